@@ -1,0 +1,80 @@
+#include "common/byte_source.h"
+
+#include <cstring>
+
+namespace px {
+namespace {
+
+bool Seek(std::FILE* f, uint64_t offset) {
+#ifdef _WIN32
+  return _fseeki64(f, int64_t(offset), SEEK_SET) == 0;
+#else
+  return fseeko(f, off_t(offset), SEEK_SET) == 0;
+#endif
+}
+
+int64_t Tell(std::FILE* f) {
+#ifdef _WIN32
+  return _ftelli64(f);
+#else
+  return ftello(f);
+#endif
+}
+
+}  // namespace
+
+bool ByteSource::ReadVector(uint64_t offset, size_t n, std::vector<uint8_t>* out) {
+  if (!Contains(offset, n)) return false;
+  out->resize(n);
+  return n == 0 || ReadAt(offset, out->data(), n);
+}
+
+bool MemoryByteSource::ReadAt(uint64_t offset, void* dst, size_t n) {
+  if (!Contains(offset, n)) return false;
+  if (n) std::memcpy(dst, bytes_.data() + offset, n);
+  return true;
+}
+
+FileByteSource::~FileByteSource() {
+  if (file_) std::fclose(file_);
+}
+
+bool FileByteSource::Open(const std::string& path) {
+  if (file_) std::fclose(file_);
+  size_ = 0;
+  file_ = std::fopen(path.c_str(), "rb");
+  if (!file_) return false;
+  int64_t end = -1;
+  if (std::fseek(file_, 0, SEEK_END) == 0) end = Tell(file_);
+  if (end < 0) {
+    std::fclose(file_);
+    file_ = nullptr;
+    return false;
+  }
+  size_ = uint64_t(end);
+  return true;
+}
+
+bool FileByteSource::ReadAt(uint64_t offset, void* dst, size_t n) {
+  if (!file_ || !Contains(offset, n)) return false;
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (!Seek(file_, offset)) return false;
+  return std::fread(dst, 1, n, file_) == n;
+}
+
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* out) {
+  FileByteSource file;
+  if (!file.Open(path)) return false;
+  if (file.Size() > SIZE_MAX / 2) return false;
+  return file.ReadVector(0, size_t(file.Size()), out);
+}
+
+bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  ok = (std::fclose(f) == 0) && ok;
+  return ok;
+}
+
+}  // namespace px

@@ -1,0 +1,58 @@
+// Random-access reading of a file or of bytes in memory. Reads are positional and
+// checked: a read that would leave the source fails instead of returning short data.
+// FileByteSource serialises its reads, so two threads may share one open file.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace px {
+
+class ByteSource {
+ public:
+  virtual ~ByteSource() = default;
+  virtual uint64_t Size() const = 0;
+  // Reads exactly n bytes at offset; false (and nothing promised in dst) if they are not all there.
+  virtual bool ReadAt(uint64_t offset, void* dst, size_t n) = 0;
+
+  bool Contains(uint64_t offset, uint64_t n) const { return offset <= Size() && n <= Size() - offset; }
+  bool ReadVector(uint64_t offset, size_t n, std::vector<uint8_t>* out);
+};
+
+class MemoryByteSource : public ByteSource {
+ public:
+  explicit MemoryByteSource(std::vector<uint8_t> bytes) : bytes_(std::move(bytes)) {}
+  uint64_t Size() const override { return bytes_.size(); }
+  bool ReadAt(uint64_t offset, void* dst, size_t n) override;
+
+ private:
+  std::vector<uint8_t> bytes_;
+};
+
+class FileByteSource : public ByteSource {
+ public:
+  FileByteSource() = default;
+  ~FileByteSource() override;
+  FileByteSource(const FileByteSource&) = delete;
+  FileByteSource& operator=(const FileByteSource&) = delete;
+
+  // Path in the system's 8-bit code page (as the programs receive it).
+  bool Open(const std::string& path);
+  bool IsOpen() const { return file_ != nullptr; }
+  uint64_t Size() const override { return size_; }
+  bool ReadAt(uint64_t offset, void* dst, size_t n) override;
+
+ private:
+  std::FILE* file_ = nullptr;
+  uint64_t size_ = 0;
+  std::mutex mutex_;
+};
+
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* out);
+bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes);
+
+}  // namespace px

@@ -1,0 +1,98 @@
+// A 24-bit picture in memory: blue, green, red bytes per pixel, rows top-down, each row
+// padded to a multiple of four bytes so that the buffer can go to GDI as a top-down DIB
+// without copying. Every program that holds, draws, scales or blends pictures uses it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace px {
+
+struct Rgb {
+  uint8_t b = 0, g = 0, r = 0;
+  friend bool operator==(Rgb a, Rgb c) { return a.b == c.b && a.g == c.g && a.r == c.r; }
+  friend bool operator!=(Rgb a, Rgb c) { return !(a == c); }
+};
+
+// Colour as stored in package records: 0x00BBGGRR.
+inline Rgb RgbFromColorRef(uint32_t c) {
+  return Rgb{uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c)};
+}
+
+struct Rect {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool Empty() const { return w <= 0 || h <= 0; }
+  int Right() const { return x + w; }
+  int Bottom() const { return y + h; }
+  friend bool operator==(const Rect& a, const Rect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+  }
+};
+
+// The part of r that lies inside a w x h area.
+Rect ClipRect(Rect r, int w, int h);
+
+class Bitmap24 {
+ public:
+  // Pictures beyond this many pixels are refused by every decoder and by Create: a 32-bit
+  // process cannot hold several copies of anything larger.
+  static constexpr int64_t kMaxPixels = int64_t(1) << 27;  // 134 megapixels
+  static constexpr int kMaxSide = 65535;
+
+  Bitmap24() = default;
+  Bitmap24(int width, int height) { Create(width, height); }
+
+  // Sizes outside 1..kMaxSide or above kMaxPixels leave the bitmap empty and return false.
+  bool Create(int width, int height);
+  void Clear();
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  bool Empty() const { return width_ == 0 || height_ == 0; }
+  size_t Stride() const { return stride_; }
+  static size_t StrideFor(int width) { return (size_t(width) * 3 + 3) & ~size_t(3); }
+
+  uint8_t* Row(int y) { return data_.data() + size_t(y) * stride_; }
+  const uint8_t* Row(int y) const { return data_.data() + size_t(y) * stride_; }
+  uint8_t* Bits() { return data_.data(); }
+  const uint8_t* Bits() const { return data_.data(); }
+
+  Rgb Pixel(int x, int y) const {
+    const uint8_t* p = Row(y) + size_t(x) * 3;
+    return Rgb{p[0], p[1], p[2]};
+  }
+  void SetPixel(int x, int y, Rgb c) {
+    uint8_t* p = Row(y) + size_t(x) * 3;
+    p[0] = c.b; p[1] = c.g; p[2] = c.r;
+  }
+
+  void Fill(Rgb c);
+  void FillRect(Rect r, Rgb c);  // clipped
+
+  // Copies the rectangle src_rect of src to (dx, dy) here; clipped on both sides.
+  void Blit(int dx, int dy, const Bitmap24& src, Rect src_rect);
+  void Blit(int dx, int dy, const Bitmap24& src) { Blit(dx, dy, src, Rect{0, 0, src.width_, src.height_}); }
+
+  // One-pixel closed outline along the outermost pixels (the picture rim).
+  void DrawOutline(Rgb c);
+
+  friend bool operator==(const Bitmap24& a, const Bitmap24& b);
+  friend bool operator!=(const Bitmap24& a, const Bitmap24& b) { return !(a == b); }
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  size_t stride_ = 0;
+  std::vector<uint8_t> data_;
+};
+
+// Fills a w x h bitmap with the tile repeated from its top-left corner: the tile is copied
+// to the corner, then the filled part is doubled to the right and then downwards.
+// (origin_x, origin_y) shifts the pattern so that neighbouring windows continue it.
+void TileFill(Bitmap24& dst, const Bitmap24& tile, int origin_x = 0, int origin_y = 0);
+
+// Bilinear resize with 16.16 fixed-point sampling of the four neighbours.
+void ResizeBilinear(const Bitmap24& src, Bitmap24& dst);
+
+}  // namespace px

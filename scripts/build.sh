@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds everything: the native portable core with its unit tests and benchmarks, and the
+# Windows programs for i686 (shipped) and x86_64 (run under wine64 by the tests).
+# Runs scripts/setup.sh first unless PIXOLUNE_SKIP_SETUP=1.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+[ "${PIXOLUNE_SKIP_SETUP:-0}" = 1 ] || scripts/setup.sh
+jobs=$(nproc)
+
+configure() {  # dir, extra args...
+  local dir=$1; shift
+  [ -f "$dir/build.ninja" ] || cmake -S . -B "$dir" -G Ninja -Wno-dev "$@" >/dev/null
+}
+
+configure build/native -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIXOLUNE_SANITIZE=ON
+configure build/x86_64 -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake
+configure build/i686 -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake
+
+for b in native x86_64 i686; do
+  echo "build: $b"
+  if ! cmake --build "build/$b" -j "$jobs" > "build/$b.log" 2>&1; then
+    grep -vE '^\[[0-9]+/[0-9]+\] ' "build/$b.log" | tail -60
+    echo "build: $b failed" >&2
+    exit 1
+  fi
+done

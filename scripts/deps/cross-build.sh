@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# Cross-builds libjpeg-turbo, libpng, libtiff and giflib as static libraries for
+# i686 and x86_64 Windows from Debian's source packages, into .deps/<arch>/.
+# Each library leaves a stamp; a ready machine passes through in well under a second.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+deps="$root/.deps"
+src="$deps/src"
+jobs=$(nproc)
+
+libs=(libjpeg-turbo libpng1.6 tiff giflib)
+archs=(i686 x86_64)
+
+all_done=1
+for a in "${archs[@]}"; do for l in "${libs[@]}"; do
+  [ -f "$deps/$a/.done-$l" ] || all_done=0
+done; done
+[ $all_done = 1 ] && exit 0
+
+# Source entries for the same archive the machine installs from (security updates excluded:
+# their sources are not always published beside the binaries).
+ensure_deb_src() {
+  local list=/etc/apt/sources.list.d/pixolune-src.sources
+  [ -f "$list" ] && return 0
+  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+    awk 'BEGIN{RS="";ORS="\n\n"} !/security/ {sub(/Types: deb\n/,"Types: deb-src\n"); print}' \
+      /etc/apt/sources.list.d/debian.sources > "$list"
+  else
+    grep -E '^deb ' /etc/apt/sources.list | grep -v security | sed 's/^deb /deb-src /' \
+      > /etc/apt/sources.list.d/pixolune-src.list
+    : > "$list"
+  fi
+  apt-get update -qq
+}
+
+fetch_sources() {
+  mkdir -p "$src"
+  local need=()
+  for l in "${libs[@]}"; do
+    ls -d "$src/$l"-*/ >/dev/null 2>&1 || ls -d "$src/${l%1.6}"-*/ >/dev/null 2>&1 || need+=("$l")
+  done
+  [ ${#need[@]} -eq 0 ] && return 0
+  ensure_deb_src
+  (cd "$src" && apt-get source -qq "${need[@]}" >/dev/null 2>&1) || {
+    echo "setup: apt-get source ${need[*]} failed" >&2; exit 1; }
+}
+
+srcdir() { ls -d "$src/$1"-*/ | head -n 1; }
+
+build_jpeg() {
+  local a=$1 p=$2 b="$deps/build/$a/jpeg"
+  cmake -S "$(srcdir libjpeg-turbo)" -B "$b" -G Ninja -Wno-dev \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-$a.cmake" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$p" -DENABLE_SHARED=OFF -DWITH_TURBOJPEG=OFF -DWITH_JPEG8=OFF \
+    -DCMAKE_ASM_NASM_COMPILER=nasm >/dev/null
+  cmake --build "$b" -j "$jobs" >/dev/null
+  cmake --install "$b" >/dev/null
+}
+
+build_png() {
+  local a=$1 p=$2 b="$deps/build/$a/png" t="$a-w64-mingw32"
+  cmake -S "$(srcdir libpng1.6)" -B "$b" -G Ninja -Wno-dev \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-$a.cmake" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$p" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF \
+    -DPNG_EXECUTABLES=OFF -DZLIB_INCLUDE_DIR="/usr/$t/include" -DZLIB_LIBRARY="/usr/$t/lib/libz.a" \
+    >/dev/null
+  cmake --build "$b" -j "$jobs" >/dev/null
+  cmake --install "$b" >/dev/null
+}
+
+build_tiff() {
+  local a=$1 p=$2 b="$deps/build/$a/tiff" t="$a-w64-mingw32"
+  cmake -S "$(srcdir tiff)" -B "$b" -G Ninja -Wno-dev \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-$a.cmake" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$p" -DBUILD_SHARED_LIBS=OFF \
+    -Dtiff-tools=OFF -Dtiff-tests=OFF -Dtiff-contrib=OFF -Dtiff-docs=OFF -Dcxx=OFF \
+    -Dzstd=OFF -Dwebp=OFF -Dlzma=OFF -Djbig=OFF -Dlerc=OFF -Dlibdeflate=OFF \
+    -Djpeg=ON -Dzlib=ON -Dpixarlog=ON -Dold-jpeg=ON \
+    -DJPEG_INCLUDE_DIR="$p/include" -DJPEG_LIBRARY="$p/lib/libjpeg.a" \
+    -DZLIB_INCLUDE_DIR="/usr/$t/include" -DZLIB_LIBRARY="/usr/$t/lib/libz.a" >/dev/null
+  cmake --build "$b" -j "$jobs" >/dev/null
+  cmake --install "$b" >/dev/null
+}
+
+build_gif() {
+  local a=$1 p=$2 b="$deps/build/$a/gif" s cc="$a-w64-mingw32-gcc-posix"
+  s=$(srcdir giflib)
+  mkdir -p "$b" "$p/lib" "$p/include"
+  local objs=()
+  for f in dgif_lib egif_lib gifalloc gif_err gif_font gif_hash openbsd-reallocarray quantize; do
+    "$cc" -O2 -c "$s/$f.c" -I "$s" -o "$b/$f.o"
+    objs+=("$b/$f.o")
+  done
+  rm -f "$p/lib/libgif.a"
+  "$a-w64-mingw32-ar" rcs "$p/lib/libgif.a" "${objs[@]}"
+  cp "$s/gif_lib.h" "$p/include/"
+}
+
+fetch_sources
+for a in "${archs[@]}"; do
+  p="$deps/$a"
+  mkdir -p "$p"
+  for l in "${libs[@]}"; do
+    [ -f "$p/.done-$l" ] && continue
+    echo "setup: cross-building $l for $a"
+    case $l in
+      libjpeg-turbo) build_jpeg "$a" "$p" ;;
+      libpng1.6) build_png "$a" "$p" ;;
+      tiff) build_tiff "$a" "$p" ;;
+      giflib) build_gif "$a" "$p" ;;
+    esac
+    touch "$p/.done-$l"
+  done
+done

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Prepares a Debian 12 machine for building and testing: installs the packages the
+# build and the tests need, then cross-builds the picture libraries for both Windows
+# targets into .deps/ (ignored by git). Safe to run again: finished work is skipped.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+packages=(
+  build-essential cmake ninja-build pkg-config dpkg-dev clang
+  libgtest-dev libgmock-dev libbenchmark-dev
+  g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
+  mingw-w64-i686-dev mingw-w64-x86-64-dev binutils-mingw-w64 libz-mingw-w64-dev
+  wine64 xvfb xauth nasm
+  libjpeg62-turbo-dev zlib1g-dev libpng-dev libtiff-dev libgif-dev
+  imagemagick lame twolame mpg123 libmpg123-dev
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "setup: installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# Debian's source packages are the origin of the cross-built libraries.
+"$root/scripts/deps/cross-build.sh"

@@ -1,0 +1,1 @@
+#include "win/gdi_handles.h"

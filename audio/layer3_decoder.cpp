@@ -272,7 +272,14 @@ bool LayerIIIDecoder::DecodeLayerIIIFrame(MpegBitstream& bs, const MpegFrameHead
                       side_info_.granule[gr][1], scale_factors_[1], bands);
       }
     }
-    // Alias reduction spreads a subband's values into its upper neighbour.
+    // Reordering moves short-block values up to the end of their band, and alias reduction
+    // spreads a subband's values into its upper neighbour.
+    for (int ch = 0; ch < channels; ++ch) {
+      if (!side_info_.granule[gr][ch].IsShort()) continue;
+      for (int b = 0; b < 13; ++b) {
+        if (lines > 3 * bands.short_start[b] && lines < 3 * bands.short_start[b + 1]) lines = 3 * bands.short_start[b + 1];
+      }
+    }
     const int subbands = std::min(32, (lines + 17) / 18 + 1);
     for (int ch = 0; ch < channels; ++ch) {
       const GranuleInfo& gi = side_info_.granule[gr][ch];

@@ -128,7 +128,7 @@ struct Subband {
 
 class LayerIorIIFrame {
  public:
-  LayerIorIIFrame(MpegBitstream& bs, const MpegFrameHeader& h, Crc16* crc) : bs_(bs), h_(h), crc_(crc) {
+  LayerIorIIFrame(MpegBitstream& bs, MpegFrameHeader& h, Crc16* crc) : bs_(bs), h_(h), crc_(crc) {
     count_ = h.subband_count > 32 ? 32 : h.subband_count;
     for (int sb = 0; sb < count_; ++sb) {
       Subband& s = subbands_[sb];
@@ -143,7 +143,7 @@ class LayerIorIIFrame {
     for (int sb = 0; sb < count_; ++sb) ReadAllocation(subbands_[sb]);
     if (h_.layer == 2)
       for (int sb = 0; sb < count_; ++sb) ReadScfsi(subbands_[sb]);
-    if (crc_ && crc_->CrcTakeChecksum() != h_.check_word) return false;
+    if (crc_ && !h_.FrameCrcMatches()) return false;
     for (int sb = 0; sb < count_; ++sb) ReadScaleFactor(subbands_[sb]);
     SynthesisFilter* filters[2] = {&f0, &f1};
     const bool stereo = h_.mode != kModeSingleChannel;
@@ -251,7 +251,7 @@ class LayerIorIIFrame {
   }
 
   MpegBitstream& bs_;
-  const MpegFrameHeader& h_;
+  MpegFrameHeader& h_;
   Crc16* crc_;
   int count_ = 0;
   Subband subbands_[32];
@@ -259,7 +259,7 @@ class LayerIorIIFrame {
 
 }  // namespace
 
-bool DecodeLayerIorIIFrame(MpegBitstream& bitstream, const MpegFrameHeader& header, Crc16* crc,
+bool DecodeLayerIorIIFrame(MpegBitstream& bitstream, MpegFrameHeader& header, Crc16* crc,
                            SynthesisFilter& filter0, SynthesisFilter& filter1, PcmOutput& output) {
   LayerIorIIFrame frame(bitstream, header, crc);
   return frame.Decode(filter0, filter1, output);

@@ -12,7 +12,7 @@ namespace px {
 
 // Decodes the Layer I or II frame the header has just loaded. A protected frame whose CRC
 // does not match gives no samples and no CommitFrame; the result is then false.
-bool DecodeLayerIorIIFrame(MpegBitstream& bitstream, const MpegFrameHeader& header, Crc16* crc,
+bool DecodeLayerIorIIFrame(MpegBitstream& bitstream, MpegFrameHeader& header, Crc16* crc,
                            SynthesisFilter& filter0, SynthesisFilter& filter1, PcmOutput& output);
 
 }  // namespace px

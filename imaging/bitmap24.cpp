@@ -100,18 +100,19 @@ void TileFill(Bitmap24& dst, const Bitmap24& tile, int origin_x, int origin_y) {
 void ResizeBilinear(const Bitmap24& src, Bitmap24& dst) {
   if (src.Empty() || dst.Empty()) return;
   const int sw = src.Width(), sh = src.Height(), dw = dst.Width(), dh = dst.Height();
-  // Step in 16.16 fixed point so that the first and the last target pixels sample the
-  // first and the last source pixels.
-  const int64_t step_x = dw > 1 ? (int64_t(sw - 1) << 16) / (dw - 1) : 0;
-  const int64_t step_y = dh > 1 ? (int64_t(sh - 1) << 16) / (dh - 1) : 0;
+  // Positions in 16.16 fixed point, so that the first and the last target pixels sample
+  // exactly the first and the last source pixels.
+  auto position = [](int i, int src, int dst) -> int64_t {
+    return dst > 1 ? (int64_t(i) * (src - 1) << 16) / (dst - 1) : 0;
+  };
   std::vector<int> x0s(dw), fxs(dw);
   for (int x = 0; x < dw; ++x) {
-    int64_t fx = step_x * x;
+    int64_t fx = position(x, sw, dw);
     x0s[x] = int(fx >> 16);
     fxs[x] = int(fx & 0xFFFF);
   }
   for (int y = 0; y < dh; ++y) {
-    int64_t fy = step_y * y;
+    int64_t fy = position(y, sh, dh);
     int y0 = int(fy >> 16), wy = int(fy & 0xFFFF);
     int y1 = std::min(y0 + 1, sh - 1);
     const uint8_t* r0 = src.Row(y0);

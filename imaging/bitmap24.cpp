@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace px {
 
@@ -12,22 +13,56 @@ Rect ClipRect(Rect r, int w, int h) {
   return Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
-bool Bitmap24::Create(int width, int height) {
-  Clear();
-  if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) return false;
-  if (int64_t(width) * height > kMaxPixels) return false;
+bool Bitmap24::CreateForOverwrite(int width, int height) {
+  if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide ||
+      int64_t(width) * height > kMaxPixels) {
+    Clear();
+    return false;
+  }
+  const size_t stride = StrideFor(width), bytes = stride * size_t(height);
+  if (bytes > capacity_) {
+    data_.reset();
+    data_.reset(new uint8_t[bytes]);
+    capacity_ = bytes;
+  }
   width_ = width;
   height_ = height;
-  stride_ = StrideFor(width);
-  data_.assign(stride_ * size_t(height), 0);
+  stride_ = stride;
+  return true;
+}
+
+bool Bitmap24::Create(int width, int height) {
+  if (!CreateForOverwrite(width, height)) return false;
+  std::memset(data_.get(), 0, stride_ * size_t(height_));
   return true;
 }
 
 void Bitmap24::Clear() {
   width_ = height_ = 0;
-  stride_ = 0;
-  data_.clear();
-  data_.shrink_to_fit();
+  stride_ = capacity_ = 0;
+  data_.reset();
+}
+
+Bitmap24& Bitmap24::operator=(const Bitmap24& other) {
+  if (this == &other) return *this;
+  if (other.Empty()) {
+    Clear();
+  } else if (CreateForOverwrite(other.width_, other.height_)) {
+    std::memcpy(data_.get(), other.data_.get(), stride_ * size_t(height_));
+  }
+  return *this;
+}
+
+Bitmap24& Bitmap24::operator=(Bitmap24&& other) noexcept {
+  if (this == &other) return *this;
+  width_ = other.width_;
+  height_ = other.height_;
+  stride_ = other.stride_;
+  capacity_ = other.capacity_;
+  data_ = std::move(other.data_);
+  other.width_ = other.height_ = 0;
+  other.stride_ = other.capacity_ = 0;
+  return *this;
 }
 
 void Bitmap24::Fill(Rgb c) { FillRect(Rect{0, 0, width_, height_}, c); }

@@ -81,7 +81,9 @@ TEST(JpegCodec, DamagedDataIsAnError) {
   std::vector<uint8_t> scrambled = good;
   for (size_t i = good.size() / 2; i < good.size() - 2; i += 7) scrambled[i] ^= 0x5A;
   Bitmap24 partial;
-  if (DecodeJpeg(scrambled.data(), scrambled.size(), &partial, &error)) EXPECT_EQ(partial.Width(), 40);
+  if (DecodeJpeg(scrambled.data(), scrambled.size(), &partial, &error)) {
+    EXPECT_EQ(partial.Width(), 40);
+  }
 }
 
 }  // namespace

@@ -131,6 +131,53 @@ TEST(PlayerSlides, FitCentreRimAndSlideInterval) {
   EXPECT_TRUE(WaitUntil([&] { return Near(centre(), kRed); }, 4000)) << Describe(centre());
 }
 
+// With transitions off the commentary is written into the picture and shows at once,
+// ampersands included.
+TEST(PlayerSlides, CommentaryShowsAtOnce) {
+  auto options = SampleOptions();
+  options.show_commentary = true;
+  options.text_colour = 0x00FFFFFF;
+  options.font_size = 20;
+  options.font_face = "Arial";
+  auto pictures = SamplePictures();
+  pictures[1] = {"R&D WWWW", 1, SolidJpeg(300, 200, kRed)};
+  std::string path = WriteGazletQ3("commentary.exe", options, pictures);
+  Process p;
+  ASSERT_TRUE(p.Start(path));
+  HWND frame = WaitForWindow(p.Id(), "MXS");
+  ASSERT_TRUE(frame);
+  HWND draw = FindChild(frame, "Draw");
+  ASSERT_TRUE(draw);
+  RECT area = ClientRectOnScreen(draw);
+  const int cw = area.right - area.left, ch = area.bottom - area.top;
+  const int x0 = (cw - 300) / 2, y0 = (ch - 200) / 2;
+  auto white_pixels = [&] {
+    px::Bitmap24 shot = CaptureScreen(area);
+    int n = 0;
+    for (int y = y0 + 10; y < y0 + 45; ++y)
+      for (int x = x0 + 10; x < x0 + 200; ++x) n += Near(shot.Pixel(x, y), px::Rgb{255, 255, 255}, 40);
+    return n;
+  };
+  EXPECT_TRUE(WaitUntil([&] { return white_pixels() > 40; }, 5000));
+}
+
+// A picture that does not decode is passed over; the show goes on with the next one.
+TEST(PlayerSlides, DamagedPictureIsSkipped) {
+  auto pictures = SamplePictures();
+  pictures[1].jpeg = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F'};
+  std::string path = WriteGazletQ3("damaged_picture.exe", SampleOptions(), pictures);
+  Process p;
+  ASSERT_TRUE(p.Start(path));
+  HWND frame = WaitForWindow(p.Id(), "MXS");
+  ASSERT_TRUE(frame);
+  HWND draw = FindChild(frame, "Draw");
+  ASSERT_TRUE(draw);
+  RECT area = ClientRectOnScreen(draw);
+  auto centre = [&] { return CaptureScreen(area).Pixel((area.right - area.left) / 2, (area.bottom - area.top) / 2); };
+  EXPECT_TRUE(WaitUntil([&] { return Near(centre(), kGreen); }, 5000)) << Describe(centre());
+  EXPECT_TRUE(p.Running());
+}
+
 // A copy cut short says so and ends; it never crashes or hangs.
 TEST(PlayerStartup, TruncatedPackageShowsMessageAndExits) {
   std::string path = WriteGazletQ3("whole.exe", SampleOptions(), SamplePictures());

@@ -102,9 +102,11 @@ void ShowNextSlide(HWND window, SlideState& s) {
     InvalidateRect(window, nullptr, TRUE);
     return;
   }
-  PlacePicture(window, s, !s.effects_on);
+  PlacePicture(window, s, false);
   if (s.show_commentary) DrawCommentary(window, s);
   if (!s.effects_on) {
+    // Drawn after the commentary, so that it shows at once.
+    DrawBitmap(s.window_dc, s.x0, s.y0, s.Displayed());
     InvalidateAroundPicture(window, s);
   } else {
     // The incoming half of the transition ends with the new picture in place.

@@ -141,6 +141,26 @@ px::Bitmap24 CaptureScreen(RECT area) {
   return out;
 }
 
+void SaveScreenshot(const px::Bitmap24& shot, const std::string& name) {
+  if (shot.Empty()) return;
+  const DWORD image = DWORD(shot.Stride() * size_t(shot.Height()));
+  BITMAPFILEHEADER file{};
+  file.bfType = 0x4D42;
+  file.bfOffBits = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
+  file.bfSize = file.bfOffBits + image;
+  BITMAPINFOHEADER info{};
+  info.biSize = sizeof info;
+  info.biWidth = shot.Width();
+  info.biHeight = -shot.Height();
+  info.biPlanes = 1;
+  info.biBitCount = 24;
+  std::vector<uint8_t> bytes(file.bfSize);
+  std::memcpy(bytes.data(), &file, sizeof file);
+  std::memcpy(bytes.data() + sizeof file, &info, sizeof info);
+  std::memcpy(bytes.data() + file.bfOffBits, shot.Bits(), image);
+  WriteFileBytes(WorkPath(name), bytes);
+}
+
 bool Near(px::Rgb a, px::Rgb b, int tolerance) {
   return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
          std::abs(a.b - b.b) <= tolerance;

@@ -5,7 +5,7 @@
 #include <windows.h>
 
 #include "common/package_file.h"
-#include "player/styles/shared/slide_state.h"
+#include "player/show/slide_state.h"
 
 namespace px {
 

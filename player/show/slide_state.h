@@ -1,5 +1,5 @@
-// The run-time state of one player process and the routines that show its slides in the
-// picture window. Shared by every window-style player.
+// The run-time state of a running show and the routines that show its slides in the
+// picture window. Shared by every player, the screensaver, the lanternslide and the viewer.
 #pragma once
 
 #include <windows.h>

@@ -1,4 +1,4 @@
-#include "player/styles/shared/slide_state.h"
+#include "player/show/slide_state.h"
 
 #include "player/core/slide_fit.h"
 #include "win/dib_draw.h"

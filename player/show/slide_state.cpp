@@ -74,19 +74,8 @@ bool LoadCurrentPicture(SlideState& s) {
   return false;
 }
 
-}  // namespace
-
-void LoadBackgroundEntry(SlideState& s) {
-  PictureEntry entry;
-  std::string error;
-  if (!s.source.LoadEntry(0, &entry, &s.tile, &error)) {
-    // A background that does not decode leaves a plain grey background.
-    s.tile.Create(8, 8);
-    s.tile.Fill(Rgb{0x80, 0x80, 0x80});
-  }
-}
-
-void ShowNextSlide(HWND window, SlideState& s) {
+// The steps of a picture change, in their order.
+void ShowNextSlideSteps(HWND window, SlideState& s) {
   const bool first = !s.started;
   if (s.before_slide) s.before_slide(first);
   if (s.effects_on) {
@@ -115,6 +104,24 @@ void ShowNextSlide(HWND window, SlideState& s) {
   }
   s.index = NextSlideIndex(s.index, s.Count());
   s.previous_picture_style = s.entry.effect_style;
+}
+
+}  // namespace
+
+void LoadBackgroundEntry(SlideState& s) {
+  PictureEntry entry;
+  std::string error;
+  if (!s.source.LoadEntry(0, &entry, &s.tile, &error)) {
+    // A background that does not decode leaves a plain grey background.
+    s.tile.Create(8, 8);
+    s.tile.Fill(Rgb{0x80, 0x80, 0x80});
+  }
+}
+
+void ShowNextSlide(HWND window, SlideState& s) {
+  s.busy = true;
+  ShowNextSlideSteps(window, s);
+  s.busy = false;
 }
 
 void FitAndRedraw(HWND window, SlideState& s) {

@@ -32,6 +32,8 @@ struct SlideState {
   bool started = false;
   bool painting_off = false;
   bool full_screen = false;
+  bool busy = false;              // a picture change is running
+  bool transition_abort = false;  // set by input that ends a full-screen show
   int effect_style = 1;
   int previous_picture_style = 1;
   int speed = 1;

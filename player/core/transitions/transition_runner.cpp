@@ -12,18 +12,17 @@ class ChangedAreas {
  public:
   void Add(const Rect& r) {
     if (r.Empty()) return;
-    if (!areas_.empty()) {
-      Rect& last = areas_.back();
-      Rect u = Union(last, r);
-      if (Area(u) <= Area(last) + Area(r) + kJoinSlackPixels) {
-        last = u;
+    for (Rect& a : areas_) {
+      Rect u = Union(a, r);
+      if (Area(u) <= Area(a) + Area(r) + kJoinSlackPixels) {
+        a = u;
         return;
       }
     }
     if (areas_.size() == kMaxAreas) {
-      Rect all = areas_.front();
+      Rect all = r;
       for (const Rect& a : areas_) all = Union(all, a);
-      areas_.assign(1, Union(all, r));
+      areas_.assign(1, all);
       return;
     }
     areas_.push_back(r);

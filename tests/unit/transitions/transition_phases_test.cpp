@@ -83,7 +83,7 @@ TEST_P(EveryEffect, EndsWithTheNewPictureAndStaysInside) {
   const Bitmap24* snapshot = EffectTakesSnapshot(c.effect) ? &old_ : nullptr;
   TransitionPlan in = PlanInPhase(c.effect, win_.Scene(new_, c.speed, snapshot));
   const Rect frame = Frame();
-  EXPECT_EQ(ApplyChecked(in, canvas, c.effect >= 7 ? &frame : nullptr), "");
+  EXPECT_EQ(ApplyChecked(in, canvas, EffectTakesSnapshot(c.effect) ? &frame : nullptr), "");
   EXPECT_TRUE(canvas == win_.Screen(&new_));
   EXPECT_GT(in.ops.size(), 2u) << "no transition drawn";
 }

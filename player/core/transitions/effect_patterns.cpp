@@ -1,7 +1,5 @@
 #include "player/core/transitions/effect_patterns.h"
 
-#include <algorithm>
-
 #include "player/core/transitions/composed_frames.h"
 #include "player/core/transitions/effect_selection.h"
 #include "player/core/transitions/plan_builder.h"

@@ -5,10 +5,12 @@
 #include <windows.h>
 
 #include <functional>
+#include <random>
 #include <string>
 
 #include "imaging/bitmap24.h"
 #include "player/core/slide_source.h"
+#include "player/core/transitions/transition_scene.h"
 
 namespace px {
 
@@ -42,6 +44,8 @@ struct SlideState {
   int fitted_width = 0, fitted_height = 0;
   int overflow_x = 0, overflow_y = 0;
   HDC window_dc = nullptr;
+  std::mt19937 random{std::random_device{}()};  // the random effect choice
+  EffectVariant effect_variant;                  // how this program's transitions differ
 
   // Called at the start of every slide change (the thumbnail strip refills itself).
   std::function<void(bool first)> before_slide;

@@ -17,6 +17,10 @@ namespace px {
 // speed 1.
 constexpr int64_t kWaitRoundNanoseconds = 1;
 
+// Effects without waits of their own (the fades, the slide moves, the wipes) show one frame
+// per display refresh at most, so that their frame count, not the processor, sets their pace.
+constexpr int64_t kUnpacedFrameNanoseconds = 16'666'667;
+
 inline int64_t WaitNanoseconds(int64_t rounds) { return rounds > 0 ? rounds * kWaitRoundNanoseconds : 0; }
 
 enum class TransitionOpKind : uint8_t {

@@ -58,6 +58,8 @@ void RunTransitionPlan(const TransitionPlan& plan, TransitionSurface& surface, T
   int64_t due = start;
   int64_t last_shown = start;
   const std::vector<TransitionOp>& ops = plan.ops;
+  const bool paced_by_waits = std::any_of(ops.begin(), ops.end(),
+                                          [](const TransitionOp& op) { return op.kind == TransitionOpKind::kWait; });
   for (size_t i = 0; i < ops.size(); ++i) {
     if (abort && i >= plan.loop.begin && i < plan.loop.end && abort()) {
       i = plan.loop.end;
@@ -80,6 +82,10 @@ void RunTransitionPlan(const TransitionPlan& plan, TransitionSurface& surface, T
     if (op.frame_end) {
       changed.ShowOn(surface);
       last_shown = clock.NowNanoseconds();
+      if (!paced_by_waits && i + 1 < ops.size()) {
+        due += kUnpacedFrameNanoseconds;
+        if (due > last_shown) clock.WaitUntil(due);
+      }
     }
   }
   changed.ShowOn(surface);

@@ -32,7 +32,9 @@ uint64_t MpegBitstream::SkipId3v2Tags(uint64_t position) {
       return position;
     }
     const uint64_t size = (uint64_t{h[6]} << 21) | (uint64_t{h[7]} << 14) | (uint64_t{h[8]} << 7) | h[9];
-    position += 10 + size + ((h[5] & 0x10) ? 10 : 0);
+    const uint64_t end = position + 10 + size + ((h[5] & 0x10) ? 10 : 0);
+    if (end > source_->Size()) return position;  // a tag longer than the data is no tag
+    position = end;
   }
 }
 

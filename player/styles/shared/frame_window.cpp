@@ -41,41 +41,4 @@ LRESULT CALLBACK FrameWndProc(HWND window, UINT message, WPARAM wparam, LPARAM l
   return DefWindowProcA(window, message, wparam, lparam);
 }
 
-// The toolbar and the strip tile the background so that the pattern of the picture
-// window runs on across their edges.
-namespace {
-void PaintContinuedBackground(HWND window) {
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(window, &ps);
-  RECT rc;
-  GetClientRect(window, &rc);
-  POINT origin{0, 0};
-  MapWindowPoints(window, App().picture, &origin, 1);
-  TileBackground(dc, App().slides, rc, origin.x, origin.y);
-  EndPaint(window, &ps);
-}
-}  // namespace
-
-LRESULT CALLBACK ToolbarWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  switch (message) {
-    case WM_PAINT:
-      PaintContinuedBackground(window);
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;
-  }
-  return DefWindowProcA(window, message, wparam, lparam);
-}
-
-LRESULT CALLBACK StripWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  switch (message) {
-    case WM_PAINT:
-      PaintContinuedBackground(window);
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;
-  }
-  return DefWindowProcA(window, message, wparam, lparam);
-}
-
 }  // namespace px

@@ -32,6 +32,7 @@ bool DecodePcxPage(const uint8_t* data, size_t size, RasterImage* image, std::st
   // Unpack the whole picture; a run may carry over into the next line.
   const size_t scan = size_t(line_bytes) * size_t(planes);
   const uint64_t total = uint64_t(scan) * uint64_t(rows);
+  if (total > uint64_t(Bitmap24::kMaxPixels) * 4) return Fail(error, "The PCX header is damaged.");
   if (h[2] == 1 ? total > uint64_t(in.Remaining()) * 63 : total > in.Remaining())
     return Fail(error, "The PCX file is truncated.");
   std::vector<uint8_t> plain(static_cast<size_t>(total));

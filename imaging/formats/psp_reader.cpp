@@ -219,13 +219,13 @@ bool DecodePaintShopPro(const uint8_t* data, size_t size, RasterImage* image, st
           const uint32_t packed = ci.U32le();
           ci.U32le();
           const int bitmap_type = ci.U16le(), channel_type = ci.U16le();
-          const size_t data_start = major >= 4 ? cb.start + header_length : cb.info_end;
+          const uint64_t data_start = major >= 4 ? uint64_t(cb.start) + header_length : cb.info_end;
           if (!ci.ok() || data_start > cb.end || packed > cb.end - data_start)
             return Fail(error, "The Paint Shop Pro channel is damaged.");
           std::vector<uint8_t>* target = bitmap_type == 0 && channel_type <= 3 ? &planes[channel_type]
                                        : bitmap_type == 1                     ? &mask
                                                                               : nullptr;
-          if (target && !ReadChannel(data + data_start, packed, a.compression, layer.width, layer.height, target))
+          if (target && !ReadChannel(data + size_t(data_start), packed, a.compression, layer.width, layer.height, target))
             return Fail(error, "The Paint Shop Pro channel data is damaged.");
           channels.Seek(cb.end);
         }

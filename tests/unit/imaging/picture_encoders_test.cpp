@@ -1,7 +1,11 @@
 // The package JPEG is baseline with the standard tables scaled for quality 90; the BMP
-// writer produces a plain bottom-up 24-bit file.
+// writer produces a plain bottom-up 24-bit file; pictures convert to package JPEGs and
+// thumbnails.
 #include <gtest/gtest.h>
 
+#include "fixture_files.h"
+#include "imaging/jpeg_codec.h"
+#include "imaging/picture_conversion.h"
 #include "imaging/picture_encoders.h"
 
 namespace px {
@@ -79,6 +83,38 @@ TEST(BmpWriter, HeaderAndBottomUpRows) {
   // The file's first row is the picture's last.
   EXPECT_EQ(bmp[54 + 3], picture.Pixel(1, 2).b);
   EXPECT_EQ(bmp[54 + 16 * 2 + 5], picture.Pixel(1, 0).r);
+}
+
+}  // namespace
+}  // namespace px
+
+namespace px {
+namespace {
+
+TEST(PictureConversion, AnyReadableFileBecomesThePackageJpeg) {
+  std::vector<uint8_t> jpeg;
+  std::string error;
+  ASSERT_TRUE(ConvertPictureFileToJpeg(test::FixturePath("tga_rle.tga"), &jpeg, &error)) << error;
+  Bitmap24 back;
+  ASSERT_TRUE(DecodeJpeg(jpeg.data(), jpeg.size(), &back, &error)) << error;
+  EXPECT_EQ(back.Width(), 37);
+  EXPECT_EQ(back.Height(), 23);
+  EXPECT_FALSE(ConvertPictureFileToJpeg(test::FixturePath("halo.pal"), &jpeg, &error));
+  EXPECT_FALSE(error.empty());
+}
+
+TEST(PictureConversion, ThumbnailSizes) {
+  struct Case {
+    int w, h, want_w, want_h;
+  };
+  for (const Case c : {Case{40, 30, 40, 30}, Case{800, 600, 80, 60}, Case{600, 800, 60, 80}, Case{200, 200, 80, 80}}) {
+    std::vector<uint8_t> jpeg;
+    Bitmap24 back;
+    ASSERT_TRUE(EncodeThumbnailJpeg(Pattern(c.w, c.h), 80, 80, &jpeg, nullptr));
+    ASSERT_TRUE(DecodeJpeg(jpeg.data(), jpeg.size(), &back, nullptr));
+    EXPECT_EQ(back.Width(), c.want_w);
+    EXPECT_EQ(back.Height(), c.want_h);
+  }
 }
 
 }  // namespace

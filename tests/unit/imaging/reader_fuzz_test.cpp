@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <random>
 
 #include "fixture_files.h"
@@ -33,8 +34,17 @@ const Seed kSeeds[] = {
     {"autodesk.cel", PictureFormat::kAutodesk},  {"sgi_rle.sgi", PictureFormat::kSgi},
 };
 
-constexpr auto kBudgetPerSeed = std::chrono::milliseconds(120);
-constexpr int kMaxRunsPerSeed = 3000;
+// CI runs a few seconds in all; PIXOLUNE_FUZZ_MS and PIXOLUNE_FUZZ_SEED give longer or
+// different runs by hand.
+std::chrono::milliseconds BudgetPerSeed() {
+  const char* ms = std::getenv("PIXOLUNE_FUZZ_MS");
+  return std::chrono::milliseconds(ms ? std::atol(ms) : 120);
+}
+int MaxRunsPerSeed() { return std::getenv("PIXOLUNE_FUZZ_MS") ? 1 << 30 : 3000; }
+uint32_t RandomSeed() {
+  const char* seed = std::getenv("PIXOLUNE_FUZZ_SEED");
+  return seed ? uint32_t(std::strtoul(seed, nullptr, 10)) : 20261212u;
+}
 
 void Mutate(std::vector<uint8_t>& bytes, std::mt19937& rng) {
   auto pick = [&](size_t n) { return size_t(rng() % (n ? n : 1)); };
@@ -71,13 +81,13 @@ void Mutate(std::vector<uint8_t>& bytes, std::mt19937& rng) {
 
 TEST(ReaderFuzz, DamagedFilesNeverBreakTheReaders) {
   const std::vector<uint8_t> palette = test::ReadFixture("halo.pal");
-  std::mt19937 rng(20261212);
+  std::mt19937 rng(RandomSeed());
   for (const Seed& seed : kSeeds) {
     const std::vector<uint8_t> original = test::ReadFixture(seed.file);
     ASSERT_FALSE(original.empty()) << seed.file;
-    const auto end = std::chrono::steady_clock::now() + kBudgetPerSeed;
+    const auto end = std::chrono::steady_clock::now() + BudgetPerSeed();
     int runs = 0;
-    for (; runs < kMaxRunsPerSeed && std::chrono::steady_clock::now() < end; ++runs) {
+    for (; runs < MaxRunsPerSeed() && std::chrono::steady_clock::now() < end; ++runs) {
       std::vector<uint8_t> bytes = original;
       Mutate(bytes, rng);
       Bitmap24 picture;

@@ -19,7 +19,7 @@ endfunction()
 
 # Windows programs are linked statically so that no runtime DLL has to travel with them.
 function(pixolune_win32_program target)
-  target_link_options(${target} PRIVATE -static -static-libgcc -static-libstdc++ -mwindows)
+  target_link_options(${target} PRIVATE -static -static-libgcc -static-libstdc++ -mwindows -s)
 endfunction()
 
 # A console test program for Windows (run under wine in the end-to-end tests).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace px {
 
@@ -12,22 +13,56 @@ Rect ClipRect(Rect r, int w, int h) {
   return Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
-bool Bitmap24::Create(int width, int height) {
-  Clear();
-  if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) return false;
-  if (int64_t(width) * height > kMaxPixels) return false;
+bool Bitmap24::CreateForOverwrite(int width, int height) {
+  if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide ||
+      int64_t(width) * height > kMaxPixels) {
+    Clear();
+    return false;
+  }
+  const size_t stride = StrideFor(width), bytes = stride * size_t(height);
+  if (bytes > capacity_) {
+    data_.reset();
+    data_.reset(new uint8_t[bytes]);
+    capacity_ = bytes;
+  }
   width_ = width;
   height_ = height;
-  stride_ = StrideFor(width);
-  data_.assign(stride_ * size_t(height), 0);
+  stride_ = stride;
+  return true;
+}
+
+bool Bitmap24::Create(int width, int height) {
+  if (!CreateForOverwrite(width, height)) return false;
+  std::memset(data_.get(), 0, stride_ * size_t(height_));
   return true;
 }
 
 void Bitmap24::Clear() {
   width_ = height_ = 0;
-  stride_ = 0;
-  data_.clear();
-  data_.shrink_to_fit();
+  stride_ = capacity_ = 0;
+  data_.reset();
+}
+
+Bitmap24& Bitmap24::operator=(const Bitmap24& other) {
+  if (this == &other) return *this;
+  if (other.Empty()) {
+    Clear();
+  } else if (CreateForOverwrite(other.width_, other.height_)) {
+    std::memcpy(data_.get(), other.data_.get(), stride_ * size_t(height_));
+  }
+  return *this;
+}
+
+Bitmap24& Bitmap24::operator=(Bitmap24&& other) noexcept {
+  if (this == &other) return *this;
+  width_ = other.width_;
+  height_ = other.height_;
+  stride_ = other.stride_;
+  capacity_ = other.capacity_;
+  data_ = std::move(other.data_);
+  other.width_ = other.height_ = 0;
+  other.stride_ = other.capacity_ = 0;
+  return *this;
 }
 
 void Bitmap24::Fill(Rgb c) { FillRect(Rect{0, 0, width_, height_}, c); }
@@ -100,18 +135,19 @@ void TileFill(Bitmap24& dst, const Bitmap24& tile, int origin_x, int origin_y) {
 void ResizeBilinear(const Bitmap24& src, Bitmap24& dst) {
   if (src.Empty() || dst.Empty()) return;
   const int sw = src.Width(), sh = src.Height(), dw = dst.Width(), dh = dst.Height();
-  // Step in 16.16 fixed point so that the first and the last target pixels sample the
-  // first and the last source pixels.
-  const int64_t step_x = dw > 1 ? (int64_t(sw - 1) << 16) / (dw - 1) : 0;
-  const int64_t step_y = dh > 1 ? (int64_t(sh - 1) << 16) / (dh - 1) : 0;
+  // Positions in 16.16 fixed point, so that the first and the last target pixels sample
+  // exactly the first and the last source pixels.
+  auto position = [](int i, int src, int dst) -> int64_t {
+    return dst > 1 ? (int64_t(i) * (src - 1) << 16) / (dst - 1) : 0;
+  };
   std::vector<int> x0s(dw), fxs(dw);
   for (int x = 0; x < dw; ++x) {
-    int64_t fx = step_x * x;
+    int64_t fx = position(x, sw, dw);
     x0s[x] = int(fx >> 16);
     fxs[x] = int(fx & 0xFFFF);
   }
   for (int y = 0; y < dh; ++y) {
-    int64_t fy = step_y * y;
+    int64_t fy = position(y, sh, dh);
     int y0 = int(fy >> 16), wy = int(fy & 0xFFFF);
     int y1 = std::min(y0 + 1, sh - 1);
     const uint8_t* r0 = src.Row(y0);

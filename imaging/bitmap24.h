@@ -5,7 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 namespace px {
 
@@ -42,9 +42,17 @@ class Bitmap24 {
 
   Bitmap24() = default;
   Bitmap24(int width, int height) { Create(width, height); }
+  Bitmap24(const Bitmap24& other) { *this = other; }
+  Bitmap24& operator=(const Bitmap24& other);
+  Bitmap24(Bitmap24&& other) noexcept { *this = std::move(other); }
+  Bitmap24& operator=(Bitmap24&& other) noexcept;
 
-  // Sizes outside 1..kMaxSide or above kMaxPixels leave the bitmap empty and return false.
+  // A black bitmap of the size. Sizes outside 1..kMaxSide or above kMaxPixels leave the
+  // bitmap empty and return false. The buffer is kept when it is large enough: fresh
+  // memory costs page faults, and pictures change size with every slide.
   bool Create(int width, int height);
+  // The same without clearing, for a caller that writes every pixel.
+  bool CreateForOverwrite(int width, int height);
   void Clear();
 
   int Width() const { return width_; }
@@ -53,10 +61,10 @@ class Bitmap24 {
   size_t Stride() const { return stride_; }
   static size_t StrideFor(int width) { return (size_t(width) * 3 + 3) & ~size_t(3); }
 
-  uint8_t* Row(int y) { return data_.data() + size_t(y) * stride_; }
-  const uint8_t* Row(int y) const { return data_.data() + size_t(y) * stride_; }
-  uint8_t* Bits() { return data_.data(); }
-  const uint8_t* Bits() const { return data_.data(); }
+  uint8_t* Row(int y) { return data_.get() + size_t(y) * stride_; }
+  const uint8_t* Row(int y) const { return data_.get() + size_t(y) * stride_; }
+  uint8_t* Bits() { return data_.get(); }
+  const uint8_t* Bits() const { return data_.get(); }
 
   Rgb Pixel(int x, int y) const {
     const uint8_t* p = Row(y) + size_t(x) * 3;
@@ -84,7 +92,8 @@ class Bitmap24 {
   int width_ = 0;
   int height_ = 0;
   size_t stride_ = 0;
-  std::vector<uint8_t> data_;
+  size_t capacity_ = 0;
+  std::unique_ptr<uint8_t[]> data_;
 };
 
 // Fills a w x h bitmap with the tile repeated from its top-left corner: the tile is copied

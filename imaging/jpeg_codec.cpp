@@ -58,7 +58,7 @@ bool Decode(const uint8_t* data, size_t size, Bitmap24* out, std::string* error,
   info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGR;
   jpeg_start_decompress(&info);
   const int w = int(info.output_width), h = int(info.output_height);
-  if (!out->Create(w, h)) {
+  if (!out->CreateForOverwrite(w, h)) {
     *error = "The picture is too large.";
     return false;
   }
@@ -66,7 +66,11 @@ bool Decode(const uint8_t* data, size_t size, Bitmap24* out, std::string* error,
   while (info.output_scanline < info.output_height) {
     int y = int(info.output_scanline);
     JSAMPROW row = cmyk ? cmyk_row.data() : out->Row(y);
-    if (jpeg_read_scanlines(&info, &row, 1) != 1) break;
+    if (jpeg_read_scanlines(&info, &row, 1) != 1) {
+      // No more data: the rest of the picture stays black rather than undefined.
+      for (int rest = y; rest < h; ++rest) std::memset(out->Row(rest), 0, out->Stride());
+      break;
+    }
     if (cmyk) CmykRowToBgr(cmyk_row.data(), out->Row(y), w);
   }
   jpeg_finish_decompress(&info);
@@ -74,8 +78,8 @@ bool Decode(const uint8_t* data, size_t size, Bitmap24* out, std::string* error,
 }
 
 bool DecodeJpegInto(const uint8_t* data, size_t size, Bitmap24* out, std::string* const error) {
-  out->Clear();
   if (!data || size < 4 || data[0] != 0xFF || data[1] != 0xD8) {
+    out->Clear();
     *error = "Not a JPEG file.";
     return false;
   }

@@ -1,0 +1,86 @@
+// make_skins: draws the built-in window skins and writes Skin1.skin and Skin2.skin into
+// the folder given as the first argument. With a second folder it also writes a preview
+// of each skin's frame (normal, hot buttons, maximized) there as a JPEG file.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "bench/skin_maker/skin_art.h"
+#include "common/byte_source.h"
+#include "imaging/jpeg_codec.h"
+#include "player/core/skin/frame_geometry.h"
+#include "player/core/skin/loaded_skin.h"
+
+namespace {
+
+constexpr int kQuality = 95;
+
+bool BuildSkinFile(const px::skin_art::SkinDesign& design, std::vector<uint8_t>* file) {
+  auto pieces = px::skin_art::DrawPieces(design);
+  px::SkinFileHeader header = design.metrics;
+  std::vector<std::vector<uint8_t>> jpegs(pieces.size());
+  size_t offset = px::SkinFileHeader::kSize;
+  for (size_t k = 0; k < pieces.size(); ++k) {
+    std::string error;
+    if (!px::EncodeJpeg(pieces[k], kQuality, &jpegs[k], &error)) {
+      std::fprintf(stderr, "piece %zu: %s\n", k, error.c_str());
+      return false;
+    }
+    header.pieces[k] = px::SkinPiece{int32_t(offset), int32_t(jpegs[k].size())};
+    offset += jpegs[k].size();
+  }
+  file->assign(px::SkinFileHeader::kSize, 0);
+  header.Serialize(file->data());
+  for (const auto& jpeg : jpegs) file->insert(file->end(), jpeg.begin(), jpeg.end());
+  return true;
+}
+
+// Three frames of 320 x 200 one above the other: normal with the close button hot,
+// the minimize button hot, maximized with the maximize button hot.
+bool WritePreview(const std::vector<uint8_t>& file, const std::string& path) {
+  px::LoadedSkin skin;
+  px::SkinLoadResult loaded = px::LoadSkin(file.data(), file.size(), &skin);
+  if (!loaded.ok()) {
+    std::fprintf(stderr, "%s\n", px::DescribeSkinError(loaded).c_str());
+    return false;
+  }
+  constexpr int kW = 320, kH = 200;
+  px::Bitmap24 sheet(kW, 3 * kH + 20);
+  sheet.Fill(px::Rgb{255, 255, 255});
+  const int hits[3] = {px::kHitClose, px::kHitMinButton, px::kHitMaxButton};
+  for (int i = 0; i < 3; ++i) {
+    const bool maximized = i == 2;
+    px::Bitmap24 frame(kW, kH);
+    frame.Fill(px::Rgb{40, 40, 40});
+    px::RenderSkinFrame(skin, maximized, &frame);
+    px::HotButtonCopy hot;
+    if (px::HotButtonFor(px::FrameGeometryOf(skin), kW, maximized, hits[i], &hot))
+      frame.Blit(hot.dest_x, hot.dest_y, skin.Piece(hot.piece), hot.source);
+    sheet.Blit(0, i * (kH + 10), frame);
+  }
+  std::vector<uint8_t> jpeg;
+  std::string error;
+  return px::EncodeJpeg(sheet, 95, &jpeg, &error) && px::WriteWholeFile(path, jpeg);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: make_skins OUTPUT_FOLDER [PREVIEW_FOLDER]\n");
+    return 2;
+  }
+  for (const auto* design : {&px::skin_art::DefaultSkin(), &px::skin_art::SmartnessSkin()}) {
+    std::vector<uint8_t> file;
+    if (!BuildSkinFile(*design, &file)) return 1;
+    const std::string path = std::string(argv[1]) + "/" + design->resource_name + ".skin";
+    if (!px::WriteWholeFile(path, file)) {
+      std::fprintf(stderr, "cannot write %s\n", path.c_str());
+      return 1;
+    }
+    std::printf("%s (%s): %zu bytes\n", path.c_str(), design->display_name.c_str(), file.size());
+    if (argc > 2 && !WritePreview(file, std::string(argv[2]) + "/" + design->resource_name + ".jpg"))
+      return 1;
+  }
+  return 0;
+}

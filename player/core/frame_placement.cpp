@@ -1,0 +1,25 @@
+#include "player/core/frame_placement.h"
+
+namespace px {
+
+Rect ComputeFrameRect(int32_t mode, const std::array<int32_t, 4>& v, const ScreenMetrics& s) {
+  const int sw = s.width, sh = s.height;
+  switch (mode) {
+    case kModeMaximized: return Rect{0, 0, sw, sh};
+    case kModeRectangle: return Rect{v[0], v[1], v[2], v[3]};
+    case kModeFullScreen: return s.has_work_area ? s.work_area : Rect{0, 0, sw, sh};
+    case kModeMargins: return Rect{v[0], v[1], sw - v[0] - v[2], sh - v[1] - v[3]};
+    case kModeCentred: return Rect{(sw - v[2]) / 2, (sh - v[3]) / 2, v[2], v[3]};
+    case kModeWorkArea:
+    default:
+      return s.has_work_area ? s.work_area : Rect{5, 5, sw - 10, sh - 40};
+  }
+}
+
+std::string BuildFrameTitle(const PackageOptions& options) {
+  std::string title = options.caption + "    " + options.author;
+  if (title.size() > 255) title.resize(255);
+  return title;
+}
+
+}  // namespace px

@@ -1,0 +1,27 @@
+#include "player/core/slide_source.h"
+
+#include <vector>
+
+#include "imaging/jpeg_codec.h"
+
+namespace px {
+
+PackageError SlideSource::Open(std::unique_ptr<ByteSource> file, PackageLayout layout) {
+  file_ = std::move(file);
+  return LocatePackage(*file_, layout, &package_);
+}
+
+bool SlideSource::LoadEntry(int index, PictureEntry* entry, Bitmap24* picture, std::string* error) {
+  picture->Clear();
+  *entry = PictureEntry{};
+  PackageError err = ReadPictureEntry(*file_, package_, index, entry);
+  std::vector<uint8_t> data;
+  if (err == PackageError::kNone) err = ReadPictureData(*file_, package_, *entry, &data);
+  if (err != PackageError::kNone) {
+    *error = DescribePackageError(err);
+    return false;
+  }
+  return DecodeJpeg(data.data(), data.size(), picture, error);
+}
+
+}  // namespace px

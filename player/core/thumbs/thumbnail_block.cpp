@@ -1,0 +1,66 @@
+#include "player/core/thumbs/thumbnail_block.h"
+
+#include "imaging/jpeg_codec.h"
+
+namespace px {
+
+std::string DescribeThumbnailError(const ThumbnailLoadResult& result) {
+  switch (result.error) {
+    case ThumbnailError::kNone: return std::string();
+    case ThumbnailError::kUnreadable: return "The thumbnails of this program cannot be read.";
+    case ThumbnailError::kBadCount:
+      return "The thumbnails of this program are damaged: their count does not fit.";
+    case ThumbnailError::kEntryOutside:
+      return "The thumbnails of this program are damaged: thumbnail " +
+             std::to_string(result.entry + 1) + " lies outside the thumbnail block.";
+  }
+  return "The thumbnails of this program are damaged.";
+}
+
+ThumbnailLoadResult ThumbnailBlock::Parse(std::vector<uint8_t> bytes, const ThumbnailHeader& header,
+                                          ThumbnailBlock* block) {
+  ThumbnailLoadResult result;
+  const uint64_t size = bytes.size();
+  if (header.count < 0 || uint64_t(header.count) * ThumbnailEntry::kSize > size) {
+    result.error = ThumbnailError::kBadCount;
+    return result;
+  }
+  std::vector<ThumbnailEntry> entries(size_t(header.count));
+  for (size_t j = 0; j < entries.size(); ++j) {
+    const ThumbnailEntry e = ThumbnailEntry::Parse(bytes.data() + ThumbnailEntry::kSize * j);
+    if (e.offset < 0 || e.size <= 0 || uint64_t(e.offset) > size ||
+        uint64_t(e.size) > size - uint64_t(e.offset)) {
+      result.error = ThumbnailError::kEntryOutside;
+      result.entry = int(j);
+      return result;
+    }
+    entries[j] = e;
+  }
+  block->bytes_ = std::move(bytes);
+  block->entries_ = std::move(entries);
+  block->box_width_ = header.box_width;
+  return result;
+}
+
+bool ThumbnailBlock::Decode(int j, Bitmap24* image, std::string* error) const {
+  if (j < 0 || j >= Count()) {
+    *error = "no such thumbnail";
+    return false;
+  }
+  return DecodeJpeg(Data(j), Size(j), image, error);
+}
+
+ThumbnailLoadResult ReadThumbnailBlock(ByteSource& file, const LocatedPackage& package,
+                                       ThumbnailBlock* block) {
+  ThumbnailLoadResult result;
+  std::vector<uint8_t> header_bytes, bytes;
+  const uint64_t header_at = package.thumbnails.offset + package.thumbnails.size;
+  if (!file.ReadVector(header_at, ThumbnailHeader::kSize, &header_bytes) ||
+      !file.ReadVector(package.thumbnails.offset, size_t(package.thumbnails.size), &bytes)) {
+    result.error = ThumbnailError::kUnreadable;
+    return result;
+  }
+  return ThumbnailBlock::Parse(std::move(bytes), ThumbnailHeader::Parse(header_bytes.data()), block);
+}
+
+}  // namespace px

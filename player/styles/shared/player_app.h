@@ -1,0 +1,72 @@
+// The state of a running window-style player: its slides, its windows and what differs
+// between the builds.
+#pragma once
+
+#include <windows.h>
+
+#include "common/package_file.h"
+#include "player/show/slide_state.h"
+
+namespace px {
+
+// What one build of the player is made of.
+struct PlayerStyle {
+  PackageLayout layout = PackageLayout::kSkinnedWithThumbnails;
+  bool has_toolbar = true;     // text toolbar "Left"
+  bool has_strip = true;       // thumbnail strip "Bottom"
+};
+
+struct PlayerApp {
+  HINSTANCE instance = nullptr;
+  PlayerStyle style;
+  SlideState slides;
+  HWND frame = nullptr;
+  HWND picture = nullptr;
+  HWND toolbar = nullptr;
+  HWND strip = nullptr;
+  RECT restore_rect{};         // frame rectangle to return to when full screen ends
+  COLORREF toolbar_text = 0;
+  COLORREF toolbar_hover = 0;
+  int toolbar_width = 130;
+  int strip_height = 100;
+  HMENU menu_shown = nullptr;   // popup 0 of "MAINMENU", owner-drawn (menu A)
+  HMENU menu_plain = nullptr;   // a plain copy, read for check states (menu B)
+  HMENU effect_menu = nullptr;  // the "Effect style" submenu of the shown copy
+};
+
+// The one player of this process (a window program has exactly one).
+PlayerApp& App();
+
+// Window class names.
+inline constexpr char kFrameClass[] = "MXS";
+inline constexpr char kPictureClass[] = "Draw";
+inline constexpr char kToolbarClass[] = "Left";
+inline constexpr char kStripClass[] = "Bottom";
+
+// Timers of the picture window.
+inline constexpr UINT_PTR kSlideTimer = 1;
+inline constexpr UINT_PTR kFirstPictureTimer = 2;
+
+LRESULT CALLBACK FrameWndProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK PictureWndProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK ToolbarWndProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK StripWndProc(HWND, UINT, WPARAM, LPARAM);
+
+// The players' key map and command handler; keys and commands of every player window
+// arrive here with the picture window.
+void HandlePlayerKey(HWND picture, int virtual_key);
+void HandlePlayerCommand(HWND picture, int command);
+
+// Check state of a context-menu command: read from the plain copy, written to both.
+bool IsMenuChecked(int command);
+void SetMenuChecked(int command, bool checked);
+// Makes the effect item of `style` the default item of the effect submenu, with the radio mark.
+void MarkEffectStyle(int style);
+
+// Places the child windows inside the frame's client area.
+void LayOutChildren(HWND frame);
+
+// The start-up and message loop of every window-style player; returns the exit code.
+int PlayerMain(HINSTANCE instance, const PlayerStyle& style);
+
+}  // namespace px

@@ -1,0 +1,129 @@
+// Start-up of a window-style player: find the package at the end of the own program
+// file, ask for its password, create the windows where the package says and run the show.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <memory>
+
+#include "player/core/frame_placement.h"
+#include "player/styles/shared/password_dialog.h"
+#include "player/styles/shared/player_app.h"
+#include "win/module_path.h"
+
+namespace px {
+
+PlayerApp& App() {
+  static PlayerApp app;
+  return app;
+}
+
+namespace {
+
+constexpr char kDamagedPackage[] =
+    "This program's picture package is missing or damaged, so there is nothing to show.";
+
+void RegisterPlayerClass(HINSTANCE instance, const char* name, WNDPROC proc, HICON icon) {
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = proc;
+  wc.hInstance = instance;
+  wc.hIcon = icon;
+  wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+  wc.lpszClassName = name;
+  RegisterClassA(&wc);
+}
+
+ScreenMetrics ReadScreen() {
+  ScreenMetrics m;
+  m.width = GetSystemMetrics(SM_CXSCREEN);
+  m.height = GetSystemMetrics(SM_CYSCREEN);
+  // With a taskbar, the frame keeps clear of it wherever it is docked.
+  if (FindWindowA("Shell_TrayWnd", nullptr)) {
+    RECT work;
+    if (SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0) && work.right > work.left &&
+        work.bottom > work.top) {
+      m.has_work_area = true;
+      m.work_area = Rect{work.left, work.top, work.right - work.left, work.bottom - work.top};
+    }
+  }
+  return m;
+}
+
+COLORREF HoverColourFor(COLORREF text) {
+  BYTE r = GetRValue(text), g = GetGValue(text), b = GetBValue(text);
+  if (r == g && g == b) return RGB(255, 255, 0);
+  return RGB(r >> 1, g >> 1, b >> 1);
+}
+
+HWND CreateChild(const char* cls, HWND frame, HINSTANCE instance) {
+  return CreateWindowExA(WS_EX_ACCEPTFILES, cls, "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, frame, nullptr,
+                         instance, nullptr);
+}
+
+}  // namespace
+
+int PlayerMain(HINSTANCE instance, const PlayerStyle& style) {
+  PlayerApp& app = App();
+  app.instance = instance;
+  app.style = style;
+  SlideState& s = app.slides;
+
+  auto file = std::make_unique<FileByteSource>();
+  if (!file->Open(OwnProgramPath()) || s.source.Open(std::move(file), style.layout) != PackageError::kNone) {
+    MessageBoxA(nullptr, kDamagedPackage, "Error", MB_OK | MB_ICONERROR);
+    return 2;
+  }
+  const PackageOptions& o = s.Options();
+  s.rim = o.rim;
+  s.speed = o.effect_step;
+
+  if (o.password_on && !AskPackagePassword(instance, nullptr, o.password)) return 0;
+
+  HICON icon = LoadIconA(instance, "mainicon");
+  RegisterPlayerClass(instance, kFrameClass, FrameWndProc, icon);
+  RegisterPlayerClass(instance, kPictureClass, PictureWndProc, nullptr);
+  if (style.has_toolbar) RegisterPlayerClass(instance, kToolbarClass, ToolbarWndProc, nullptr);
+  if (style.has_strip) RegisterPlayerClass(instance, kStripClass, StripWndProc, nullptr);
+
+  Rect r = ComputeFrameRect(o.window_mode, o.placement, ReadScreen());
+  if (o.window_mode == kModeFullScreen) {
+    s.full_screen = true;
+    app.restore_rect = RECT{r.x, r.y, r.Right(), r.Bottom()};
+  }
+  std::string title = BuildFrameTitle(o);
+  app.frame = CreateWindowExA(WS_EX_ACCEPTFILES, kFrameClass, title.c_str(), WS_POPUP | WS_VISIBLE, r.x, r.y,
+                              r.w, r.h, nullptr, nullptr, instance, nullptr);
+  if (!app.frame) return 3;
+  app.picture = CreateChild(kPictureClass, app.frame, instance);
+  if (style.has_toolbar) app.toolbar = CreateChild(kToolbarClass, app.frame, instance);
+  if (style.has_strip) app.strip = CreateChild(kStripClass, app.frame, instance);
+
+  SendMessage(app.frame, WM_SIZE, SIZE_RESTORED, 0);
+  for (HWND w : {app.frame, app.picture, app.toolbar, app.strip})
+    if (w) ShowWindow(w, SW_SHOW);
+  app.toolbar_text = COLORREF(o.toolbar_colour & 0x00FFFFFF);
+  app.toolbar_hover = HoverColourFor(app.toolbar_text);
+  if (app.toolbar) InvalidateRect(app.toolbar, nullptr, TRUE);
+
+  s.window_dc = GetDC(app.picture);
+  INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES};
+  InitCommonControlsEx(&icc);
+  s.index = 1;
+
+  if (s.full_screen) {
+    s.full_screen = false;
+    SendMessage(app.picture, WM_KEYDOWN, VK_RETURN, 0);
+    s.full_screen = true;
+  }
+
+  SetTimer(app.picture, kFirstPictureTimer, 50, nullptr);
+  if (o.slide_interval_ms > 0) SetTimer(app.picture, kSlideTimer, UINT(o.slide_interval_ms), nullptr);
+
+  MSG msg;
+  while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+  return 1;
+}
+
+}  // namespace px

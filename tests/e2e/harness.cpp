@@ -1,0 +1,171 @@
+#include "tests/e2e/harness.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "common/byte_source.h"
+#include "imaging/jpeg_codec.h"
+#include "win/screen_capture.h"
+
+namespace e2e {
+namespace {
+
+Environment g_env;
+
+struct WindowSearch {
+  DWORD process_id;
+  const char* window_class;
+  HWND found;
+};
+
+BOOL CALLBACK MatchWindow(HWND window, LPARAM param) {
+  auto* search = reinterpret_cast<WindowSearch*>(param);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(window, &pid);
+  if (pid != search->process_id || !IsWindowVisible(window)) return TRUE;
+  char cls[64] = {};
+  GetClassNameA(window, cls, sizeof cls);
+  if (lstrcmpiA(cls, search->window_class) != 0) return TRUE;
+  search->found = window;
+  return FALSE;
+}
+
+}  // namespace
+
+const Environment& Env() { return g_env; }
+void SetEnv(const Environment& env) { g_env = env; }
+std::string DistPath(const std::string& program) { return g_env.dist + program; }
+std::string WorkPath(const std::string& name) { return g_env.work + name; }
+
+Process::~Process() {
+  if (info_.hProcess) {
+    if (Running()) Kill();
+    CloseHandle(info_.hProcess);
+    CloseHandle(info_.hThread);
+  }
+}
+
+bool Process::Start(const std::string& path, const std::string& arguments) {
+  std::string command = "\"" + path + "\"";
+  if (!arguments.empty()) command += " " + arguments;
+  std::vector<char> line(command.begin(), command.end());
+  line.push_back(0);
+  STARTUPINFOA si{};
+  si.cb = sizeof si;
+  return CreateProcessA(path.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
+                        &info_) != 0;
+}
+
+bool Process::WaitExit(int timeout_ms, DWORD* exit_code) {
+  if (!info_.hProcess) return false;
+  if (WaitForSingleObject(info_.hProcess, DWORD(timeout_ms)) != WAIT_OBJECT_0) return false;
+  if (exit_code) GetExitCodeProcess(info_.hProcess, exit_code);
+  return true;
+}
+
+bool Process::Running() {
+  return info_.hProcess && WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT;
+}
+
+void Process::Kill() {
+  if (!info_.hProcess) return;
+  TerminateProcess(info_.hProcess, 99);
+  WaitForSingleObject(info_.hProcess, 5000);
+}
+
+HWND WaitForWindow(DWORD process_id, const char* window_class, int timeout_ms) {
+  WindowSearch search{process_id, window_class, nullptr};
+  WaitUntil([&] {
+    EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found != nullptr;
+  }, timeout_ms);
+  return search.found;
+}
+
+HWND WaitForDialog(DWORD process_id, int timeout_ms) { return WaitForWindow(process_id, "#32770", timeout_ms); }
+
+HWND FindChild(HWND parent, const char* window_class, int timeout_ms) {
+  HWND child = nullptr;
+  WaitUntil([&] { return (child = FindWindowExA(parent, nullptr, window_class, nullptr)) != nullptr; },
+            timeout_ms);
+  return child;
+}
+
+std::string WindowTitle(HWND window) {
+  char text[1024] = {};
+  GetWindowTextA(window, text, sizeof text);
+  return text;
+}
+
+std::string MessageBoxText(HWND box) {
+  char text[2048] = {};
+  GetDlgItemTextA(box, 0xFFFF, text, sizeof text);  // the message's static control
+  return text;
+}
+
+RECT WindowRectOf(HWND window) {
+  RECT rc{};
+  GetWindowRect(window, &rc);
+  return rc;
+}
+
+RECT ClientRectOnScreen(HWND window) {
+  RECT rc{};
+  GetClientRect(window, &rc);
+  MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&rc), 2);
+  return rc;
+}
+
+px::Bitmap24 CaptureScreen(RECT area) { return px::CaptureScreenArea(area); }
+
+void SaveScreenshot(const px::Bitmap24& shot, const std::string& name) {
+  if (shot.Empty()) return;
+  const DWORD image = DWORD(shot.Stride() * size_t(shot.Height()));
+  BITMAPFILEHEADER file{};
+  file.bfType = 0x4D42;
+  file.bfOffBits = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
+  file.bfSize = file.bfOffBits + image;
+  BITMAPINFOHEADER info{};
+  info.biSize = sizeof info;
+  info.biWidth = shot.Width();
+  info.biHeight = -shot.Height();
+  info.biPlanes = 1;
+  info.biBitCount = 24;
+  std::vector<uint8_t> bytes(file.bfSize);
+  std::memcpy(bytes.data(), &file, sizeof file);
+  std::memcpy(bytes.data() + sizeof file, &info, sizeof info);
+  std::memcpy(bytes.data() + file.bfOffBits, shot.Bits(), image);
+  WriteFileBytes(WorkPath(name), bytes);
+}
+
+bool Near(px::Rgb a, px::Rgb b, int tolerance) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+         std::abs(a.b - b.b) <= tolerance;
+}
+
+std::string Describe(px::Rgb c) {
+  char text[32];
+  std::snprintf(text, sizeof text, "rgb(%d,%d,%d)", c.r, c.g, c.b);
+  return text;
+}
+
+std::vector<uint8_t> SolidJpeg(int width, int height, px::Rgb colour) {
+  px::Bitmap24 b(width, height);
+  b.Fill(colour);
+  std::vector<uint8_t> jpeg;
+  px::EncodeJpeg(b, 95, &jpeg, nullptr);
+  return jpeg;
+}
+
+std::vector<uint8_t> ReadFileBytes(const std::string& path) {
+  std::vector<uint8_t> bytes;
+  px::ReadWholeFile(path, &bytes);
+  return bytes;
+}
+
+void WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+  px::WriteWholeFile(path, bytes);
+}
+
+}  // namespace e2e

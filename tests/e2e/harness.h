@@ -1,0 +1,82 @@
+// What the end-to-end tests need from Windows: starting programs, finding their windows
+// and message boxes, reading the screen, and writing package fixtures.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "common/package_writer.h"
+#include "imaging/bitmap24.h"
+
+namespace e2e {
+
+// Folders given on the command line: where the programs are, where tests may write.
+struct Environment {
+  std::string dist;  // ...\dist\x86_64\ (with trailing backslash)
+  std::string work;  // scratch folder for this run (with trailing backslash)
+};
+const Environment& Env();
+void SetEnv(const Environment& env);
+
+std::string DistPath(const std::string& program);
+std::string WorkPath(const std::string& name);
+
+// A started program; killed when the object goes out of scope if it still runs.
+class Process {
+ public:
+  Process() = default;
+  ~Process();
+  Process(const Process&) = delete;
+  Process& operator=(const Process&) = delete;
+
+  bool Start(const std::string& path, const std::string& arguments = "");
+  DWORD Id() const { return info_.dwProcessId; }
+  // Waits for the process to end; true and its exit code if it did within timeout_ms.
+  bool WaitExit(int timeout_ms, DWORD* exit_code = nullptr);
+  bool Running();
+  void Kill();
+
+ private:
+  PROCESS_INFORMATION info_{};
+};
+
+// Polls until a top-level window of the process with this class appears (nullptr on timeout).
+HWND WaitForWindow(DWORD process_id, const char* window_class, int timeout_ms = 10000);
+// A message box or dialog of the process ("#32770").
+HWND WaitForDialog(DWORD process_id, int timeout_ms = 10000);
+// Waits for a child window of `parent` with the class (nullptr on timeout).
+HWND FindChild(HWND parent, const char* window_class, int timeout_ms = 5000);
+
+std::string WindowTitle(HWND window);
+std::string MessageBoxText(HWND box);
+RECT WindowRectOf(HWND window);
+// The client area of a window in screen coordinates.
+RECT ClientRectOnScreen(HWND window);
+
+// Reads a rectangle of the screen (screen coordinates).
+px::Bitmap24 CaptureScreen(RECT area);
+// Saves a capture into the work folder as a BMP file, for looking at a failure.
+void SaveScreenshot(const px::Bitmap24& shot, const std::string& name);
+// True when the two colours differ by at most `tolerance` in every channel.
+bool Near(px::Rgb a, px::Rgb b, int tolerance = 12);
+std::string Describe(px::Rgb c);
+
+// Waits until `condition` holds, polling every 50 ms.
+template <typename Condition>
+bool WaitUntil(Condition condition, int timeout_ms) {
+  DWORD start = GetTickCount();
+  for (;;) {
+    if (condition()) return true;
+    if (int(GetTickCount() - start) > timeout_ms) return false;
+    Sleep(50);
+  }
+}
+
+// Fixtures.
+std::vector<uint8_t> SolidJpeg(int width, int height, px::Rgb colour);
+std::vector<uint8_t> ReadFileBytes(const std::string& path);
+void WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes);
+
+}  // namespace e2e

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include <jpeglib.h>
+
+#include "imaging/jpeg_codec.h"
+
+namespace px {
+namespace {
+
+std::vector<uint8_t> GreyJpeg(int w, int h, uint8_t level) {
+  jpeg_compress_struct info;
+  jpeg_error_mgr err;
+  info.err = jpeg_std_error(&err);
+  jpeg_create_compress(&info);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &buffer, &size);
+  info.image_width = w;
+  info.image_height = h;
+  info.input_components = 1;
+  info.in_color_space = JCS_GRAYSCALE;
+  jpeg_set_defaults(&info);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<uint8_t> row(w, level);
+  while (info.next_scanline < info.image_height) {
+    JSAMPROW r = row.data();
+    jpeg_write_scanlines(&info, &r, 1);
+  }
+  jpeg_finish_compress(&info);
+  std::vector<uint8_t> out(buffer, buffer + size);
+  jpeg_destroy_compress(&info);
+  free(buffer);
+  return out;
+}
+
+TEST(JpegCodec, RoundTripKeepsSizeAndColour) {
+  Bitmap24 b(33, 17);
+  b.Fill(Rgb{20, 120, 220});
+  std::vector<uint8_t> jpeg;
+  ASSERT_TRUE(EncodeJpeg(b, 90, &jpeg, nullptr));
+  Bitmap24 back;
+  std::string error;
+  ASSERT_TRUE(DecodeJpeg(jpeg.data(), jpeg.size(), &back, &error)) << error;
+  EXPECT_EQ(back.Width(), 33);
+  EXPECT_EQ(back.Height(), 17);
+  Rgb c = back.Pixel(16, 8);
+  EXPECT_NEAR(c.r, 220, 3);
+  EXPECT_NEAR(c.g, 120, 3);
+  EXPECT_NEAR(c.b, 20, 3);
+}
+
+TEST(JpegCodec, GreyscaleBecomes24Bit) {
+  auto jpeg = GreyJpeg(10, 6, 77);
+  Bitmap24 b;
+  ASSERT_TRUE(DecodeJpeg(jpeg.data(), jpeg.size(), &b, nullptr));
+  Rgb c = b.Pixel(5, 3);
+  EXPECT_NEAR(c.r, 77, 1);
+  EXPECT_EQ(c.r, c.g);
+  EXPECT_EQ(c.g, c.b);
+}
+
+// Damaged data comes back as an error, never an abort of the process.
+TEST(JpegCodec, DamagedDataIsAnError) {
+  Bitmap24 b(40, 40);
+  b.Fill(Rgb{1, 2, 3});
+  std::vector<uint8_t> good;
+  ASSERT_TRUE(EncodeJpeg(b, 90, &good, nullptr));
+  std::string error;
+  Bitmap24 out;
+  EXPECT_FALSE(DecodeJpeg(good.data(), 3, &out, &error));
+  const std::vector<uint8_t> not_jpeg = {'B', 'M', 0, 0, 0, 0};
+  EXPECT_FALSE(DecodeJpeg(not_jpeg.data(), not_jpeg.size(), &out, &error));
+  std::vector<uint8_t> header_only(good.begin(), good.begin() + 20);
+  EXPECT_FALSE(DecodeJpeg(header_only.data(), header_only.size(), &out, &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_TRUE(out.Empty());
+  // Corrupt scan data still decodes to a picture of the right size.
+  std::vector<uint8_t> scrambled = good;
+  for (size_t i = good.size() / 2; i < good.size() - 2; i += 7) scrambled[i] ^= 0x5A;
+  Bitmap24 partial;
+  if (DecodeJpeg(scrambled.data(), scrambled.size(), &partial, &error)) {
+    EXPECT_EQ(partial.Width(), 40);
+  }
+}
+
+}  // namespace
+}  // namespace px

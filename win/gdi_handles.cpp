@@ -1,1 +1,0 @@
-#include "win/gdi_handles.h"

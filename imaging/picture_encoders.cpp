@@ -48,9 +48,11 @@ bool EncodeBmp24(const Bitmap24& picture, std::vector<uint8_t>* out, std::string
   Put32(h + 34, uint32_t(image_size));
   Put32(h + 38, 2835);  // 72 dpi
   Put32(h + 42, 2835);
-  // Bitmap24 rows already have the BMP row layout (BGR, padded to 4 bytes).
+  // Bitmap24 rows already have the BMP row layout (BGR, padded to 4 bytes); the padding
+  // stays zero.
   for (int y = 0; y < picture.Height(); ++y)
-    std::memcpy(h + kHeaders + size_t(picture.Height() - 1 - y) * picture.Stride(), picture.Row(y), picture.Stride());
+    std::memcpy(h + kHeaders + size_t(picture.Height() - 1 - y) * picture.Stride(), picture.Row(y),
+                size_t(picture.Width()) * 3);
   return true;
 }
 

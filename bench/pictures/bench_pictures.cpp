@@ -3,8 +3,7 @@
 //     decoding the same bytes with bare libpng / libtiff (no conversion, no checks of ours);
 //   - the triangle resample of a 4000 x 3000 picture into an 80 x 80 box (the thumbnail)
 //     and to 1024 x 768, with copying the source once as the yardstick.
-// Built without sanitizers even in the sanitizer-enabled native build:
-//   build/native/bench/bench_pictures
+// Run it from the build without sanitizers: scripts/bench.sh bench_pictures
 #include <png.h>
 #include <tiffio.h>
 

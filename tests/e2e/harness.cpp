@@ -6,6 +6,7 @@
 
 #include "common/byte_source.h"
 #include "imaging/jpeg_codec.h"
+#include "win/screen_capture.h"
 
 namespace e2e {
 namespace {
@@ -116,29 +117,26 @@ RECT ClientRectOnScreen(HWND window) {
   return rc;
 }
 
-px::Bitmap24 CaptureScreen(RECT area) {
-  px::Bitmap24 out;
-  const int w = area.right - area.left, h = area.bottom - area.top;
-  if (!out.Create(w, h)) return out;
-  HDC screen = GetDC(nullptr);
-  HDC mem = CreateCompatibleDC(screen);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = w;
-  info.bmiHeader.biHeight = -h;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
-  void* bits = nullptr;
-  HBITMAP dib = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(mem, dib);
-  BitBlt(mem, 0, 0, w, h, screen, area.left, area.top, SRCCOPY);
-  GdiFlush();
-  std::memcpy(out.Bits(), bits, out.Stride() * size_t(h));
-  SelectObject(mem, old);
-  DeleteObject(dib);
-  DeleteDC(mem);
-  ReleaseDC(nullptr, screen);
-  return out;
+px::Bitmap24 CaptureScreen(RECT area) { return px::CaptureScreenArea(area); }
+
+void SaveScreenshot(const px::Bitmap24& shot, const std::string& name) {
+  if (shot.Empty()) return;
+  const DWORD image = DWORD(shot.Stride() * size_t(shot.Height()));
+  BITMAPFILEHEADER file{};
+  file.bfType = 0x4D42;
+  file.bfOffBits = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
+  file.bfSize = file.bfOffBits + image;
+  BITMAPINFOHEADER info{};
+  info.biSize = sizeof info;
+  info.biWidth = shot.Width();
+  info.biHeight = -shot.Height();
+  info.biPlanes = 1;
+  info.biBitCount = 24;
+  std::vector<uint8_t> bytes(file.bfSize);
+  std::memcpy(bytes.data(), &file, sizeof file);
+  std::memcpy(bytes.data() + sizeof file, &info, sizeof info);
+  std::memcpy(bytes.data() + file.bfOffBits, shot.Bits(), image);
+  WriteFileBytes(WorkPath(name), bytes);
 }
 
 bool Near(px::Rgb a, px::Rgb b, int tolerance) {

@@ -57,6 +57,8 @@ RECT ClientRectOnScreen(HWND window);
 
 // Reads a rectangle of the screen (screen coordinates).
 px::Bitmap24 CaptureScreen(RECT area);
+// Saves a capture into the work folder as a BMP file, for looking at a failure.
+void SaveScreenshot(const px::Bitmap24& shot, const std::string& name);
 // True when the two colours differ by at most `tolerance` in every channel.
 bool Near(px::Rgb a, px::Rgb b, int tolerance = 12);
 std::string Describe(px::Rgb c);

@@ -5,42 +5,10 @@
 #include <cmath>
 
 #include "tests/e2e/harness.h"
-#include "tests/e2e/skin_fixtures.h"
+#include "tests/e2e/player_fixtures.h"
 
 namespace e2e {
 namespace {
-
-const px::Rgb kBackground{200, 60, 20};   // b, g, r: a blue background
-const px::Rgb kRed{30, 30, 220};
-const px::Rgb kGreen{40, 200, 40};
-
-std::vector<px::PackagePicture> SamplePictures() {
-  return {{"", 1, SolidJpeg(16, 16, kBackground)},
-          {"", 1, SolidJpeg(120, 80, kRed)},
-          {"", 1, SolidJpeg(2000, 500, kGreen)}};
-}
-
-px::PackageOptions SampleOptions() {
-  px::PackageOptions o;
-  o.caption = "Holiday";
-  o.author = "Ann";
-  o.effects_on = false;
-  o.window_mode = px::kModeRectangle;
-  o.placement = {0, 0, 800, 600};
-  return o;
-}
-
-std::string WriteGazletQ3(const std::string& name, const px::PackageOptions& options,
-                          const std::vector<px::PackagePicture>& pictures) {
-  px::ExeExtras extras;
-  extras.skin = BuiltInSkin("Skin1.skin");
-  for (size_t i = 1; i < pictures.size(); ++i) extras.thumbnails.push_back(SolidJpeg(80, 20, kRed));
-  auto bytes = px::BuildExePackage(ReadFileBytes(DistPath("GazletQ3.exe")),
-                                   px::PackageLayout::kSkinnedWithThumbnails, options, pictures, extras);
-  std::string path = WorkPath(name);
-  WriteFileBytes(path, bytes);
-  return path;
-}
 
 struct ModeCase {
   int mode;

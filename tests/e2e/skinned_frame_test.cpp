@@ -6,13 +6,11 @@
 #include "player/core/skin/frame_geometry.h"
 #include "player/core/skin/loaded_skin.h"
 #include "tests/e2e/harness.h"
+#include "tests/e2e/player_fixtures.h"
 #include "tests/e2e/skin_fixtures.h"
 
 namespace e2e {
 namespace {
-
-const px::Rgb kBackground{200, 60, 20};
-const px::Rgb kRed{30, 30, 220};
 
 std::string WriteSkinnedPackage(const std::string& name, const std::vector<uint8_t>& skin, int width,
                                 int height) {

@@ -7,7 +7,9 @@
 #include <windowsx.h>
 
 #include "player/core/skin/frame_geometry.h"
+#include "player/styles/shared/player_resources.h"
 #include "player/styles/shared/player_skin.h"
+#include "win/owner_drawn_menu.h"
 #include "win/skin_painting.h"
 
 namespace px {
@@ -66,8 +68,12 @@ LRESULT HitTest(HWND frame, WPARAM wparam, LPARAM lparam) {
 
 LRESULT ButtonDown(HWND frame, WPARAM hit, LPARAM lparam) {
   switch (hit) {
-    case HTSYSMENU:
-      return 0;  // the effect-style menu comes with the owner-drawn menus
+    case HTSYSMENU: {
+      // The icon opens the effect-style menu; its messages come back to the frame.
+      POINT p{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
+      if (App().effect_menu) TrackPopupMenu(App().effect_menu, TPM_VERTICAL, p.x, p.y, 0, frame, nullptr);
+      return 0;
+    }
     case HTMINBUTTON:
       SendMessageA(frame, WM_SYSCOMMAND, SC_MINIMIZE, 0);
       return 0;
@@ -125,9 +131,21 @@ LRESULT CALLBACK FrameWndProc(HWND window, UINT message, WPARAM wparam, LPARAM l
     case WM_NCLBUTTONDOWN:
       return ButtonDown(window, wparam, lparam);
     case WM_KEYDOWN:
-    case WM_COMMAND:
-      if (App().picture) SendMessage(App().picture, message, wparam, lparam);
+      HandlePlayerKey(App().picture, int(wparam));
       return 0;
+    case WM_COMMAND:
+      HandlePlayerCommand(App().picture, LOWORD(wparam));
+      return 0;
+    case WM_MEASUREITEM: {
+      auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lparam);
+      if (item->CtlType == ODT_MENU) MeasureMenuItem(App().menu_shown, item);
+      return 0;
+    }
+    case WM_DRAWITEM: {
+      auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lparam);
+      if (item->CtlType == ODT_MENU) DrawMenuItem(App().menu_shown, item, App().instance, IDB_MENU_CHECK);
+      return 0;
+    }
     case WM_DESTROY:
       PlayerSkin() = LoadedSkin{};
       if (g_frame_dc) ReleaseDC(window, g_frame_dc);

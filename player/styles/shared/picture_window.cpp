@@ -1,10 +1,58 @@
 // The picture window "Draw": paints the current picture, tiles the background, drives the
 // slide show from its two timers and advances on a click.
+#include <windowsx.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "player/core/commands/player_commands.h"
 #include "player/styles/shared/player_app.h"
+#include "player/styles/shared/player_resources.h"
 #include "win/dib_draw.h"
+#include "win/owner_drawn_menu.h"
 
 namespace px {
 namespace {
+
+constexpr int kEffectStylePosition = 16;
+
+// Drag-pan state: the pointer position of the last press or drag step and the last step.
+POINT g_drag_origin{};
+POINT g_drag_step{};
+
+void CreateMenus() {
+  PlayerApp& app = App();
+  HMENU shown_bar = LoadMenuA(app.instance, "MAINMENU");
+  HMENU plain_bar = LoadMenuA(app.instance, "MAINMENU");
+  if (!shown_bar || !plain_bar) return;
+  app.menu_shown = GetSubMenu(shown_bar, 0);
+  app.menu_plain = GetSubMenu(plain_bar, 0);
+  MakeMenuOwnerDrawn(app.menu_shown);
+  SetMenuDefaultItem(app.menu_shown, kEffectStylePosition, TRUE);
+  app.effect_menu = GetSubMenu(app.menu_shown, kEffectStylePosition);
+  const PackageOptions& o = app.slides.Options();
+  MarkEffectStyle(o.effect_style);
+  SetMenuChecked(kCmdRim, o.rim);
+  SetMenuChecked(kCmdEffect, o.effects_on);
+  SetMenuChecked(kCmdShowCommentary, o.show_commentary);
+}
+
+void OnMouseMove(HWND window, int x, int y, WPARAM buttons) {
+  SlideState& s = App().slides;
+  if (!s.move_mode || !s.scrollable) return;
+  if (buttons != MK_LBUTTON) {
+    SetCursor(LoadCursor(nullptr, IDC_ARROW));
+    return;
+  }
+  g_drag_step = POINT{x - g_drag_origin.x, y - g_drag_origin.y};
+  SetCursor(LoadCursor(nullptr, IDC_HAND));
+  if (s.overflow_x - std::abs(int(g_drag_step.x)) >= 0)
+    s.x0 = std::clamp(s.x0 + int(g_drag_step.x), -s.overflow_x, 0);
+  if (s.overflow_y - std::abs(int(g_drag_step.y)) >= 0)
+    s.y0 = std::clamp(s.y0 + int(g_drag_step.y), -s.overflow_y, 0);
+  DrawBitmap(s.window_dc, s.x0, s.y0, s.picture);
+  g_drag_origin = POINT{x, y};
+}
 
 void OnCreate(HWND window) {
   SlideState& s = App().slides;
@@ -15,6 +63,7 @@ void OnCreate(HWND window) {
   s.rim = o.rim;
   s.effects_on = o.effects_on;
   s.show_commentary = o.show_commentary;
+  CreateMenus();
 }
 
 void OnPaint(HWND window) {
@@ -69,7 +118,41 @@ LRESULT CALLBACK PictureWndProc(HWND window, UINT message, WPARAM wparam, LPARAM
       OnTimer(window, wparam);
       return 0;
     case WM_LBUTTONDOWN:
-      if (!s.move_mode) ShowNextSlide(window, s);
+      if (!s.move_mode) {
+        ShowNextSlide(window, s);
+      } else if (!s.fitted_flag) {
+        g_drag_origin = POINT{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
+      }
+      return 0;
+    case WM_LBUTTONUP:
+      s.x0 -= g_drag_step.x;
+      s.y0 -= g_drag_step.y;
+      g_drag_step = POINT{};
+      return 0;
+    case WM_MOUSEMOVE:
+      OnMouseMove(window, GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam), wparam);
+      return 0;
+    case WM_CONTEXTMENU:
+      if (App().menu_shown) {
+        TrackPopupMenu(App().menu_shown, TPM_VERTICAL, GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam), 0, window,
+                       nullptr);
+      }
+      return 0;
+    case WM_MEASUREITEM: {
+      auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lparam);
+      if (item->CtlType == ODT_MENU) MeasureMenuItem(App().menu_shown, item);
+      return 0;
+    }
+    case WM_DRAWITEM: {
+      auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lparam);
+      if (item->CtlType == ODT_MENU) DrawMenuItem(App().menu_shown, item, App().instance, IDB_MENU_CHECK);
+      return 0;
+    }
+    case WM_KEYDOWN:
+      HandlePlayerKey(window, int(wparam));
+      return 0;
+    case WM_COMMAND:
+      HandlePlayerCommand(window, LOWORD(wparam));
       return 0;
   }
   return DefWindowProcA(window, message, wparam, lparam);

@@ -5,7 +5,7 @@
 #include <windows.h>
 
 #include "common/package_file.h"
-#include "player/styles/shared/slide_state.h"
+#include "player/show/slide_state.h"
 
 namespace px {
 
@@ -29,6 +29,9 @@ struct PlayerApp {
   COLORREF toolbar_hover = 0;
   int toolbar_width = 130;
   int strip_height = 100;
+  HMENU menu_shown = nullptr;   // popup 0 of "MAINMENU", owner-drawn (menu A)
+  HMENU menu_plain = nullptr;   // a plain copy, read for check states (menu B)
+  HMENU effect_menu = nullptr;  // the "Effect style" submenu of the shown copy
 };
 
 // The one player of this process (a window program has exactly one).
@@ -48,6 +51,17 @@ LRESULT CALLBACK FrameWndProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK PictureWndProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK ToolbarWndProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK StripWndProc(HWND, UINT, WPARAM, LPARAM);
+
+// The players' key map and command handler; keys and commands of every player window
+// arrive here with the picture window.
+void HandlePlayerKey(HWND picture, int virtual_key);
+void HandlePlayerCommand(HWND picture, int command);
+
+// Check state of a context-menu command: read from the plain copy, written to both.
+bool IsMenuChecked(int command);
+void SetMenuChecked(int command, bool checked);
+// Makes the effect item of `style` the default item of the effect submenu, with the radio mark.
+void MarkEffectStyle(int style);
 
 // Places the child windows inside the frame's client area.
 void LayOutChildren(HWND frame);

@@ -3,3 +3,4 @@
 
 #define IDD_PASSWORD 800
 #define IDC_PASSWORD_EDIT 1000
+#define IDB_MENU_CHECK 104

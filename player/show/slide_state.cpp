@@ -1,8 +1,11 @@
-#include "player/styles/shared/slide_state.h"
+#include "player/show/slide_state.h"
 
 #include "player/core/slide_fit.h"
+#include "player/core/transitions/effect_selection.h"
+#include "player/core/transitions/transition_phases.h"
 #include "win/dib_draw.h"
 #include "win/gdi_handles.h"
+#include "win/transition_player.h"
 
 namespace px {
 namespace {
@@ -74,6 +77,69 @@ bool LoadCurrentPicture(SlideState& s) {
   return false;
 }
 
+TransitionScene SceneOf(HWND window, const SlideState& s) {
+  RECT rc = ClientRect(window);
+  TransitionScene t;
+  t.client_width = rc.right;
+  t.client_height = rc.bottom;
+  t.screen_width = GetSystemMetrics(SM_CXSCREEN);
+  t.screen_height = GetSystemMetrics(SM_CYSCREEN);
+  t.tile = &s.tile;
+  t.displayed = &s.Displayed();
+  t.x0 = s.x0;
+  t.y0 = s.y0;
+  t.speed = s.speed;
+  return t;
+}
+
+// Runs one half of a transition on the window; a full-screen show may cut it short.
+void PlayPhase(HWND window, SlideState& s, const TransitionPlan& plan) {
+  std::function<bool()> abort = [&s] { return s.transition_abort; };
+  if (!PlayTransition(s.window_dc, plan, abort)) InvalidateRect(window, nullptr, TRUE);
+}
+
+// The steps of a picture change, in their order.
+void ShowNextSlideSteps(HWND window, SlideState& s) {
+  const bool first = !s.started;
+  if (s.before_slide) s.before_slide(first);
+  // One transition per change: chosen before the old picture leaves, used for both halves.
+  int effect = 0;
+  bool selected = false;
+  if (s.effects_on) {
+    if (s.started) {
+      effect = SelectEffect(s.effect_style, s.previous_picture_style, s.random);
+      selected = true;
+      if (EffectTakesSnapshot(effect)) s.snapshot = s.Displayed();
+      PlayPhase(window, s, PlanOutPhase(effect, SceneOf(window, s)));
+    } else {
+      s.started = true;
+    }
+  }
+  if (!LoadCurrentPicture(s)) {
+    s.picture.Clear();
+    s.fitted.Clear();
+    s.snapshot.Clear();
+    InvalidateRect(window, nullptr, TRUE);
+    return;
+  }
+  PlacePicture(window, s, false);
+  if (s.show_commentary) DrawCommentary(window, s);
+  if (!s.effects_on) {
+    // Drawn after the commentary, so that it shows at once.
+    DrawBitmap(s.window_dc, s.x0, s.y0, s.Displayed());
+    InvalidateAroundPicture(window, s);
+  }
+  s.index = NextSlideIndex(s.index, s.Count());
+  if (s.effects_on) {
+    if (!selected) effect = SelectEffect(s.effect_style, s.previous_picture_style, s.random);
+    TransitionScene scene = SceneOf(window, s);
+    scene.snapshot = &s.snapshot;
+    PlayPhase(window, s, PlanInPhase(effect, scene, s.effect_variant));
+    s.snapshot.Clear();
+  }
+  s.previous_picture_style = s.entry.effect_style;
+}
+
 }  // namespace
 
 void LoadBackgroundEntry(SlideState& s) {
@@ -87,34 +153,9 @@ void LoadBackgroundEntry(SlideState& s) {
 }
 
 void ShowNextSlide(HWND window, SlideState& s) {
-  const bool first = !s.started;
-  if (s.before_slide) s.before_slide(first);
-  if (s.effects_on) {
-    if (s.started) {
-      // The outgoing half of the transition.
-    } else {
-      s.started = true;
-    }
-  }
-  if (!LoadCurrentPicture(s)) {
-    s.picture.Clear();
-    s.fitted.Clear();
-    InvalidateRect(window, nullptr, TRUE);
-    return;
-  }
-  PlacePicture(window, s, false);
-  if (s.show_commentary) DrawCommentary(window, s);
-  if (!s.effects_on) {
-    // Drawn after the commentary, so that it shows at once.
-    DrawBitmap(s.window_dc, s.x0, s.y0, s.Displayed());
-    InvalidateAroundPicture(window, s);
-  } else {
-    // The incoming half of the transition ends with the new picture in place.
-    DrawBitmap(s.window_dc, s.x0, s.y0, s.Displayed());
-    InvalidateAroundPicture(window, s);
-  }
-  s.index = NextSlideIndex(s.index, s.Count());
-  s.previous_picture_style = s.entry.effect_style;
+  s.busy = true;
+  ShowNextSlideSteps(window, s);
+  s.busy = false;
 }
 
 void FitAndRedraw(HWND window, SlideState& s) {

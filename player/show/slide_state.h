@@ -1,14 +1,16 @@
-// The run-time state of one player process and the routines that show its slides in the
-// picture window. Shared by every window-style player.
+// The run-time state of a running show and the routines that show its slides in the
+// picture window. Shared by every player, the screensaver, the lanternslide and the viewer.
 #pragma once
 
 #include <windows.h>
 
 #include <functional>
+#include <random>
 #include <string>
 
 #include "imaging/bitmap24.h"
 #include "player/core/slide_source.h"
+#include "player/core/transitions/transition_scene.h"
 
 namespace px {
 
@@ -32,6 +34,8 @@ struct SlideState {
   bool started = false;
   bool painting_off = false;
   bool full_screen = false;
+  bool busy = false;              // a picture change is running
+  bool transition_abort = false;  // set by input that ends a full-screen show
   int effect_style = 1;
   int previous_picture_style = 1;
   int speed = 1;
@@ -40,6 +44,8 @@ struct SlideState {
   int fitted_width = 0, fitted_height = 0;
   int overflow_x = 0, overflow_y = 0;
   HDC window_dc = nullptr;
+  std::mt19937 random{std::random_device{}()};  // the random effect choice
+  EffectVariant effect_variant;                  // how this program's transitions differ
 
   // Called at the start of every slide change (the thumbnail strip refills itself).
   std::function<void(bool first)> before_slide;

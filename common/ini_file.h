@@ -1,0 +1,32 @@
+// Plain ini files: "[Section]" headers and "Key=Value" lines. Reading keeps every line,
+// so that writing a value changes only that value's line.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace px {
+
+class IniFile {
+ public:
+  // Loads the file; a missing or unreadable file gives an empty one.
+  bool Load(const std::string& path);
+  void Parse(const std::string& text);
+  bool Save(const std::string& path) const;
+  std::string Text() const;
+
+  // Section and key names compare without regard to case, as the system's ini calls do.
+  bool Has(const std::string& section, const std::string& key) const;
+  std::string GetString(const std::string& section, const std::string& key, const std::string& fallback) const;
+  // A decimal integer at the start of the value (after blanks); the fallback when there is none.
+  int GetInt(const std::string& section, const std::string& key, int fallback) const;
+  void SetString(const std::string& section, const std::string& key, const std::string& value);
+  void SetInt(const std::string& section, const std::string& key, int value);
+
+ private:
+  // Index of the key's line, or -1; *section_end receives the line after the section's last.
+  int Find(const std::string& section, const std::string& key, int* section_end) const;
+  std::vector<std::string> lines_;
+};
+
+}  // namespace px

@@ -1,0 +1,261 @@
+// The players' key map and command handler.
+#include <windows.h>
+#include <commdlg.h>
+
+#include "imaging/bitmap_ops.h"
+#include "player/core/commands/player_commands.h"
+#include "player/core/commands/player_keys.h"
+#include "player/core/commands/resize_presets.h"
+#include "player/core/slide_fit.h"
+#include "player/styles/shared/player_app.h"
+#include "win/dib_draw.h"
+
+namespace px {
+
+bool IsMenuChecked(int command) {
+  return App().menu_plain && (GetMenuState(App().menu_plain, UINT(command), MF_BYCOMMAND) & MF_CHECKED) != 0;
+}
+
+void SetMenuChecked(int command, bool checked) {
+  const UINT flag = MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED);
+  for (HMENU m : {App().menu_plain, App().menu_shown})
+    if (m) CheckMenuItem(m, UINT(command), flag);
+}
+
+void MarkEffectStyle(int style) {
+  const int command = CommandForEffectStyle(style);
+  if (!command || !App().effect_menu) return;
+  SetMenuDefaultItem(App().effect_menu, UINT(command), FALSE);
+  CheckMenuRadioItem(App().effect_menu, kCmdEffectFirst, kCmdEffectLast, UINT(command), MF_BYCOMMAND);
+}
+
+namespace {
+
+SlideState& Slides() { return App().slides; }
+
+// Advances the show as a click does; a tick or key advances even in move mode.
+void Advance(HWND picture) {
+  SlideState& s = Slides();
+  const bool move = s.move_mode;
+  s.move_mode = false;
+  SendMessage(picture, WM_LBUTTONDOWN, 0, 0);
+  s.move_mode = move;
+}
+
+void DrawDisplayed(HWND picture) {
+  SlideState& s = Slides();
+  DrawBitmap(s.window_dc, s.x0, s.y0, s.Displayed());
+}
+
+void ReplacePicture(HWND picture, Bitmap24 replacement) {
+  SlideState& s = Slides();
+  s.backup = s.picture;
+  s.picture = std::move(replacement);
+  FitAndRedraw(picture, s);
+}
+
+void ToggleFullScreen(HWND picture) {
+  PlayerApp& app = App();
+  SlideState& s = app.slides;
+  const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
+  if (!s.full_screen) {
+    GetWindowRect(app.frame, &app.restore_rect);
+    SetWindowPos(app.frame, HWND_TOPMOST, 0, 0, sw, sh, SWP_SHOWWINDOW | SWP_FRAMECHANGED);
+    s.full_screen = true;
+    for (HWND w : {app.toolbar, app.strip})
+      if (w) ShowWindow(w, SW_HIDE);
+    // The picture window fills the frame.
+    RECT rc;
+    GetClientRect(app.frame, &rc);
+    MoveWindow(picture, 0, 0, rc.right, rc.bottom, TRUE);
+  } else {
+    s.full_screen = false;
+    const RECT& r = app.restore_rect;
+    SetWindowPos(app.frame, HWND_NOTOPMOST, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                 SWP_SHOWWINDOW | SWP_FRAMECHANGED);
+    for (HWND w : {app.toolbar, app.strip})
+      if (w) ShowWindow(w, SW_SHOW);
+    LayOutChildren(app.frame);
+    InvalidateRect(app.frame, nullptr, TRUE);
+  }
+}
+
+void Pan(HWND picture, int key) {
+  SlideState& s = Slides();
+  if (s.fitted_flag) return;
+  PanState pan{s.scrollable, s.x0, s.y0, s.overflow_x, s.overflow_y};
+  if (!ApplyPanKey(key, &pan)) return;
+  s.x0 = pan.x0;
+  s.y0 = pan.y0;
+  DrawBitmap(s.window_dc, s.x0, s.y0, s.picture);
+}
+
+void Resize(HWND picture, int command) {
+  SlideState& s = Slides();
+  if (s.decoded.Empty()) return;
+  ResizeTarget target;
+  if (!ResizePreset(command, s.decoded.Width(), s.decoded.Height(), &target)) return;
+  s.picture = s.decoded;
+  s.backup = s.picture;
+  if (target.scaled) {
+    Bitmap24 scaled;
+    if (!scaled.Create(target.width, target.height)) return;
+    ResizeBilinear(s.backup, scaled);
+    s.picture = std::move(scaled);
+  }
+  SetMenuChecked(kCmdAutosize, false);
+  s.fixed_size = true;
+  s.fitted_flag = false;
+  SetMenuChecked(kCmdMoveImage, true);
+  s.move_mode = true;
+  FitAndRedraw(picture, s);
+}
+
+void ShowProperties(HWND picture) {
+  const Bitmap24& p = Slides().picture;
+  std::string text = "Image size:" + std::to_string(p.Width()) + " x " + std::to_string(p.Height()) +
+                     "\rColor bit:24";
+  MessageBoxA(picture, text.c_str(), "About Image", MB_OK);
+}
+
+}  // namespace
+
+void HandlePlayerKey(HWND picture, int key) {
+  SlideState& s = Slides();
+  PlayerKey mapped = MapPlayerKey(key);
+  switch (mapped.action) {
+    case KeyAction::kPrevious:
+      s.index = PreviousSlideIndex(s.index, s.Count());
+      Advance(picture);
+      break;
+    case KeyAction::kNext:
+      Advance(picture);
+      break;
+    case KeyAction::kFullScreen:
+      ToggleFullScreen(picture);
+      break;
+    case KeyAction::kEscape:
+      if (s.full_screen) ToggleFullScreen(picture);
+      break;
+    case KeyAction::kPan:
+      Pan(picture, mapped.value);
+      break;
+    case KeyAction::kCommand:
+      HandlePlayerCommand(picture, mapped.value);
+      break;
+    case KeyAction::kDarken:
+      AdjustBrightness(s.Displayed(), -25);
+      DrawDisplayed(picture);
+      break;
+    case KeyAction::kDialog:
+    case KeyAction::kMagnifier:
+    case KeyAction::kNone:
+      break;
+  }
+}
+
+void HandlePlayerCommand(HWND picture, int command) {
+  SlideState& s = Slides();
+  const int style = EffectStyleForCommand(command);
+  if (style != kNoEffectStyle) {
+    s.effect_style = style;
+    MarkEffectStyle(style);
+    return;
+  }
+  switch (command) {
+    case kCmdSlide: {
+      const bool on = !IsMenuChecked(kCmdSlide);
+      SetMenuChecked(kCmdSlide, on);
+      const int interval = s.Options().slide_interval_ms;
+      if (interval > 0) {
+        if (on) SetTimer(picture, kSlideTimer, UINT(interval), nullptr);
+        else KillTimer(picture, kSlideTimer);
+      }
+      break;
+    }
+    case kCmdAutosize:
+      if (IsMenuChecked(kCmdAutosize)) {
+        SetMenuChecked(kCmdAutosize, false);
+        s.fixed_size = true;
+        s.fitted_flag = false;
+      } else {
+        SetMenuChecked(kCmdAutosize, true);
+        s.fixed_size = false;
+        s.fitted_flag = true;
+        s.scrollable = false;
+      }
+      FitAndRedraw(picture, s);
+      break;
+    case kCmdMoveImage:
+      s.move_mode = !s.move_mode;
+      SetMenuChecked(kCmdMoveImage, s.move_mode);
+      break;
+    case kCmdProperties:
+      ShowProperties(picture);
+      break;
+    case kCmdRim:
+      s.rim = !s.rim;
+      SetMenuChecked(kCmdRim, s.rim);
+      break;
+    case kCmdShowCommentary:
+      s.show_commentary = !s.show_commentary;
+      SetMenuChecked(kCmdShowCommentary, s.show_commentary);
+      break;
+    case kCmdEffect:
+      if (IsMenuChecked(kCmdEffect)) {
+        SetMenuChecked(kCmdEffect, false);
+        s.effects_on = false;
+      } else {
+        SetMenuChecked(kCmdEffect, true);
+        s.effects_on = true;
+        s.effect_style = 1;
+      }
+      break;
+    case kCmdRotateCcw:
+      ReplacePicture(picture, RotateCounterClockwise(s.picture));
+      break;
+    case kCmdRotateCw:
+      ReplacePicture(picture, RotateClockwise(s.picture));
+      break;
+    case kCmdRotate180:
+      ReplacePicture(picture, Rotate180(s.picture));
+      break;
+    case kCmdFullScreen:
+      SendMessage(picture, WM_KEYDOWN, VK_RETURN, 0);
+      break;
+    case kCmdHighlight:
+      AdjustBrightness(s.Displayed(), 25);
+      DrawDisplayed(picture);
+      break;
+    case kCmdReload:
+      s.picture = s.decoded;
+      FitAndRedraw(picture, s);
+      break;
+    case kCmdFlip:
+      MirrorHorizontally(s.Displayed());
+      DrawDisplayed(picture);
+      break;
+    case kCmdFlop:
+      MirrorVertically(s.Displayed());
+      DrawDisplayed(picture);
+      break;
+    case kCmdNext:
+      SendMessage(picture, WM_KEYDOWN, VK_SPACE, 0);
+      break;
+    case kCmdPrevious:
+      SendMessage(picture, WM_KEYDOWN, VK_BACK, 0);
+      break;
+    case kCmdInvert:
+      Invert(s.picture);
+      FitAndRedraw(picture, s);
+      break;
+    case kCmdResize20: case kCmdResize50: case kCmdResize75: case kCmdResize100:
+    case kCmdResize120: case kCmdResize150: case kCmdResize200:
+      Resize(picture, command);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace px

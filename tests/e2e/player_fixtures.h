@@ -1,0 +1,22 @@
+// Packages for the player tests: a few solid-colour pictures and sample options.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/package_writer.h"
+#include "imaging/bitmap24.h"
+
+namespace e2e {
+
+inline const px::Rgb kBackground{200, 60, 20};  // b, g, r: a blue background
+inline const px::Rgb kRed{30, 30, 220};
+inline const px::Rgb kGreen{40, 200, 40};
+
+std::vector<px::PackagePicture> SamplePictures();
+px::PackageOptions SampleOptions();
+// Appends a package to GazletQ3 (with a thumbnail for each picture) in the work folder.
+std::string WriteGazletQ3(const std::string& name, const px::PackageOptions& options,
+                          const std::vector<px::PackagePicture>& pictures);
+
+}  // namespace e2e

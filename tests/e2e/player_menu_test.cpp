@@ -1,0 +1,44 @@
+// The picture window's context menu: owner-drawn items with the program's colours.
+#include <gtest/gtest.h>
+
+#include "tests/e2e/harness.h"
+#include "tests/e2e/player_fixtures.h"
+
+namespace e2e {
+namespace {
+
+int CountNear(const px::Bitmap24& shot, px::Rgb colour, int tolerance) {
+  int n = 0;
+  for (int y = 0; y < shot.Height(); ++y)
+    for (int x = 0; x < shot.Width(); ++x) n += Near(shot.Pixel(x, y), colour, tolerance);
+  return n;
+}
+
+TEST(PlayerMenu, RightClickOpensTheOwnerDrawnMenu) {
+  auto options = SampleOptions();
+  options.effect_style = 25;
+  std::string path = WriteGazletQ3("menu.exe", options, SamplePictures());
+  Process p;
+  ASSERT_TRUE(p.Start(path));
+  HWND frame = WaitForWindow(p.Id(), "MXS");
+  ASSERT_TRUE(frame);
+  HWND draw = FindChild(frame, "Draw");
+  ASSERT_TRUE(draw);
+  RECT area = ClientRectOnScreen(draw);
+  PostMessageA(draw, WM_CONTEXTMENU, WPARAM(draw), MAKELPARAM(area.left + 20, area.top + 20));
+  HWND menu = WaitForWindow(p.Id(), "#32768");
+  ASSERT_TRUE(menu);
+  Sleep(300);
+  RECT mr = WindowRectOf(menu);
+  px::Bitmap24 shot = CaptureScreen(mr);
+  SaveScreenshot(shot, "menu.bmp");
+  // The default item "Effect style" is labelled in blue, shortcuts in navy.
+  EXPECT_GT(CountNear(shot, px::Rgb{255, 0, 0}, 30), 10);
+  EXPECT_GT(CountNear(shot, px::Rgb{128, 0, 0}, 30), 10);
+  // Items are as wide as their text counted in "A" widths plus 66.
+  EXPECT_GT(mr.right - mr.left, 200);
+  PostMessageA(menu, WM_KEYDOWN, VK_ESCAPE, 0);
+}
+
+}  // namespace
+}  // namespace e2e

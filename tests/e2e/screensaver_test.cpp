@@ -1,0 +1,93 @@
+// The screensaver: its command-line modes, the full-screen show and its end on input.
+#include <gtest/gtest.h>
+
+#include "tests/e2e/harness.h"
+#include "tests/e2e/player_fixtures.h"
+
+namespace e2e {
+namespace {
+
+std::string WriteSaver(const std::string& name, const std::vector<uint8_t>& mp3 = {}) {
+  auto options = SampleOptions();
+  options.effects_on = true;
+  auto bytes = px::BuildMusicPackage(ReadFileBytes(DistPath("GazletS.scr")), options, SamplePictures(), mp3);
+  std::string path = WorkPath(name + ".scr");
+  WriteFileBytes(path, bytes);
+  // Deterministic background (the package's, not the desktop), own picture size, 5 s.
+  std::string ini = "[Main]\r\nZoom=1\r\nUseDeskBK=0\r\nTxStep=10\r\nTimeStep=5\r\n";
+  WriteFileBytes(WorkPath(name + ".ini"), std::vector<uint8_t>(ini.begin(), ini.end()));
+  return path;
+}
+
+TEST(Screensaver, ShowCoversTheScreenChangesPicturesAndEndsOnAKey) {
+  std::string path = WriteSaver("show");
+  Process p;
+  ASSERT_TRUE(p.Start(path, "/S"));
+  HWND window = WaitForWindow(p.Id(), "MXS");
+  ASSERT_TRUE(window);
+  RECT r = WindowRectOf(window);
+  EXPECT_EQ(r.left, 0);
+  EXPECT_EQ(r.top, 0);
+  EXPECT_EQ(r.right, GetSystemMetrics(SM_CXSCREEN));
+  EXPECT_EQ(r.bottom, GetSystemMetrics(SM_CYSCREEN));
+  RECT screen{0, 0, r.right, r.bottom};
+  auto centre = [&] { return CaptureScreen(screen).Pixel(r.right / 2, r.bottom / 2); };
+  auto corner = [&] { return CaptureScreen(screen).Pixel(3, 3); };
+  ASSERT_TRUE(WaitUntil([&] { return Near(centre(), kRed); }, 8000)) << Describe(centre());
+  EXPECT_TRUE(Near(corner(), kBackground)) << Describe(corner());
+  // Zoom: the 2000 x 500 picture keeps its size, so it covers the whole width.
+  ASSERT_TRUE(WaitUntil([&] { return Near(centre(), kGreen); }, 9000)) << Describe(centre());
+  EXPECT_TRUE(Near(CaptureScreen(screen).Pixel(1, r.bottom / 2), kGreen));
+
+  EXPECT_TRUE(GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST);
+  PostMessageA(window, WM_KEYDOWN, 'K', 0);
+  DWORD code = 99;
+  ASSERT_TRUE(p.WaitExit(1000, &code));
+  EXPECT_EQ(code, 0u);
+}
+
+TEST(Screensaver, OnlyASecondMouseMoveEnds) {
+  std::string path = WriteSaver("mouse");
+  Process p;
+  ASSERT_TRUE(p.Start(path, "/s"));
+  HWND window = WaitForWindow(p.Id(), "MXS");
+  ASSERT_TRUE(window);
+  // The system may already have sent a move for the pointer where it is: stay there.
+  POINT at;
+  GetCursorPos(&at);
+  PostMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+  PostMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+  EXPECT_FALSE(p.WaitExit(700));
+  PostMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(at.x + 1, at.y));
+  DWORD code = 99;
+  ASSERT_TRUE(p.WaitExit(1000, &code));
+  EXPECT_EQ(code, 0u);
+}
+
+TEST(Screensaver, PreviewAndPasswordModesEndAtOnce) {
+  std::string path = WriteSaver("modes");
+  for (const char* args : {"/P 1234", "/A"}) {
+    Process p;
+    ASSERT_TRUE(p.Start(path, args));
+    DWORD code = 99;
+    EXPECT_TRUE(p.WaitExit(3000, &code)) << args;
+    EXPECT_EQ(code, 0u) << args;
+  }
+}
+
+TEST(Screensaver, TruncatedFileShowsMessageAndExits) {
+  auto bytes = ReadFileBytes(WriteSaver("whole"));
+  bytes.resize(bytes.size() - 900);
+  std::string cut = WorkPath("truncated.scr");
+  WriteFileBytes(cut, bytes);
+  Process p;
+  ASSERT_TRUE(p.Start(cut, "/S"));
+  HWND box = WaitForDialog(p.Id());
+  ASSERT_TRUE(box);
+  EXPECT_NE(MessageBoxText(box).find("damaged"), std::string::npos);
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  EXPECT_TRUE(p.WaitExit(5000));
+}
+
+}  // namespace
+}  // namespace e2e

@@ -171,6 +171,41 @@ TEST_F(SkinnedFrame, HitTestAndCaptionButtons) {
   EXPECT_TRUE(process_.WaitExit(5000));
 }
 
+// Opens a popup menu by posting `message` and returns its window rectangle, then closes it.
+template <typename Open>
+RECT MenuRect(DWORD process, Open open) {
+  open();
+  HWND menu = WaitForWindow(process, "#32768");
+  if (!menu) return RECT{};
+  Sleep(200);
+  const RECT r = WindowRectOf(menu);
+  PostMessageA(menu, WM_KEYDOWN, VK_ESCAPE, 0);
+  WaitUntil([&] { return !IsWindowVisible(menu); }, 3000);
+  return r;
+}
+
+TEST_F(SkinnedFrame, TheIconOpensTheEffectStyleMenu) {
+  Start(800, 600);
+  HWND draw = FindChild(frame_, "Draw");
+  const RECT area = ClientRectOnScreen(draw);
+  const RECT context = MenuRect(process_.Id(), [&] {
+    PostMessageA(draw, WM_CONTEXTMENU, WPARAM(draw), MAKELPARAM(area.left + 20, area.top + 20));
+  });
+  const RECT f = WindowRectOf(frame_);
+  const RECT effects = MenuRect(process_.Id(), [&] {
+    PostMessageA(frame_, WM_NCLBUTTONDOWN, HTSYSMENU, MAKELPARAM(f.left + 12, f.top + 12));
+  });
+  ASSERT_GT(context.right - context.left, 0);
+  ASSERT_GT(effects.right - effects.left, 0);
+  // Not the context menu: the longest effect item (26 characters) is longer than the longest
+  // context-menu item (23), and the effect menu is the taller (32 items against 31 with
+  // five half-high separators).
+  EXPECT_GT(effects.right - effects.left, context.right - context.left);
+  EXPECT_GT(effects.bottom - effects.top, context.bottom - context.top);
+  EXPECT_EQ(effects.left, f.left + 12);
+  EXPECT_TRUE(process_.Running());
+}
+
 TEST(DamagedSkin, ShowsAMessageAndEnds) {
   std::vector<uint8_t> skin = BuiltInSkin("Skin1.skin");
   ASSERT_GT(skin.size(), 200u);

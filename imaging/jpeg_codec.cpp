@@ -48,6 +48,12 @@ bool Decode(const uint8_t* data, size_t size, Bitmap24* out, std::string* error,
             jpeg_decompress_struct& info, ErrorManager& err, std::vector<uint8_t>& cmyk_row) {
   jpeg_mem_src(&info, const_cast<unsigned char*>(data), static_cast<unsigned long>(size));
   jpeg_read_header(&info, TRUE);
+  // Refuse oversized pictures before the library allocates its whole-picture buffers.
+  if (info.image_width > JDIMENSION(Bitmap24::kMaxSide) || info.image_height > JDIMENSION(Bitmap24::kMaxSide) ||
+      int64_t(info.image_width) * info.image_height > Bitmap24::kMaxPixels) {
+    *error = "The picture is too large.";
+    return false;
+  }
   const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
   info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGR;
   jpeg_start_decompress(&info);

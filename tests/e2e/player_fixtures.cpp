@@ -1,6 +1,7 @@
 #include "tests/e2e/player_fixtures.h"
 
 #include "tests/e2e/harness.h"
+#include "tests/e2e/skin_fixtures.h"
 
 namespace e2e {
 
@@ -23,6 +24,7 @@ px::PackageOptions SampleOptions() {
 std::string WriteGazletQ3(const std::string& name, const px::PackageOptions& options,
                           const std::vector<px::PackagePicture>& pictures) {
   px::ExeExtras extras;
+  extras.skin = BuiltInSkin("Skin1.skin");
   for (size_t i = 1; i < pictures.size(); ++i) extras.thumbnails.push_back(SolidJpeg(80, 20, kRed));
   auto bytes = px::BuildExePackage(ReadFileBytes(DistPath("GazletQ3.exe")),
                                    px::PackageLayout::kSkinnedWithThumbnails, options, pictures, extras);

@@ -17,8 +17,14 @@ tests="$root/build/x86_64/tests/e2e/e2e_tests.exe"
 
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   wine=$1; shift
-  [ -f "$WINEPREFIX/system.reg" ] || "$wine" wineboot -i >/dev/null 2>&1
-  "$wine" "$@"
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    "$wine" wineboot -i >/dev/null 2>&1
+    # A crashing program ends with its error code instead of waiting in the debugger.
+    "$wine" reg delete "HKLM\\Software\\Microsoft\\Windows NT\\CurrentVersion\\AeDebug" /v Debugger /f >/dev/null 2>&1
+    "$wine" reg add "HKLM\\Software\\Microsoft\\Windows NT\\CurrentVersion\\AeDebug" /v Auto /d 0 /f >/dev/null 2>&1
+    wineserver -w
+  fi
+  timeout 1500 "$wine" "$@"
   rc=$?
   wineserver -k >/dev/null 2>&1
   exit $rc

@@ -1,79 +1,157 @@
-// The frame window "MXS": owner of the picture window, the text toolbar and the
-// thumbnail strip, which it lays out on every size change.
+// The frame window "MXS": a borderless popup that draws its own title bar, borders and
+// caption buttons from the skin, answers the non-client hit test itself so that it can be
+// moved, sized, maximized, minimized and closed, and lays out its children inside the
+// skin's borders.
 #include "player/styles/shared/player_app.h"
+
+#include <windowsx.h>
+
+#include "player/core/skin/frame_geometry.h"
+#include "player/styles/shared/player_resources.h"
+#include "player/styles/shared/player_skin.h"
+#include "win/owner_drawn_menu.h"
+#include "win/skin_painting.h"
 
 namespace px {
 
+LoadedSkin& PlayerSkin() {
+  static LoadedSkin skin;
+  return skin;
+}
+
+namespace {
+
+// Changed only by the frame's own maximize button.
+bool g_maximized = false;
+// Kept from creation to destruction; all skin drawing of the frame goes through it.
+HDC g_frame_dc = nullptr;
+
+SIZE ClientSize(HWND window) {
+  RECT rc;
+  GetClientRect(window, &rc);
+  return SIZE{rc.right - rc.left, rc.bottom - rc.top};
+}
+
+FrameChildren ChildrenOf(const PlayerStyle& style) {
+  if (!style.has_toolbar) return FrameChildren::kPictureOnly;
+  return style.has_strip ? FrameChildren::kPictureToolbarAndStrip : FrameChildren::kPictureAndToolbar;
+}
+
+void MoveChild(HWND child, const Rect& r) {
+  if (child) MoveWindow(child, r.x, r.y, r.w, r.h, TRUE);
+}
+
+bool LoadSkinOrSay(HWND frame) {
+  SlideSource& source = App().slides.source;
+  const SkinLoadResult loaded = LoadSkinFromPackage(source.File(), source.Package(), &PlayerSkin());
+  if (loaded.ok()) return true;
+  MessageBoxA(frame, DescribeSkinError(loaded).c_str(), "Error", MB_OK | MB_ICONERROR);
+  return false;
+}
+
+void PaintSkin(HWND frame) {
+  if (App().slides.full_screen || !g_frame_dc) return;
+  const SIZE size = ClientSize(frame);
+  char caption[256] = {};
+  GetWindowTextA(frame, caption, sizeof caption);
+  PaintSkinnedFrame(g_frame_dc, PlayerSkin(), size.cx, size.cy, g_maximized, caption);
+}
+
+LRESULT HitTest(HWND frame, WPARAM wparam, LPARAM lparam) {
+  POINT p{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
+  ScreenToClient(frame, &p);
+  const SIZE size = ClientSize(frame);
+  const FrameHit hit = FrameHitTest(FrameGeometryOf(PlayerSkin()), size.cx, size.cy, g_maximized, p.x, p.y);
+  if (hit == kHitDefault) return DefWindowProcA(frame, WM_NCHITTEST, wparam, lparam);
+  return hit;
+}
+
+LRESULT ButtonDown(HWND frame, WPARAM hit, LPARAM lparam) {
+  switch (hit) {
+    case HTSYSMENU: {
+      // The icon opens the effect-style menu; its messages come back to the frame.
+      POINT p{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
+      if (App().effect_menu) TrackPopupMenu(App().effect_menu, TPM_VERTICAL, p.x, p.y, 0, frame, nullptr);
+      return 0;
+    }
+    case HTMINBUTTON:
+      SendMessageA(frame, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+      return 0;
+    case HTMAXBUTTON:
+      SendMessageA(frame, WM_SYSCOMMAND, g_maximized ? SC_RESTORE : SC_MAXIMIZE, 0);
+      g_maximized = !g_maximized;
+      SendMessageA(frame, WM_ERASEBKGND, WPARAM(g_frame_dc), 0);  // the other strip
+      return 0;
+    case HTCLOSE:
+      SendMessageA(frame, WM_SYSCOMMAND, SC_CLOSE, 0);
+      return 0;
+  }
+  return DefWindowProcA(frame, WM_NCLBUTTONDOWN, hit, lparam);
+}
+
+}  // namespace
+
 void LayOutChildren(HWND frame) {
   PlayerApp& app = App();
-  RECT rc;
-  GetClientRect(frame, &rc);
-  const int x0 = 0, y0 = 0, x1 = rc.right, y1 = rc.bottom;
-  const int ih = y1 - y0;
-  const int tw = app.style.has_toolbar ? app.toolbar_width : 0;
-  const int sh = app.style.has_strip ? app.strip_height : 0;
-  if (ih > 570) {
-    // Tall: the strip runs under both, the toolbar stands above it.
-    if (app.picture) MoveWindow(app.picture, x0, y0, x1 - x0 - tw, ih - sh, TRUE);
-    if (app.strip) MoveWindow(app.strip, x0, y1 - sh, x1 - x0, sh, TRUE);
-    if (app.toolbar) MoveWindow(app.toolbar, x1 - tw, y0, tw, ih - sh, TRUE);
-  } else {
-    if (app.picture) MoveWindow(app.picture, x0, y0, x1 - x0 - tw, ih - sh, TRUE);
-    if (app.strip) MoveWindow(app.strip, x0, y1 - sh, x1 - x0 - tw, sh, TRUE);
-    if (app.toolbar) MoveWindow(app.toolbar, x1 - tw, y0, tw, ih, TRUE);
-  }
+  const FrameGeometry g = FrameGeometryOf(PlayerSkin());
+  const SIZE size = ClientSize(frame);
+  const FrameRegion region = ComputeFrameRegion(g, size.cx, size.cy);
+  if (region.set)
+    SetWindowRgn(frame, CreateRoundRectRgn(0, 0, region.right, region.bottom, region.ellipse, region.ellipse), TRUE);
+  const FrameLayout layout = ComputeFrameLayout(g, size.cx, size.cy, app.toolbar_width, ChildrenOf(app.style));
+  if (!layout.placed) return;  // a skin of unknown shape leaves the children where they are
+  app.strip_height = kThumbnailStripHeight;
+  MoveChild(app.picture, layout.picture);
+  if (app.style.has_strip) MoveChild(app.strip, layout.strip);
+  if (app.style.has_toolbar) MoveChild(app.toolbar, layout.toolbar);
+  if (app.toolbar) InvalidateRect(app.toolbar, nullptr, FALSE);
+  if (app.strip) InvalidateRect(app.strip, nullptr, FALSE);
 }
 
 LRESULT CALLBACK FrameWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
+    case WM_CREATE:
+      // A damaged skin leaves nothing to draw the window with: say so and end.
+      if (!LoadSkinOrSay(window)) ExitProcess(2);
+      g_frame_dc = GetDC(window);
+      return 0;
     case WM_SIZE:
+    case WM_SIZING:
       LayOutChildren(window);
       return 0;
     case WM_ERASEBKGND:
-      return 1;  // the children cover the client area
-    case WM_KEYDOWN:
-      if (App().picture) SendMessage(App().picture, message, wparam, lparam);
+      PaintSkin(window);
+      return 1;
+    case WM_NCHITTEST:
+      return HitTest(window, wparam, lparam);
+    case WM_NCMOUSEMOVE:
+      if (g_frame_dc)
+        PaintCaptionButtons(g_frame_dc, PlayerSkin(), ClientSize(window).cx, g_maximized, int(wparam));
       return 0;
+    case WM_NCLBUTTONDOWN:
+      return ButtonDown(window, wparam, lparam);
+    case WM_KEYDOWN:
+      HandlePlayerKey(App().picture, int(wparam));
+      return 0;
+    case WM_COMMAND:
+      HandlePlayerCommand(App().picture, LOWORD(wparam));
+      return 0;
+    case WM_MEASUREITEM: {
+      auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lparam);
+      if (item->CtlType == ODT_MENU) MeasureMenuItem(App().menu_shown, item);
+      return 0;
+    }
+    case WM_DRAWITEM: {
+      auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lparam);
+      if (item->CtlType == ODT_MENU) DrawMenuItem(App().menu_shown, item, App().instance, IDB_MENU_CHECK);
+      return 0;
+    }
     case WM_DESTROY:
+      PlayerSkin() = LoadedSkin{};
+      if (g_frame_dc) ReleaseDC(window, g_frame_dc);
+      g_frame_dc = nullptr;
       // Closing the frame ends the player at once.
       ExitProcess(0);
-  }
-  return DefWindowProcA(window, message, wparam, lparam);
-}
-
-// The toolbar and the strip tile the background so that the pattern of the picture
-// window runs on across their edges.
-namespace {
-void PaintContinuedBackground(HWND window) {
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(window, &ps);
-  RECT rc;
-  GetClientRect(window, &rc);
-  POINT origin{0, 0};
-  MapWindowPoints(window, App().picture, &origin, 1);
-  TileBackground(dc, App().slides, rc, origin.x, origin.y);
-  EndPaint(window, &ps);
-}
-}  // namespace
-
-LRESULT CALLBACK ToolbarWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  switch (message) {
-    case WM_PAINT:
-      PaintContinuedBackground(window);
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;
-  }
-  return DefWindowProcA(window, message, wparam, lparam);
-}
-
-LRESULT CALLBACK StripWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  switch (message) {
-    case WM_PAINT:
-      PaintContinuedBackground(window);
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;
   }
   return DefWindowProcA(window, message, wparam, lparam);
 }

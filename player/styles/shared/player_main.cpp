@@ -8,6 +8,7 @@
 #include "player/core/frame_placement.h"
 #include "player/styles/shared/password_dialog.h"
 #include "player/styles/shared/player_app.h"
+#include "player/styles/shared/thumbnail_strip.h"
 #include "win/module_path.h"
 
 namespace px {
@@ -71,6 +72,15 @@ int PlayerMain(HINSTANCE instance, const PlayerStyle& style) {
   if (!file->Open(OwnProgramPath()) || s.source.Open(std::move(file), style.layout) != PackageError::kNone) {
     MessageBoxA(nullptr, kDamagedPackage, "Error", MB_OK | MB_ICONERROR);
     return 2;
+  }
+  if (style.has_strip) {
+    std::string error;
+    if (!LoadThumbnailBlock(s.source.File(), s.source.Package(), &error)) {
+      std::string text = "The thumbnails of this program's picture package are damaged: " + error;
+      MessageBoxA(nullptr, text.c_str(), "Error", MB_OK | MB_ICONERROR);
+      return 2;
+    }
+    s.before_slide = RefillStripBeforeSlide;
   }
   const PackageOptions& o = s.Options();
   s.rim = o.rim;

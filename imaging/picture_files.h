@@ -1,0 +1,66 @@
+// Picture files by extension: which extensions the viewer browses, which it reads and
+// with what, the Open dialog's filter list, reading one file into a 24-bit bitmap and
+// writing one back as JPEG or BMP. Shared by the viewer and the authoring program.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "imaging/bitmap24.h"
+
+namespace px {
+
+enum class PictureFormat {
+  kNone, kJpeg, kBmp, kGif, kPng, kTiff, kEps, kPhotoCd, kPaintShopPro, kPhotoshop, kRla, kHaloCut,
+  kPortableMap, kPcx, kTarga, kAutodesk, kSgi
+};
+
+// The text from the last dot of the file name on, upper-cased ("" when there is none).
+std::string UpperExtension(const std::string& path);
+
+// The reader for an upper-cased extension, kNone for extensions that are not read.
+PictureFormat FormatForExtension(const std::string& upper_ext);
+
+// The 13 extensions that the viewer walks through in a folder.
+bool IsBrowsableExtension(const std::string& upper_ext);
+
+struct FileFilter {
+  const char* description;
+  const char* patterns;
+};
+// The filters of the Open Other File dialog, in order.
+const std::vector<FileFilter>& OpenPictureFilters();
+
+enum class LoadStatus {
+  kLoaded,
+  kSignatureMismatch,  // JPEG, BMP, GIF only: message holds "Defective ... file"
+  kFailed,             // the reader refused the file; detail says why
+  kNotReadable,        // the extension is in no row of the table: nothing was read
+};
+
+struct LoadResult {
+  LoadStatus status = LoadStatus::kNotReadable;
+  std::string message;  // the user-visible text for kSignatureMismatch
+  std::string detail;   // why a reader refused the file
+};
+
+// Reads the picture file at path by its extension into a 24-bit bitmap. For ".CUT" and
+// ".PAL" the companion palette (the path with its last three characters replaced by "pal")
+// is used when it exists.
+LoadResult LoadPictureFile(const std::string& path, Bitmap24* picture);
+
+// Same, over bytes already in memory; palette is the companion palette's bytes, if any.
+LoadResult DecodePictureBytes(PictureFormat format, const uint8_t* data, size_t size, const uint8_t* palette,
+                              size_t palette_size, Bitmap24* picture);
+
+// The name of the companion palette file of a CUT picture.
+std::string CompanionPalettePath(const std::string& path);
+
+enum class SaveStatus { kWritten, kIgnored, kFailed };
+
+// Writes picture by the extension of path: ".JPG" as a baseline JPEG of quality 90,
+// ".BMP" as a 24-bit BMP file; any other extension writes nothing (kIgnored).
+SaveStatus SavePictureAs(const std::string& path, const Bitmap24& picture, std::string* error);
+
+}  // namespace px

@@ -1,0 +1,61 @@
+#include "win/skin_painting.h"
+
+#include "player/core/font_height.h"
+#include "player/core/skin/frame_geometry.h"
+#include "win/dib_draw.h"
+
+namespace px {
+namespace {
+
+constexpr char kTitleFace[] = "MS Sans Serif";
+
+void DrawTiled(HDC dc, const Bitmap24& tile, Rect area) {
+  Bitmap24 filled;
+  if (area.Empty() || tile.Empty() || !filled.Create(area.w, area.h)) return;
+  TileFill(filled, tile);
+  DrawBitmap(dc, area.x, area.y, filled);
+}
+
+}  // namespace
+
+void TileDrawCaption(const Bitmap24& image, HDC dc, int x, int y, int w, int h,
+                     const std::string& caption, const std::string& face, int font_height,
+                     COLORREF colour, int text_top) {
+  Bitmap24 bar;
+  if (w <= 0 || h <= 0 || image.Empty() || !bar.Create(w, h)) return;
+  TileFill(bar, image);
+  TextStyle style;
+  style.face = face;
+  style.height = font_height;
+  style.colour = colour;
+  style.format = DT_CENTER;
+  DrawTextOnBitmap(bar, caption, style, RECT{0, text_top, w, h});
+  DrawBitmap(dc, x, y, bar);
+}
+
+void PaintSkinnedFrame(HDC dc, LoadedSkin& skin, int cw, int ch, bool maximized, const std::string& caption) {
+  skin.title_font_height = FontHeightForPoints(skin.title_points, GetDeviceCaps(dc, LOGPIXELSY));
+  const FrameGeometry g = FrameGeometryOf(skin);
+  for (const SkinDraw& draw : PlanSkinPaint(g, cw, ch, maximized)) {
+    const Bitmap24& piece = skin.Piece(draw.piece);
+    if (draw.caption) {
+      TileDrawCaption(piece, dc, draw.area.x, draw.area.y, draw.area.w, draw.area.h, caption, kTitleFace,
+                      skin.title_font_height, COLORREF(skin.title_colour & 0x00FFFFFF), skin.title_top);
+    } else if (draw.tiled) {
+      DrawTiled(dc, piece, draw.area);
+    } else {
+      DrawBitmap(dc, draw.area.x, draw.area.y, piece);
+    }
+  }
+}
+
+void PaintCaptionButtons(HDC dc, const LoadedSkin& skin, int cw, bool maximized, int hit_code) {
+  const FrameGeometry g = FrameGeometryOf(skin);
+  const Rect strip = ButtonStripArea(g, cw);
+  DrawBitmap(dc, strip.x, strip.y, skin.Piece(ButtonStripPiece(maximized)));
+  HotButtonCopy hot;
+  if (HotButtonFor(g, cw, maximized, hit_code, &hot))
+    DrawBitmapPart(dc, hot.dest_x, hot.dest_y, skin.Piece(hot.piece), hot.source);
+}
+
+}  // namespace px

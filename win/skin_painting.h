@@ -1,0 +1,29 @@
+// Painting a window skin on a device context: the title-bar painter shared by the
+// skinned players, their dialogs and the authoring program, and the whole skinned frame.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "imaging/bitmap24.h"
+#include "player/core/skin/loaded_skin.h"
+
+namespace px {
+
+// Tiles `image` over a w x h area from its top-left corner, writes the caption centred
+// horizontally from text_top down (an ampersand marks a mnemonic) and puts the result on
+// the DC at (x, y).
+void TileDrawCaption(const Bitmap24& image, HDC dc, int x, int y, int w, int h,
+                     const std::string& caption, const std::string& face, int font_height,
+                     COLORREF colour, int text_top);
+
+// Paints every piece of the skin around a client area of client_width x client_height,
+// with the caption on the title bar. Computes the title font height for the DC first.
+void PaintSkinnedFrame(HDC dc, LoadedSkin& skin, int client_width, int client_height,
+                       bool maximized, const std::string& caption);
+
+// Redraws the button strip and lights the button under the pointer (a hit code).
+void PaintCaptionButtons(HDC dc, const LoadedSkin& skin, int client_width, bool maximized, int hit_code);
+
+}  // namespace px

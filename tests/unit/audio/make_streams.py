@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Makes the short MPEG audio test streams of the audio unit tests in the given folder.
+"""Makes the short MPEG audio test streams of the audio unit tests in the given folder
+(make_streams.py FOLDER), or the speed benchmark's 30-second stream (--bench FILE.mp3).
 
 Layer II and III streams come from twolame and lame over tones, sweeps and noise made here;
 Layer I streams (no encoder for them is packaged) are written directly by write_layer1
 with synthetic subband samples, which is enough to compare two decoders on them. The
-*_is streams turn on intensity stereo in lame's joint-stereo frames: the side information
+*_intensity streams turn on intensity stereo in lame's joint-stereo frames: the side information
 stays valid and channel 1's scale factors become intensity positions.
 """
 import math
@@ -149,7 +150,18 @@ def write_layer1(path, version, rate_index, bitrate_index, mode, frames, protect
     open(path, 'wb').write(out)
 
 
+def make_bench_stream(path):
+    """The speed benchmark's input: 30 s of 44.1 kHz stereo, 128 kbit/s Layer III."""
+    wav = path + '.wav'
+    write_wav(wav, 44100, 2, 30.0)
+    subprocess.run(['lame', '--quiet', '-b', '128', wav, path], check=True)
+    os.remove(wav)
+
+
 def main():
+    if len(sys.argv) == 3 and sys.argv[1] == '--bench':
+        make_bench_stream(sys.argv[2])
+        return
     folder = sys.argv[1]
     os.makedirs(folder, exist_ok=True)
     wavs = {}

@@ -52,11 +52,15 @@ HWND FindChild(HWND parent, const char* window_class, int timeout_ms = 5000);
 std::string WindowTitle(HWND window);
 std::string MessageBoxText(HWND box);
 RECT WindowRectOf(HWND window);
-// The client area of a window in screen coordinates.
+// The client area of a window in screen coordinates, once it has a size.
 RECT ClientRectOnScreen(HWND window);
 
 // Reads a rectangle of the screen (screen coordinates).
 px::Bitmap24 CaptureScreen(RECT area);
+// A pixel of a capture; a point outside it (a window that was not where expected) fails
+// the test instead of reading outside the capture.
+px::Rgb At(const px::Bitmap24& shot, int x, int y);
+
 // Saves a capture into the work folder as a BMP file, for looking at a failure.
 void SaveScreenshot(const px::Bitmap24& shot, const std::string& name);
 // True when the two colours differ by at most `tolerance` in every channel.

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "common/byte_order.h"
 #include "tests/e2e/harness.h"
 #include "tests/e2e/player_fixtures.h"
 
@@ -160,6 +161,26 @@ TEST(PlayerStartup, TruncatedPackageShowsMessageAndExits) {
   HWND box = WaitForDialog(p.Id());
   ASSERT_TRUE(box);
   EXPECT_NE(MessageBoxText(box).find("damaged"), std::string::npos) << MessageBoxText(box);
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  DWORD code = 0;
+  EXPECT_TRUE(p.WaitExit(5000, &code));
+  EXPECT_NE(code, 0u);
+}
+
+// A thumbnail record pointing outside its block is refused with a message.
+TEST(PlayerStartup, DamagedThumbnailBlockShowsMessageAndExits) {
+  auto bytes = ReadFileBytes(WriteGazletQ3("thumbs.exe", SampleOptions(), SamplePictures()));
+  const size_t skin = size_t(px::GetI32(&bytes[bytes.size() - 4]));
+  const size_t header = bytes.size() - 12 - skin - 20;
+  const size_t block = header - size_t(px::GetI32(&bytes[header + 12]));
+  px::PutI32(&bytes[block + 4], 1 << 30);  // the first thumbnail's size
+  std::string path = WorkPath("damaged_thumbs.exe");
+  WriteFileBytes(path, bytes);
+  Process p;
+  ASSERT_TRUE(p.Start(path));
+  HWND box = WaitForDialog(p.Id());
+  ASSERT_TRUE(box);
+  EXPECT_NE(MessageBoxText(box).find("thumbnails"), std::string::npos) << MessageBoxText(box);
   PostMessageA(box, WM_COMMAND, IDOK, 0);
   DWORD code = 0;
   EXPECT_TRUE(p.WaitExit(5000, &code));

@@ -7,6 +7,7 @@
 #include "imaging/picture_encoders.h"
 #include "player/core/commands/player_commands.h"
 #include "player/core/commands/player_keys.h"
+#include "player/core/commands/print_layout.h"
 #include "player/core/commands/resize_presets.h"
 #include "player/core/slide_fit.h"
 #include "player/styles/shared/player_app.h"
@@ -140,6 +141,43 @@ void SaveDisplayedAs(HWND picture) {
   if (EncodeBmp24(shown, &bytes, &error)) WriteWholeFile(path, bytes);
 }
 
+// Prints the picture across the paper width (the print mode that the print options dialog
+// offers first), or at one printer pixel per picture pixel.
+void PrintPicture(HWND picture, bool own_size = false) {
+  const Bitmap24& p = Slides().picture;
+  if (p.Empty()) return;
+  PRINTDLGA pd{};
+  pd.lStructSize = sizeof pd;
+  pd.hwndOwner = picture;
+  pd.Flags = PD_RETURNDC;
+  if (!PrintDlgA(&pd) || !pd.hDC) return;
+  HDC dc = pd.hDC;
+  PrintLayout layout;
+  if (ComputePrintLayout(GetDeviceCaps(dc, HORZRES), GetDeviceCaps(dc, LOGPIXELSX), GetDeviceCaps(dc, LOGPIXELSY),
+                         p.Width(), p.Height(), &layout)) {
+    DOCINFOA doc{};
+    doc.cbSize = sizeof doc;
+    doc.lpszDocName = "PrintPicture";
+    if (StartDocA(dc, &doc) > 0) {
+      RECT bounds{layout.left, layout.top, layout.left + layout.width, layout.top + layout.height};
+      Escape(dc, SET_BOUNDS, sizeof bounds, reinterpret_cast<LPCSTR>(&bounds), nullptr);
+      StartPage(dc);
+      Bitmap24 scaled;
+      if (own_size) {
+        DrawBitmap(dc, layout.left, layout.top, p);
+      } else if (scaled.Create(layout.width, layout.height)) {
+        ResizeBilinear(p, scaled);
+        DrawBitmap(dc, layout.left, layout.top, scaled);
+      }
+      EndPage(dc);
+      EndDoc(dc);
+    }
+  }
+  DeleteDC(dc);
+  if (pd.hDevMode) GlobalFree(pd.hDevMode);
+  if (pd.hDevNames) GlobalFree(pd.hDevNames);
+}
+
 void ShowProperties(HWND picture) {
   const Bitmap24& p = Slides().picture;
   std::string text = "Image size:" + std::to_string(p.Width()) + " x " + std::to_string(p.Height()) +
@@ -224,6 +262,9 @@ void HandlePlayerCommand(HWND picture, int command) {
       break;
     case kCmdSaveAs:
       SaveDisplayedAs(picture);
+      break;
+    case kCmdPrint:
+      PrintPicture(picture);
       break;
     case kCmdProperties:
       ShowProperties(picture);

@@ -98,6 +98,33 @@ TEST_F(PlayerKeys, SpaceBackspaceAndFullScreen) {
   EXPECT_TRUE(IsWindowVisible(FindChild(frame_, "Left")));
 }
 
+int CountNear(const px::Bitmap24& shot, px::Rect r, px::Rgb colour) {
+  int n = 0;
+  for (int y = r.y; y < r.Bottom(); ++y)
+    for (int x = r.x; x < r.Right(); ++x) n += Near(At(shot, x, y), colour, 40);
+  return n;
+}
+
+// The toolbar writes its items in the package's toolbar colour; the strip shows the
+// thumbnails in their cells.
+TEST_F(PlayerKeys, ToolbarItemsAndThumbnailsAreDrawn) {
+  HWND toolbar = FindChild(frame_, "Left");
+  HWND strip = FindChild(frame_, "Bottom");
+  ASSERT_TRUE(toolbar && strip);
+  // The sample options keep the toolbar colour white.
+  px::Bitmap24 bar = CaptureScreen(ClientRectOnScreen(toolbar));
+  EXPECT_GT(CountNear(bar, px::Rect{15, 30, 95, 15}, px::Rgb{255, 255, 255}), 15);   // "Next"
+  EXPECT_GT(CountNear(bar, px::Rect{15, 440, 95, 15}, px::Rgb{255, 255, 255}), 15);  // "About ..."
+  EXPECT_EQ(CountNear(bar, px::Rect{15, 16, 95, 12}, px::Rgb{255, 255, 255}), 0);    // above the first item
+  // Each thumbnail of the fixture is 80 x 20 red, drawn at y 15 + 30 in its cell.
+  px::Bitmap24 cells = CaptureScreen(ClientRectOnScreen(strip));
+  EXPECT_TRUE(WaitUntil([&] {
+    cells = CaptureScreen(ClientRectOnScreen(strip));
+    return Near(At(cells, 10 + 40, 55), kRed) && Near(At(cells, 110 + 40, 55), kRed);
+  }, 3000)) << Describe(At(cells, 50, 55));
+  EXPECT_TRUE(Near(At(cells, 210 + 40, 55), kBackground)) << Describe(At(cells, 250, 55));  // no third picture
+}
+
 TEST_F(PlayerKeys, ThumbnailClickShowsThatPicture) {
   HWND strip = FindChild(frame_, "Bottom");
   ASSERT_TRUE(strip);

@@ -1,0 +1,49 @@
+// Layer III Huffman decoding: the 32 big-value tables and the two count1 tables, turned at
+// start-up into lookup tables that take up to 8 bits per step.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "audio/bit_reservoir.h"
+
+namespace px {
+
+struct HuffmanTable {
+  int xlen = 0, ylen = 0, linbits = 0;
+  // Index of the lookup table in the shared decoder, -1 for tables without codes ("0", "4",
+  // "14": they decode every pair as 0 0 without reading bits).
+  int tree = -1;
+};
+
+struct HuffmanValue {
+  int x = 0, y = 0, v = 0, w = 0;
+};
+
+class HuffmanTables {
+ public:
+  HuffmanTables();
+  // Decodes one pair (tables 0 to 31, with linbits and signs) or one quadruple (32, 33).
+  HuffmanValue DecodeHuffmanValue(int table, BitReservoir& reservoir) const;
+  const HuffmanTable& Table(int n) const { return tables_[n]; }
+
+ private:
+  struct Entry {
+    uint16_t value;   // leaf: x << 4 | y; link: index of the next lookup level
+    uint8_t length;   // leaf: bits of the code taken at this level; link: bits of the next level
+    uint8_t is_leaf;
+  };
+  int AddTree(const struct HuffmanCode* codes, int count, int ylen);
+  int BuildLevel(std::vector<uint32_t> codes, int consumed);
+  uint32_t DecodeSymbol(int tree, BitReservoir& reservoir) const;
+
+  HuffmanTable tables_[34];
+  std::vector<Entry> entries_;
+  std::vector<int> roots_;       // first entry of each tree's top level
+  std::vector<int> root_bits_;
+};
+
+// Built once, before any decoding; read-only afterwards.
+const HuffmanTables& BuildHuffmanTables();
+
+}  // namespace px

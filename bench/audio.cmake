@@ -1,0 +1,16 @@
+# The MPEG audio command-line decoder and the speed comparison with libmpg123.
+if(TARGET px_audio)
+  add_executable(mp3decode ${CMAKE_CURRENT_LIST_DIR}/audio/mp3decode.cpp)
+  target_link_libraries(mp3decode PRIVATE px_audio)
+
+  # The speed comparison compiles the decoder again, optimised and without the sanitizers
+  # of the native test build, so that the figure means the same in every build type.
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(MPG123 REQUIRED IMPORTED_TARGET libmpg123)
+  file(GLOB _px_audio_sources "${CMAKE_SOURCE_DIR}/audio/*.cpp")
+  add_executable(mp3bench ${CMAKE_CURRENT_LIST_DIR}/audio/mp3bench.cpp ${_px_audio_sources}
+                 ${CMAKE_SOURCE_DIR}/common/byte_source.cpp)
+  target_compile_options(mp3bench PRIVATE -O2 -fno-sanitize=all)
+  target_link_options(mp3bench PRIVATE -fno-sanitize=all)
+  target_link_libraries(mp3bench PRIVATE PkgConfig::MPG123)
+endif()

@@ -14,7 +14,7 @@ configure() {  # dir, extra args...
 }
 
 configure build/native -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIXOLUNE_SANITIZE=ON
-configure build/x86_64 -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake
+configure build/x86_64 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake
 configure build/i686 -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake
 
 for b in native x86_64 i686; do

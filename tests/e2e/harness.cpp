@@ -1,5 +1,7 @@
 #include "tests/e2e/harness.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -92,6 +94,17 @@ HWND FindChild(HWND parent, const char* window_class, int timeout_ms) {
   return child;
 }
 
+void ExpectMessageThenExit(Process& process, const std::string& fragment) {
+  HWND box = WaitForDialog(process.Id());
+  ASSERT_TRUE(box) << "no message box";
+  const std::string text = MessageBoxText(box);
+  EXPECT_NE(text.find(fragment), std::string::npos) << text;
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  DWORD code = 0;
+  EXPECT_TRUE(process.WaitExit(5000, &code));
+  EXPECT_NE(code, 0u);
+}
+
 std::string WindowTitle(HWND window) {
   char text[1024] = {};
   GetWindowTextA(window, text, sizeof text);
@@ -112,12 +125,22 @@ RECT WindowRectOf(HWND window) {
 
 RECT ClientRectOnScreen(HWND window) {
   RECT rc{};
-  GetClientRect(window, &rc);
+  // A child exists before its parent lays it out: wait until it has its size.
+  WaitUntil([&] { return GetClientRect(window, &rc) && rc.right > 0 && rc.bottom > 0; }, 5000);
   MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&rc), 2);
   return rc;
 }
 
 px::Bitmap24 CaptureScreen(RECT area) { return px::CaptureScreenArea(area); }
+
+px::Rgb At(const px::Bitmap24& shot, int x, int y) {
+  if (x < 0 || y < 0 || x >= shot.Width() || y >= shot.Height()) {
+    ADD_FAILURE() << "pixel (" << x << ", " << y << ") lies outside a capture of " << shot.Width() << " x "
+                  << shot.Height();
+    return px::Rgb{1, 2, 3};
+  }
+  return shot.Pixel(x, y);
+}
 
 void SaveScreenshot(const px::Bitmap24& shot, const std::string& name) {
   if (shot.Empty()) return;

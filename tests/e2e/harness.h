@@ -49,14 +49,22 @@ HWND WaitForDialog(DWORD process_id, int timeout_ms = 10000);
 // Waits for a child window of `parent` with the class (nullptr on timeout).
 HWND FindChild(HWND parent, const char* window_class, int timeout_ms = 5000);
 
+// Expects the process to show a message box containing `fragment`, answers it and
+// expects the process to end with a non-zero exit code.
+void ExpectMessageThenExit(Process& process, const std::string& fragment);
+
 std::string WindowTitle(HWND window);
 std::string MessageBoxText(HWND box);
 RECT WindowRectOf(HWND window);
-// The client area of a window in screen coordinates.
+// The client area of a window in screen coordinates, once it has a size.
 RECT ClientRectOnScreen(HWND window);
 
 // Reads a rectangle of the screen (screen coordinates).
 px::Bitmap24 CaptureScreen(RECT area);
+// A pixel of a capture; a point outside it (a window that was not where expected) fails
+// the test instead of reading outside the capture.
+px::Rgb At(const px::Bitmap24& shot, int x, int y);
+
 // Saves a capture into the work folder as a BMP file, for looking at a failure.
 void SaveScreenshot(const px::Bitmap24& shot, const std::string& name);
 // True when the two colours differ by at most `tolerance` in every channel.

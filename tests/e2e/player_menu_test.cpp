@@ -10,7 +10,7 @@ namespace {
 int CountNear(const px::Bitmap24& shot, px::Rgb colour, int tolerance) {
   int n = 0;
   for (int y = 0; y < shot.Height(); ++y)
-    for (int x = 0; x < shot.Width(); ++x) n += Near(shot.Pixel(x, y), colour, tolerance);
+    for (int x = 0; x < shot.Width(); ++x) n += Near(At(shot, x, y), colour, tolerance);
   return n;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "common/byte_order.h"
 #include "tests/e2e/harness.h"
 #include "tests/e2e/player_fixtures.h"
 
@@ -76,26 +77,26 @@ TEST(PlayerSlides, FitCentreRimAndSlideInterval) {
   ASSERT_GT(cw, 200);
   ASSERT_GT(ch, 200);
 
-  auto centre = [&] { return CaptureScreen(area).Pixel(cw / 2, ch / 2); };
+  auto centre = [&] { return At(CaptureScreen(area), cw / 2, ch / 2); };
   // Picture 1: 120 x 80 at its own size, centred, with a black rim, background around it.
   ASSERT_TRUE(WaitUntil([&] { return Near(centre(), kRed); }, 5000)) << Describe(centre());
   px::Bitmap24 shot = CaptureScreen(area);
   const int x0 = (cw - 120) / 2, y0 = (ch - 80) / 2;
-  EXPECT_TRUE(Near(shot.Pixel(x0, y0 + 40), px::Rgb{0, 0, 0}, 40)) << Describe(shot.Pixel(x0, y0 + 40));
-  EXPECT_TRUE(Near(shot.Pixel(x0 + 119, y0 + 40), px::Rgb{0, 0, 0}, 40));
-  EXPECT_TRUE(Near(shot.Pixel(x0 + 2, y0 + 2), kRed));
-  EXPECT_TRUE(Near(shot.Pixel(x0 - 2, y0 + 40), kBackground)) << Describe(shot.Pixel(x0 - 2, y0 + 40));
-  EXPECT_TRUE(Near(shot.Pixel(2, 2), kBackground));
+  EXPECT_TRUE(Near(At(shot, x0, y0 + 40), px::Rgb{0, 0, 0}, 40)) << Describe(At(shot, x0, y0 + 40));
+  EXPECT_TRUE(Near(At(shot, x0 + 119, y0 + 40), px::Rgb{0, 0, 0}, 40));
+  EXPECT_TRUE(Near(At(shot, x0 + 2, y0 + 2), kRed));
+  EXPECT_TRUE(Near(At(shot, x0 - 2, y0 + 40), kBackground)) << Describe(At(shot, x0 - 2, y0 + 40));
+  EXPECT_TRUE(Near(At(shot, 2, 2), kBackground));
 
   // Picture 2: 2000 x 500 is fitted to the width: cw x round(cw / 2000 * 500), centred.
   ASSERT_TRUE(WaitUntil([&] { return Near(centre(), kGreen); }, 4000)) << Describe(centre());
   shot = CaptureScreen(area);
   const int fh = int(std::nearbyint(cw / 2000.0 * 500));
   const int fy = (ch - fh) / 2;
-  EXPECT_TRUE(Near(shot.Pixel(cw / 2, fy + 3), kGreen));
-  EXPECT_TRUE(Near(shot.Pixel(cw / 2, fy), px::Rgb{0, 0, 0}, 40)) << Describe(shot.Pixel(cw / 2, fy));
-  EXPECT_TRUE(Near(shot.Pixel(cw / 2, fy - 2), kBackground)) << Describe(shot.Pixel(cw / 2, fy - 2));
-  EXPECT_TRUE(Near(shot.Pixel(0, ch / 2), px::Rgb{0, 0, 0}, 40));
+  EXPECT_TRUE(Near(At(shot, cw / 2, fy + 3), kGreen));
+  EXPECT_TRUE(Near(At(shot, cw / 2, fy), px::Rgb{0, 0, 0}, 40)) << Describe(At(shot, cw / 2, fy));
+  EXPECT_TRUE(Near(At(shot, cw / 2, fy - 2), kBackground)) << Describe(At(shot, cw / 2, fy - 2));
+  EXPECT_TRUE(Near(At(shot, 0, ch / 2), px::Rgb{0, 0, 0}, 40));
 
   // And back to picture 1.
   EXPECT_TRUE(WaitUntil([&] { return Near(centre(), kRed); }, 4000)) << Describe(centre());
@@ -125,7 +126,7 @@ TEST(PlayerSlides, CommentaryShowsAtOnce) {
     px::Bitmap24 shot = CaptureScreen(area);
     int n = 0;
     for (int y = y0 + 10; y < y0 + 45; ++y)
-      for (int x = x0 + 10; x < x0 + 200; ++x) n += Near(shot.Pixel(x, y), px::Rgb{255, 255, 255}, 40);
+      for (int x = x0 + 10; x < x0 + 200; ++x) n += Near(At(shot, x, y), px::Rgb{255, 255, 255}, 40);
     return n;
   };
   EXPECT_TRUE(WaitUntil([&] { return white_pixels() > 40; }, 5000));
@@ -143,7 +144,7 @@ TEST(PlayerSlides, DamagedPictureIsSkipped) {
   HWND draw = FindChild(frame, "Draw");
   ASSERT_TRUE(draw);
   RECT area = ClientRectOnScreen(draw);
-  auto centre = [&] { return CaptureScreen(area).Pixel((area.right - area.left) / 2, (area.bottom - area.top) / 2); };
+  auto centre = [&] { return At(CaptureScreen(area), (area.right - area.left) / 2, (area.bottom - area.top) / 2); };
   EXPECT_TRUE(WaitUntil([&] { return Near(centre(), kGreen); }, 5000)) << Describe(centre());
   EXPECT_TRUE(p.Running());
 }
@@ -157,13 +158,21 @@ TEST(PlayerStartup, TruncatedPackageShowsMessageAndExits) {
   WriteFileBytes(cut, bytes);
   Process p;
   ASSERT_TRUE(p.Start(cut));
-  HWND box = WaitForDialog(p.Id());
-  ASSERT_TRUE(box);
-  EXPECT_NE(MessageBoxText(box).find("damaged"), std::string::npos) << MessageBoxText(box);
-  PostMessageA(box, WM_COMMAND, IDOK, 0);
-  DWORD code = 0;
-  EXPECT_TRUE(p.WaitExit(5000, &code));
-  EXPECT_NE(code, 0u);
+  ExpectMessageThenExit(p, "damaged");
+}
+
+// A thumbnail record pointing outside its block is refused with a message.
+TEST(PlayerStartup, DamagedThumbnailBlockShowsMessageAndExits) {
+  auto bytes = ReadFileBytes(WriteGazletQ3("thumbs.exe", SampleOptions(), SamplePictures()));
+  const size_t skin = size_t(px::GetI32(&bytes[bytes.size() - 4]));
+  const size_t header = bytes.size() - 12 - skin - 20;
+  const size_t block = header - size_t(px::GetI32(&bytes[header + 12]));
+  px::PutI32(&bytes[block + 4], 1 << 30);  // the first thumbnail's size
+  std::string path = WorkPath("damaged_thumbs.exe");
+  WriteFileBytes(path, bytes);
+  Process p;
+  ASSERT_TRUE(p.Start(path));
+  ExpectMessageThenExit(p, "thumbnails");
 }
 
 // With the password flag set, dialog 800 comes first; a wrong password is refused and

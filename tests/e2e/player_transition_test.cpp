@@ -17,7 +17,7 @@ struct Show {
   HWND draw = nullptr;
   RECT area{};
   px::Rgb Centre() {
-    return CaptureScreen(area).Pixel((area.right - area.left) / 2, (area.bottom - area.top) / 2);
+    return At(CaptureScreen(area), (area.right - area.left) / 2, (area.bottom - area.top) / 2);
   }
 };
 
@@ -48,7 +48,7 @@ TEST(PlayerTransitions, CrossFadeMixesOldAndNewThenEndsOnTheNew) {
   EXPECT_TRUE(WaitUntil([&] { return IsBlendOf(seen = show.Centre(), kRed, kGreen); }, 4000)) << Describe(seen);
   EXPECT_TRUE(WaitUntil([&] { return Near(show.Centre(), kGreen, 8); }, 8000)) << Describe(show.Centre());
   // Around the picture the background is untouched.
-  EXPECT_TRUE(Near(CaptureScreen(show.area).Pixel(2, 2), kBackground));
+  EXPECT_TRUE(Near(At(CaptureScreen(show.area), 2, 2), kBackground));
 }
 
 // Choosing an effect from the menu changes the next transition: a window shade shows bands
@@ -65,7 +65,7 @@ TEST(PlayerTransitions, EffectChosenFromTheMenuRunsNext) {
     px::Bitmap24 shot = CaptureScreen(show.area);
     int red = 0, green = 0;
     for (int y = y0 + 2; y < y0 + 198; ++y) {
-      px::Rgb c = shot.Pixel(x0 + 150, y);
+      px::Rgb c = At(shot, x0 + 150, y);
       red += Near(c, kRed);
       green += Near(c, kGreen);
       blended |= IsBlendOf(c, kRed, kGreen);

@@ -19,9 +19,9 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   wine=$1; shift
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     "$wine" wineboot -i >/dev/null 2>&1
-    # A crashing program ends with its error code instead of waiting in the debugger.
-    "$wine" reg delete "HKLM\\Software\\Microsoft\\Windows NT\\CurrentVersion\\AeDebug" /v Debugger /f >/dev/null 2>&1
-    "$wine" reg add "HKLM\\Software\\Microsoft\\Windows NT\\CurrentVersion\\AeDebug" /v Auto /d 0 /f >/dev/null 2>&1
+    # A crashing program leaves its backtrace in the log and ends, instead of waiting
+    # behind the crash dialog of the debugger.
+    "$wine" reg add "HKCU\\Software\\Wine\\WineDbg" /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
     wineserver -w
   fi
   timeout 1500 "$wine" "$@"

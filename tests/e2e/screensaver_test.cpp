@@ -31,13 +31,13 @@ TEST(Screensaver, ShowCoversTheScreenChangesPicturesAndEndsOnAKey) {
   EXPECT_EQ(r.right, GetSystemMetrics(SM_CXSCREEN));
   EXPECT_EQ(r.bottom, GetSystemMetrics(SM_CYSCREEN));
   RECT screen{0, 0, r.right, r.bottom};
-  auto centre = [&] { return CaptureScreen(screen).Pixel(r.right / 2, r.bottom / 2); };
-  auto corner = [&] { return CaptureScreen(screen).Pixel(3, 3); };
+  auto centre = [&] { return At(CaptureScreen(screen), r.right / 2, r.bottom / 2); };
+  auto corner = [&] { return At(CaptureScreen(screen), 3, 3); };
   ASSERT_TRUE(WaitUntil([&] { return Near(centre(), kRed); }, 8000)) << Describe(centre());
   EXPECT_TRUE(Near(corner(), kBackground)) << Describe(corner());
   // Zoom: the 2000 x 500 picture keeps its size, so it covers the whole width.
   ASSERT_TRUE(WaitUntil([&] { return Near(centre(), kGreen); }, 9000)) << Describe(centre());
-  EXPECT_TRUE(Near(CaptureScreen(screen).Pixel(1, r.bottom / 2), kGreen));
+  EXPECT_TRUE(Near(At(CaptureScreen(screen), 1, r.bottom / 2), kGreen));
 
   EXPECT_TRUE(GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST);
   PostMessageA(window, WM_KEYDOWN, 'K', 0);
@@ -82,11 +82,7 @@ TEST(Screensaver, TruncatedFileShowsMessageAndExits) {
   WriteFileBytes(cut, bytes);
   Process p;
   ASSERT_TRUE(p.Start(cut, "/S"));
-  HWND box = WaitForDialog(p.Id());
-  ASSERT_TRUE(box);
-  EXPECT_NE(MessageBoxText(box).find("damaged"), std::string::npos);
-  PostMessageA(box, WM_COMMAND, IDOK, 0);
-  EXPECT_TRUE(p.WaitExit(5000));
+  ExpectMessageThenExit(p, "damaged");
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ px::LoadedSkin Skin1() {
 struct FrameShot {
   RECT rect;
   px::Bitmap24 bitmap;
-  px::Rgb At(int x, int y) const { return bitmap.Pixel(x, y); }
+  px::Rgb At(int x, int y) const { return e2e::At(bitmap, x, y); }
 };
 
 FrameShot Shoot(HWND frame) {
@@ -67,7 +67,7 @@ class SkinnedFrame : public ::testing::Test {
     // The first picture is on screen once its centre is red.
     RECT area = ClientRectOnScreen(draw);
     ASSERT_TRUE(WaitUntil([&] {
-      return Near(CaptureScreen(area).Pixel((area.right - area.left) / 2, (area.bottom - area.top) / 2), kRed);
+      return Near(At(CaptureScreen(area), (area.right - area.left) / 2, (area.bottom - area.top) / 2), kRed);
     }, 5000));
   }
 
@@ -93,11 +93,11 @@ TEST_F(SkinnedFrame, DrawsThePiecesAtCornersBordersAndButtons) {
       {"bottom-left corner's end", g_.bottom_left_width - 1, 597},
   };
   for (const Point& p : points)
-    EXPECT_TRUE(Near(shot.At(p.x, p.y), expected.Pixel(p.x, p.y))) << p.where << ": " << Describe(shot.At(p.x, p.y));
+    EXPECT_TRUE(Near(shot.At(p.x, p.y), At(expected, p.x, p.y))) << p.where << ": " << Describe(shot.At(p.x, p.y));
   // Every pixel of the button strip's middle row: the three buttons and their glyphs.
   const int strip_x = 800 - g_.strip_width;
   for (int x = strip_x; x < 800; ++x) {
-    EXPECT_TRUE(Near(shot.At(x, 12), expected.Pixel(x, 12))) << "strip x " << x - strip_x;
+    EXPECT_TRUE(Near(shot.At(x, 12), At(expected, x, 12))) << "strip x " << x - strip_x;
   }
   // The caption is written on the tile, centred between title piece and strip.
   int dark = 0;

@@ -2,13 +2,17 @@
 #include <windows.h>
 #include <commdlg.h>
 
+#include "common/byte_source.h"
 #include "imaging/bitmap_ops.h"
+#include "imaging/picture_encoders.h"
 #include "player/core/commands/player_commands.h"
 #include "player/core/commands/player_keys.h"
+#include "player/core/commands/print_layout.h"
 #include "player/core/commands/resize_presets.h"
 #include "player/core/slide_fit.h"
 #include "player/styles/shared/player_app.h"
 #include "win/dib_draw.h"
+#include "win/file_dialogs.h"
 
 namespace px {
 
@@ -111,6 +115,69 @@ void Resize(HWND picture, int command) {
   FitAndRedraw(picture, s);
 }
 
+// "Release Currently": the stored JPEG data of the picture on screen, unchanged.
+void ReleaseCurrent(HWND picture) {
+  SlideState& s = Slides();
+  std::string path;
+  if (!AskSaveFileName(picture, "Save", "Image file(*.jpg)|*.jpg", "jpg", &path)) return;
+  PictureEntry entry;
+  std::vector<uint8_t> data;
+  const int shown = CurrentPictureEntry(s.index, s.Count());
+  if (ReadPictureEntry(s.source.File(), s.source.Package(), shown, &entry) != PackageError::kNone ||
+      ReadPictureData(s.source.File(), s.source.Package(), entry, &data) != PackageError::kNone) {
+    return;
+  }
+  WriteWholeFile(path, data);
+}
+
+// "Save As": the displayed bitmap as a BMP file.
+void SaveDisplayedAs(HWND picture) {
+  std::string path;
+  if (!AskSaveFileName(picture, "Save", "Bitmap(*.bmp)|*.bmp", "bmp", &path)) return;
+  std::string error;
+  const Bitmap24& shown = Slides().Displayed();
+  // The file is a BMP whatever the name says.
+  std::vector<uint8_t> bytes;
+  if (EncodeBmp24(shown, &bytes, &error)) WriteWholeFile(path, bytes);
+}
+
+// Prints the picture across the paper width (the print mode that the print options dialog
+// offers first), or at one printer pixel per picture pixel.
+void PrintPicture(HWND picture, bool own_size = false) {
+  const Bitmap24& p = Slides().picture;
+  if (p.Empty()) return;
+  PRINTDLGA pd{};
+  pd.lStructSize = sizeof pd;
+  pd.hwndOwner = picture;
+  pd.Flags = PD_RETURNDC;
+  if (!PrintDlgA(&pd) || !pd.hDC) return;
+  HDC dc = pd.hDC;
+  PrintLayout layout;
+  if (ComputePrintLayout(GetDeviceCaps(dc, HORZRES), GetDeviceCaps(dc, LOGPIXELSX), GetDeviceCaps(dc, LOGPIXELSY),
+                         p.Width(), p.Height(), &layout)) {
+    DOCINFOA doc{};
+    doc.cbSize = sizeof doc;
+    doc.lpszDocName = "PrintPicture";
+    if (StartDocA(dc, &doc) > 0) {
+      RECT bounds{layout.left, layout.top, layout.left + layout.width, layout.top + layout.height};
+      Escape(dc, SET_BOUNDS, sizeof bounds, reinterpret_cast<LPCSTR>(&bounds), nullptr);
+      StartPage(dc);
+      Bitmap24 scaled;
+      if (own_size) {
+        DrawBitmap(dc, layout.left, layout.top, p);
+      } else if (scaled.Create(layout.width, layout.height)) {
+        ResizeBilinear(p, scaled);
+        DrawBitmap(dc, layout.left, layout.top, scaled);
+      }
+      EndPage(dc);
+      EndDoc(dc);
+    }
+  }
+  DeleteDC(dc);
+  if (pd.hDevMode) GlobalFree(pd.hDevMode);
+  if (pd.hDevNames) GlobalFree(pd.hDevNames);
+}
+
 void ShowProperties(HWND picture) {
   const Bitmap24& p = Slides().picture;
   std::string text = "Image size:" + std::to_string(p.Width()) + " x " + std::to_string(p.Height()) +
@@ -189,6 +256,15 @@ void HandlePlayerCommand(HWND picture, int command) {
     case kCmdMoveImage:
       s.move_mode = !s.move_mode;
       SetMenuChecked(kCmdMoveImage, s.move_mode);
+      break;
+    case kCmdReleaseCurrent:
+      ReleaseCurrent(picture);
+      break;
+    case kCmdSaveAs:
+      SaveDisplayedAs(picture);
+      break;
+    case kCmdPrint:
+      PrintPicture(picture);
       break;
     case kCmdProperties:
       ShowProperties(picture);

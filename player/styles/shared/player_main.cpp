@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "player/core/frame_placement.h"
+#include "player/core/toolbar/text_toolbar.h"
 #include "player/styles/shared/password_dialog.h"
 #include "player/styles/shared/player_app.h"
 #include "player/styles/shared/thumbnail_strip.h"
@@ -47,12 +48,6 @@ ScreenMetrics ReadScreen() {
     }
   }
   return m;
-}
-
-COLORREF HoverColourFor(COLORREF text) {
-  BYTE r = GetRValue(text), g = GetGValue(text), b = GetBValue(text);
-  if (r == g && g == b) return RGB(255, 255, 0);
-  return RGB(r >> 1, g >> 1, b >> 1);
 }
 
 HWND CreateChild(const char* cls, HWND frame, HINSTANCE instance) {
@@ -111,7 +106,7 @@ int PlayerMain(HINSTANCE instance, const PlayerStyle& style) {
   for (HWND w : {app.frame, app.picture, app.toolbar, app.strip})
     if (w) ShowWindow(w, SW_SHOW);
   app.toolbar_text = COLORREF(o.toolbar_colour & 0x00FFFFFF);
-  app.toolbar_hover = HoverColourFor(app.toolbar_text);
+  app.toolbar_hover = COLORREF(ToolbarHoverColour(app.toolbar_text));
   if (app.toolbar) InvalidateRect(app.toolbar, nullptr, TRUE);
 
   s.window_dc = GetDC(app.picture);

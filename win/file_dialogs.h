@@ -1,0 +1,16 @@
+// The system's open and save dialogs.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace px {
+
+// Asks where to save. `filter` is the dialog's filter text with its parts separated by
+// '|' (for example "Bitmap(*.bmp)|*.bmp"); a name typed without an extension gets
+// `default_extension`. False when the user cancels.
+bool AskSaveFileName(HWND owner, const std::string& title, const std::string& filter,
+                     const std::string& default_extension, std::string* path);
+
+}  // namespace px

@@ -6,7 +6,7 @@
 #include "audio/bit_reservoir.h"
 #include "audio/frame_header.h"
 #include "audio/huffman.h"
-#include "audio/layer3_spectrum.h"
+#include "audio/layer3_signal.h"
 #include "audio/mpeg_bitstream.h"
 #include "audio/pcm_output.h"
 #include "audio/synthesis_filter.h"

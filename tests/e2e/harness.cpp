@@ -94,6 +94,17 @@ HWND FindChild(HWND parent, const char* window_class, int timeout_ms) {
   return child;
 }
 
+void ExpectMessageThenExit(Process& process, const std::string& fragment) {
+  HWND box = WaitForDialog(process.Id());
+  ASSERT_TRUE(box) << "no message box";
+  const std::string text = MessageBoxText(box);
+  EXPECT_NE(text.find(fragment), std::string::npos) << text;
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  DWORD code = 0;
+  EXPECT_TRUE(process.WaitExit(5000, &code));
+  EXPECT_NE(code, 0u);
+}
+
 std::string WindowTitle(HWND window) {
   char text[1024] = {};
   GetWindowTextA(window, text, sizeof text);

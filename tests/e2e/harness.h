@@ -49,6 +49,10 @@ HWND WaitForDialog(DWORD process_id, int timeout_ms = 10000);
 // Waits for a child window of `parent` with the class (nullptr on timeout).
 HWND FindChild(HWND parent, const char* window_class, int timeout_ms = 5000);
 
+// Expects the process to show a message box containing `fragment`, answers it and
+// expects the process to end with a non-zero exit code.
+void ExpectMessageThenExit(Process& process, const std::string& fragment);
+
 std::string WindowTitle(HWND window);
 std::string MessageBoxText(HWND box);
 RECT WindowRectOf(HWND window);

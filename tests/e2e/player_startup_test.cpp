@@ -158,13 +158,7 @@ TEST(PlayerStartup, TruncatedPackageShowsMessageAndExits) {
   WriteFileBytes(cut, bytes);
   Process p;
   ASSERT_TRUE(p.Start(cut));
-  HWND box = WaitForDialog(p.Id());
-  ASSERT_TRUE(box);
-  EXPECT_NE(MessageBoxText(box).find("damaged"), std::string::npos) << MessageBoxText(box);
-  PostMessageA(box, WM_COMMAND, IDOK, 0);
-  DWORD code = 0;
-  EXPECT_TRUE(p.WaitExit(5000, &code));
-  EXPECT_NE(code, 0u);
+  ExpectMessageThenExit(p, "damaged");
 }
 
 // A thumbnail record pointing outside its block is refused with a message.
@@ -178,13 +172,7 @@ TEST(PlayerStartup, DamagedThumbnailBlockShowsMessageAndExits) {
   WriteFileBytes(path, bytes);
   Process p;
   ASSERT_TRUE(p.Start(path));
-  HWND box = WaitForDialog(p.Id());
-  ASSERT_TRUE(box);
-  EXPECT_NE(MessageBoxText(box).find("thumbnails"), std::string::npos) << MessageBoxText(box);
-  PostMessageA(box, WM_COMMAND, IDOK, 0);
-  DWORD code = 0;
-  EXPECT_TRUE(p.WaitExit(5000, &code));
-  EXPECT_NE(code, 0u);
+  ExpectMessageThenExit(p, "thumbnails");
 }
 
 // With the password flag set, dialog 800 comes first; a wrong password is refused and

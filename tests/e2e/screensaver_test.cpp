@@ -82,11 +82,7 @@ TEST(Screensaver, TruncatedFileShowsMessageAndExits) {
   WriteFileBytes(cut, bytes);
   Process p;
   ASSERT_TRUE(p.Start(cut, "/S"));
-  HWND box = WaitForDialog(p.Id());
-  ASSERT_TRUE(box);
-  EXPECT_NE(MessageBoxText(box).find("damaged"), std::string::npos);
-  PostMessageA(box, WM_COMMAND, IDOK, 0);
-  EXPECT_TRUE(p.WaitExit(5000));
+  ExpectMessageThenExit(p, "damaged");
 }
 
 }  // namespace

@@ -136,16 +136,10 @@ LRESULT CALLBACK FrameWndProc(HWND window, UINT message, WPARAM wparam, LPARAM l
     case WM_COMMAND:
       HandlePlayerCommand(App().picture, LOWORD(wparam));
       return 0;
-    case WM_MEASUREITEM: {
-      auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lparam);
-      if (item->CtlType == ODT_MENU) MeasureMenuItem(App().menu_shown, item);
+    case WM_MEASUREITEM:
+    case WM_DRAWITEM:
+      AnswerMenuItemMessage(message, lparam);
       return 0;
-    }
-    case WM_DRAWITEM: {
-      auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lparam);
-      if (item->CtlType == ODT_MENU) DrawMenuItem(App().menu_shown, item, App().instance, IDB_MENU_CHECK);
-      return 0;
-    }
     case WM_DESTROY:
       PlayerSkin() = LoadedSkin{};
       if (g_frame_dc) ReleaseDC(window, g_frame_dc);

@@ -97,6 +97,22 @@ void OnTimer(HWND window, UINT_PTR id) {
 
 }  // namespace
 
+bool AnswerMenuItemMessage(UINT message, LPARAM lparam) {
+  if (message == WM_MEASUREITEM) {
+    auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lparam);
+    if (item->CtlType != ODT_MENU) return false;
+    MeasureMenuItem(App().menu_shown, item);
+    return true;
+  }
+  if (message == WM_DRAWITEM) {
+    auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lparam);
+    if (item->CtlType != ODT_MENU) return false;
+    DrawMenuItem(App().menu_shown, item, App().instance, IDB_MENU_CHECK);
+    return true;
+  }
+  return false;
+}
+
 LRESULT CALLBACK PictureWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   SlideState& s = App().slides;
   switch (message) {
@@ -138,16 +154,10 @@ LRESULT CALLBACK PictureWndProc(HWND window, UINT message, WPARAM wparam, LPARAM
                        nullptr);
       }
       return 0;
-    case WM_MEASUREITEM: {
-      auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lparam);
-      if (item->CtlType == ODT_MENU) MeasureMenuItem(App().menu_shown, item);
+    case WM_MEASUREITEM:
+    case WM_DRAWITEM:
+      AnswerMenuItemMessage(message, lparam);
       return 0;
-    }
-    case WM_DRAWITEM: {
-      auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lparam);
-      if (item->CtlType == ODT_MENU) DrawMenuItem(App().menu_shown, item, App().instance, IDB_MENU_CHECK);
-      return 0;
-    }
     case WM_KEYDOWN:
       HandlePlayerKey(window, int(wparam));
       return 0;

@@ -63,6 +63,10 @@ void SetMenuChecked(int command, bool checked);
 // Makes the effect item of `style` the default item of the effect submenu, with the radio mark.
 void MarkEffectStyle(int style);
 
+// Answers WM_MEASUREITEM and WM_DRAWITEM for items of the owner-drawn context menu;
+// false for other messages and controls.
+bool AnswerMenuItemMessage(UINT message, LPARAM lparam);
+
 // Places the child windows inside the frame's client area.
 void LayOutChildren(HWND frame);
 

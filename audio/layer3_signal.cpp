@@ -1,4 +1,4 @@
-#include "audio/layer3_spectrum.h"
+#include "audio/layer3_signal.h"
 
 #include <cmath>
 #include <cstring>

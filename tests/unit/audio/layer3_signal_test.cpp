@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "audio/layer3_spectrum.h"
+#include "audio/layer3_signal.h"
 
 namespace px {
 namespace {

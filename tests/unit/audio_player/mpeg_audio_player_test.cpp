@@ -73,6 +73,13 @@ std::unique_ptr<MpegAudioPlayer> StartPlayer(FakeAudioPlatform& platform, const 
   return player;
 }
 
+// What another thread (the show's) may ask while the decode thread runs.
+uint64_t QueryAll(const MpegAudioPlayer& player) {
+  return uint64_t(player.ElapsedSeconds()) + player.TotalSeconds() + uint64_t(player.StreamMode()) +
+         uint64_t(player.StreamVersion()) + uint64_t(player.StreamLayer()) + uint64_t(player.StreamFrequency()) +
+         uint64_t(player.StreamBitrate()) + player.IsPlaying() + player.IsLooping() + player.IsLoaded();
+}
+
 class LoopingPiece : public testing::TestWithParam<const char*> {};
 
 TEST_P(LoopingPiece, RepeatsTheDecoderOutputUntilStopped) {
@@ -85,7 +92,12 @@ TEST_P(LoopingPiece, RepeatsTheDecoderOutputUntilStopped) {
   EXPECT_TRUE(player->IsPlaying());
   EXPECT_EQ(platform.PriorityRaised(), 1);
   // Stop somewhere in the third pass.
-  ASSERT_TRUE(WaitFor([&] { return platform.PlayedSamples() >= looped.pass_samples * 5 / 2; }));
+  uint64_t queried = 0;
+  ASSERT_TRUE(WaitFor([&] {
+    queried += QueryAll(*player);
+    return platform.PlayedSamples() >= looped.pass_samples * 5 / 2;
+  }));
+  EXPECT_GT(queried, 0u);
   player->Stop();
   EXPECT_FALSE(player->IsPlaying());
   int frames_read = platform.Yields();

@@ -10,6 +10,8 @@ rm -rf "$out/work"/*
 export WINEPREFIX="$out/prefix" WINEDEBUG=-all WINEARCH=win64
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export HOME="$out/home"
+# Wine hides HOME from Windows programs; tests that write ~/.asoundrc (sound device) read this.
+export PIXOLUNE_E2E_HOME="$HOME"
 wine=/usr/lib/wine/wine64
 
 tests="$root/build/x86_64/tests/e2e/e2e_tests.exe"

@@ -5,6 +5,7 @@
 #include "win/dib_draw.h"
 #include "win/module_path.h"
 #include "win/screen_capture.h"
+#include "win/win_audio_platform.h"
 
 namespace px {
 
@@ -49,6 +50,8 @@ void OnCreate(HWND window) {
 
 void OnDestroy() {
   FullScreenShow& show = Show();
+  // The loader first, then the player: neither may be cut off while it holds the file.
+  show.music.Finish();
   ShowCursor(TRUE);
   SystemParametersInfoA(SPI_SETSCREENSAVEACTIVE, show.saver_was_active, nullptr, 0);
   ExitProcess(0);
@@ -83,6 +86,7 @@ LRESULT CALLBACK FullScreenWndProc(HWND window, UINT message, WPARAM wparam, LPA
     case WM_TIMER:
       if (wparam == kFirstPictureTimer) {
         KillTimer(window, kFirstPictureTimer);
+        show.music.Start(s.source.File(), s.source.Package(), SystemAudioPlatform());
         ShowNextSlide(window, s);
         s.effect_style = s.Options().effect_style;
       } else if (wparam == kSlideTimer && !s.busy) {

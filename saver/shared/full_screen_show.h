@@ -8,6 +8,7 @@
 
 #include "player/core/saver_settings.h"
 #include "player/show/slide_state.h"
+#include "saver/shared/music_loader.h"
 
 namespace px {
 
@@ -20,6 +21,7 @@ struct FullScreenShow {
   bool first_move = true;
   POINT move_origin{};
   BOOL saver_was_active = FALSE;
+  MusicLoader music;
 };
 
 FullScreenShow& Show();

@@ -1,0 +1,33 @@
+#include "saver/shared/music_loader.h"
+
+#include <vector>
+
+namespace px {
+
+void MusicLoader::Start(ByteSource& file, const LocatedPackage& package, AudioPlatform& platform) {
+  if (!package.has_music || thread_.joinable() || player_) return;
+  const ByteRange music = package.music;
+  thread_ = std::thread([this, &file, music, &platform] { Load(file, music, platform); });
+}
+
+void MusicLoader::Load(ByteSource& file, ByteRange music, AudioPlatform& platform) {
+  std::vector<uint8_t> bytes;
+  if (!file.ReadVector(music.offset, size_t(music.size), &bytes)) return;
+  auto player = NewMpegAudioPlayer(platform);
+  player->SetLoop(true);
+  // A piece the decoder cannot open is not played; the show goes on silently.
+  if (!player->LoadFromStream(std::make_unique<MemoryByteSource>(std::move(bytes)))) return;
+  player->SetOutput(NewOutputForPlayer(*player));
+  player->Play();
+  player_ = std::move(player);
+}
+
+void MusicLoader::Finish() {
+  if (thread_.joinable()) thread_.join();
+  if (player_) {
+    player_->Stop();
+    player_.reset();
+  }
+}
+
+}  // namespace px

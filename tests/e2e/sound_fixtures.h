@@ -1,0 +1,36 @@
+// Sound for the end-to-end tests: ALSA's file sink as the sound device, and the decoder's
+// PCM of a piece to compare with what reached it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+// The folder of e2e_tests.exe, where the build puts the test piece music_probe.mp3.
+std::string TestProgramFolder();
+
+// ALSA reads ~/.asoundrc (HOME as run.sh sets it) when a program opens its sound device:
+// with the file sink there, the device exists and writes its PCM to a file; without it
+// there is no device at all. The configuration is removed again at the end of the scope.
+class AlsaConfig {
+ public:
+  AlsaConfig();
+  ~AlsaConfig();
+  bool Valid() const { return !path_.empty(); }
+  void UseFileSink(const std::string& sink);
+  void Remove();
+
+ private:
+  std::string path_;
+};
+
+// The decoder's PCM for a piece played `passes` times in a row, as little-endian bytes;
+// *pass_bytes receives the length of one pass.
+std::vector<uint8_t> DecodeLooped(const std::vector<uint8_t>& mp3, int passes, size_t* pass_bytes);
+
+// How many leading bytes of a and b agree.
+size_t CommonPrefix(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b);
+
+}  // namespace e2e

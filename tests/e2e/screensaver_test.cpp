@@ -38,6 +38,8 @@ TEST(Screensaver, ShowCoversTheScreenChangesPicturesAndEndsOnAKey) {
   // Zoom: the 2000 x 500 picture keeps its size, so it covers the whole width.
   ASSERT_TRUE(WaitUntil([&] { return Near(centre(), kGreen); }, 9000)) << Describe(centre());
   EXPECT_TRUE(Near(At(CaptureScreen(screen), 1, r.bottom / 2), kGreen));
+  // After the last picture the show starts again with picture 1.
+  EXPECT_TRUE(WaitUntil([&] { return Near(centre(), kRed); }, 9000)) << Describe(centre());
 
   EXPECT_TRUE(GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST);
   PostMessageA(window, WM_KEYDOWN, 'K', 0);

@@ -3,75 +3,14 @@
 // followed by the start of the next. Without a sound device it ends normally and silently.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "audio/mpeg_frame_decoder.h"
-#include "common/byte_source.h"
 #include "tests/e2e/harness.h"
+#include "tests/e2e/sound_fixtures.h"
 
 namespace e2e {
 namespace {
-
-// Next to e2e_tests.exe.
-std::string TestProgramFolder() {
-  char path[MAX_PATH] = {};
-  GetModuleFileNameA(nullptr, path, MAX_PATH);
-  std::string folder = path;
-  return folder.substr(0, folder.find_last_of("\\/") + 1);
-}
-
-std::string WindowsToUnix(const std::string& path) {
-  std::string unix = path.size() > 2 && path[1] == ':' ? path.substr(2) : path;
-  for (char& c : unix) c = c == '\\' ? '/' : c;
-  return unix;
-}
-
-// ALSA reads ~/.asoundrc (HOME as run.sh sets it) when a program opens its sound device; with the file sink there
-// the device exists and writes its PCM to a file, without it there is no device at all.
-class AlsaConfig {
- public:
-  AlsaConfig() {
-    char home[MAX_PATH] = {};
-    GetEnvironmentVariableA("PIXOLUNE_E2E_HOME", home, MAX_PATH);
-    path_ = home[0] == '/' ? "Z:" + std::string(home) + "/.asoundrc" : "";
-    for (char& c : path_) c = c == '/' ? '\\' : c;
-    Remove();
-  }
-  ~AlsaConfig() { Remove(); }
-  bool Valid() const { return !path_.empty(); }
-  void UseFileSink(const std::string& sink) {
-    std::string text = "pcm.!default { type file; slave.pcm \"null\"; file \"" + WindowsToUnix(sink) +
-                       "\"; format \"raw\" }\n";
-    WriteFileBytes(path_, std::vector<uint8_t>(text.begin(), text.end()));
-  }
-  void Remove() {
-    if (!path_.empty()) DeleteFileA(path_.c_str());
-  }
-
- private:
-  std::string path_;
-};
-
-// The decoder's PCM for the piece played `passes` times in a row, as little-endian bytes.
-std::vector<uint8_t> DecodeLooped(const std::vector<uint8_t>& mp3, int passes, size_t* pass_bytes) {
-  px::MpegFrameDecoder decoder;
-  EXPECT_TRUE(decoder.LoadFromStream(std::make_unique<px::MemoryByteSource>(mp3)));
-  px::PcmBuffer pcm(decoder.Channels());
-  for (int pass = 0; pass < passes; ++pass) {
-    do decoder.DecodeFrame(pcm);
-    while (decoder.ReadNextFrame());
-    if (pass == 0) *pass_bytes = pcm.Samples().size() * 2;
-    decoder.Rewind();
-  }
-  std::vector<uint8_t> bytes;
-  for (int16_t s : pcm.Samples()) {
-    bytes.push_back(uint8_t(uint16_t(s) & 0xFF));
-    bytes.push_back(uint8_t(uint16_t(s) >> 8));
-  }
-  return bytes;
-}
 
 // Runs the probe to its end; its exit code, and its report in *report.
 DWORD RunProbe(const std::string& mp3, std::string* report) {
@@ -100,8 +39,7 @@ TEST(MusicPlayer, LoopedPieceReachesTheDeviceAsDecoded) {
   std::vector<uint8_t> played = ReadFileBytes(sink);
   size_t pass_bytes = 0;
   std::vector<uint8_t> decoded = DecodeLooped(ReadFileBytes(mp3), 3, &pass_bytes);
-  size_t same = 0;
-  while (same < played.size() && same < decoded.size() && played[same] == decoded[same]) ++same;
+  const size_t same = CommonPrefix(played, decoded);
   // One whole pass and a good part of the next; the device may pad the end with silence.
   EXPECT_GE(same, pass_bytes + pass_bytes / 4) << "played " << played.size() << " bytes, pass " << pass_bytes;
   size_t padding = 0;

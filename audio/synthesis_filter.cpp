@@ -73,8 +73,8 @@ const DctFactors kDctFactors;
 // DCT-II by even/odd splitting: the even outputs are the half-size DCT of the folded sums,
 // the odd ones adjacent sums of the half-size DCT of the scaled differences.
 void DctN(const float* in, float* out, int n) {
-  if (n == 1) {
-    out[0] = in[0];
+  if (n < 2) {
+    if (n == 1) out[0] = in[0];
     return;
   }
   const int half = n / 2;

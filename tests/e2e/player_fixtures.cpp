@@ -1,5 +1,7 @@
 #include "tests/e2e/player_fixtures.h"
 
+#include <gtest/gtest.h>
+
 #include "tests/e2e/harness.h"
 #include "tests/e2e/skin_fixtures.h"
 
@@ -31,6 +33,15 @@ std::string WriteGazletQ3(const std::string& name, const px::PackageOptions& opt
   std::string path = WorkPath(name);
   WriteFileBytes(path, bytes);
   return path;
+}
+
+void StartPlayer(const std::string& path, RunningPlayer* player) {
+  ASSERT_TRUE(player->process.Start(path)) << path;
+  player->frame = WaitForWindow(player->process.Id(), "MXS");
+  ASSERT_TRUE(player->frame) << "no frame window";
+  player->draw = FindChild(player->frame, "Draw");
+  ASSERT_TRUE(player->draw) << "no picture window";
+  player->area = ClientRectOnScreen(player->draw);
 }
 
 }  // namespace e2e

@@ -6,6 +6,7 @@
 
 #include "common/package_writer.h"
 #include "imaging/bitmap24.h"
+#include "tests/e2e/harness.h"
 
 namespace e2e {
 
@@ -18,5 +19,16 @@ px::PackageOptions SampleOptions();
 // Appends a package to GazletQ3 (with a thumbnail for each picture) in the work folder.
 std::string WriteGazletQ3(const std::string& name, const px::PackageOptions& options,
                           const std::vector<px::PackagePicture>& pictures);
+
+// A started player with its frame and its laid-out picture window.
+struct RunningPlayer {
+  Process process;
+  HWND frame = nullptr;
+  HWND draw = nullptr;
+  RECT area{};  // the picture window's client area on the screen
+};
+
+// Starts the program and finds its windows; a test failure when they do not appear.
+void StartPlayer(const std::string& path, RunningPlayer* player);
 
 }  // namespace e2e

@@ -18,13 +18,11 @@ TEST(PlayerMenu, RightClickOpensTheOwnerDrawnMenu) {
   auto options = SampleOptions();
   options.effect_style = 25;
   std::string path = WriteGazletQ3("menu.exe", options, SamplePictures());
-  Process p;
-  ASSERT_TRUE(p.Start(path));
-  HWND frame = WaitForWindow(p.Id(), "MXS");
-  ASSERT_TRUE(frame);
-  HWND draw = FindChild(frame, "Draw");
-  ASSERT_TRUE(draw);
-  RECT area = ClientRectOnScreen(draw);
+  RunningPlayer player;
+  ASSERT_NO_FATAL_FAILURE(StartPlayer(path, &player));
+  Process& p = player.process;
+  HWND draw = player.draw;
+  RECT area = player.area;
   PostMessageA(draw, WM_CONTEXTMENU, WPARAM(draw), MAKELPARAM(area.left + 20, area.top + 20));
   HWND menu = WaitForWindow(p.Id(), "#32768");
   ASSERT_TRUE(menu);

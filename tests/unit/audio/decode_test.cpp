@@ -10,16 +10,11 @@
 
 #include "audio/mpeg_frame_decoder.h"
 #include "common/byte_source.h"
+#include "tests/unit/audio/test_streams.h"
 #include "tests/unit/audio/reference_decoder.h"
 
 namespace px {
 namespace {
-
-std::vector<uint8_t> Stream(const std::string& name) {
-  std::vector<uint8_t> bytes;
-  EXPECT_TRUE(ReadWholeFile(std::string(PX_AUDIO_TEST_STREAMS) + "/" + name, &bytes)) << name;
-  return bytes;
-}
 
 struct Decoded {
   bool loaded = false;
@@ -77,7 +72,7 @@ Difference Compare(const Decoded& ours, const ReferencePcm& ref) {
 class AccuracyTest : public testing::TestWithParam<const char*> {};
 
 TEST_P(AccuracyTest, MeetsTheFullAccuracyBoundAgainstLibmpg123) {
-  const std::vector<uint8_t> bytes = Stream(GetParam());
+  const std::vector<uint8_t> bytes = TestStream(GetParam());
   ASSERT_FALSE(bytes.empty());
   const Decoded ours = DecodeAll(bytes);
   ASSERT_TRUE(ours.loaded);
@@ -113,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(Decode, RewindPlaysTheStreamAgain) {
-  const std::vector<uint8_t> bytes = Stream("l3_44_joint128.mp3");
+  const std::vector<uint8_t> bytes = TestStream("l3_44_joint128.mp3");
   MpegFrameDecoder decoder;
   ASSERT_TRUE(decoder.LoadFromStream(std::make_unique<MemoryByteSource>(bytes)));
   const uint32_t estimate = decoder.EstimateFrameCount();
@@ -133,7 +128,7 @@ TEST(Decode, RewindPlaysTheStreamAgain) {
 TEST(Decode, LowSamplingFrequencyIntensityStreamDecodes) {
   // libmpg123 treats position 7 as "no intensity" at every scale factor length, so it
   // cannot serve as the reference here; the stream must decode in full to sound.
-  const Decoded d = DecodeAll(Stream("l3lsf_22_intensity40.mp3"));
+  const Decoded d = DecodeAll(TestStream("l3lsf_22_intensity40.mp3"));
   ASSERT_TRUE(d.loaded);
   EXPECT_EQ(d.rate, 22050);
   EXPECT_EQ(d.frames, d.frames_with_samples);

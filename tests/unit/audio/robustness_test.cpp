@@ -11,15 +11,10 @@
 #include "audio/frame_header.h"
 #include "audio/mpeg_frame_decoder.h"
 #include "common/byte_source.h"
+#include "tests/unit/audio/test_streams.h"
 
 namespace px {
 namespace {
-
-std::vector<uint8_t> Stream(const std::string& name) {
-  std::vector<uint8_t> bytes;
-  EXPECT_TRUE(ReadWholeFile(std::string(PX_AUDIO_TEST_STREAMS) + "/" + name, &bytes)) << name;
-  return bytes;
-}
 
 struct Decoded {
   bool loaded = false;
@@ -59,7 +54,7 @@ std::vector<size_t> FrameStarts(const std::vector<uint8_t>& bytes) {
 
 TEST(Robustness, GarbageBetweenFramesIsSkipped) {
   for (const char* name : {"l2_44_stereo64.mp2", "l3_44_joint128.mp3", "l1_48_joint256_crc.mp1"}) {
-    const std::vector<uint8_t> clean = Stream(name);
+    const std::vector<uint8_t> clean = TestStream(name);
     const Decoded reference = DecodeAll(clean);
     const std::vector<size_t> starts = FrameStarts(clean);
     ASSERT_GT(starts.size(), 10u) << name;
@@ -76,7 +71,7 @@ TEST(Robustness, GarbageBetweenFramesIsSkipped) {
 }
 
 TEST(Robustness, TruncatedStreamEndsAfterTheLastWholeFrame) {
-  const std::vector<uint8_t> clean = Stream("l3_44_joint128.mp3");
+  const std::vector<uint8_t> clean = TestStream("l3_44_joint128.mp3");
   const std::vector<size_t> starts = FrameStarts(clean);
   std::vector<uint8_t> bytes(clean.begin(), clean.begin() + starts[20] + 100);
   const Decoded d = DecodeAll(bytes);
@@ -85,7 +80,7 @@ TEST(Robustness, TruncatedStreamEndsAfterTheLastWholeFrame) {
 }
 
 TEST(Robustness, FrameWithAWrongCrcIsDropped) {
-  std::vector<uint8_t> bytes = Stream("l2_44_joint192_crc.mp2");
+  std::vector<uint8_t> bytes = TestStream("l2_44_joint192_crc.mp2");
   const Decoded clean = DecodeAll(bytes);
   const std::vector<size_t> starts = FrameStarts(bytes);
   ASSERT_GT(starts.size(), 10u);
@@ -98,7 +93,7 @@ TEST(Robustness, FrameWithAWrongCrcIsDropped) {
 
 TEST(Robustness, MainDataBeforeTheStartSkipsFrames) {
   // main_data_begin of the first audio frames pointing back 511 bytes: nothing is there yet.
-  std::vector<uint8_t> bytes = Stream("l3_44_joint128.mp3");
+  std::vector<uint8_t> bytes = TestStream("l3_44_joint128.mp3");
   const std::vector<size_t> starts = FrameStarts(bytes);
   for (int f = 0; f < 2; ++f) {
     bytes[starts[f] + 4] = 0xFF;
@@ -110,8 +105,8 @@ TEST(Robustness, MainDataBeforeTheStartSkipsFrames) {
 
 TEST(Robustness, LayerChangesMidStream) {
   // Layer III, then Layer II, then Layer III again at the same rate and channel count.
-  const std::vector<uint8_t> l3 = Stream("l3_44_joint128.mp3");
-  const std::vector<uint8_t> l2 = Stream("l2_44_stereo64.mp2");
+  const std::vector<uint8_t> l3 = TestStream("l3_44_joint128.mp3");
+  const std::vector<uint8_t> l2 = TestStream("l2_44_stereo64.mp2");
   std::vector<uint8_t> bytes = l3;
   bytes.insert(bytes.end(), l2.begin(), l2.end());
   bytes.insert(bytes.end(), l3.begin(), l3.end());
@@ -128,7 +123,7 @@ TEST(Robustness, SurvivesRandomMutations) {
                          "l3lsf_22_intensity40.mp3", "l2_44_joint192_crc.mp2", "l2_22_joint64.mp2",
                          "l1_48_joint256_crc.mp1", "l1_16_mono64_crc.mp1"};
   std::vector<std::vector<uint8_t>> streams;
-  for (const char* name : names) streams.push_back(Stream(name));
+  for (const char* name : names) streams.push_back(TestStream(name));
   std::mt19937 random(2024);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(4);
   int runs = 0;

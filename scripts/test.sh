@@ -39,6 +39,7 @@ if [ -x tests/e2e/run.sh ]; then
   ef=$(grep -oE '^\[  FAILED  \] [0-9]+ tests?, listed' "$log/e2e.log" | grep -oE '[0-9]+' | tail -1)
   passed=$((passed + ${ep:-0}))
   failed=$((failed + ${ef:-0}))
+  [ "${ef:-0}" = 0 ] || grep -E -A3 ': Failure$' "$log/e2e.log" | head -60
   if [ $e2e_rc != 0 ] && [ "${ef:-0}" = 0 ]; then
     tail -30 "$log/e2e.log"
     failed=$((failed + 1))

@@ -1,7 +1,6 @@
 #include "saver/shared/full_screen_show.h"
 
-#include <memory>
-
+#include "player/show/own_package.h"
 #include "win/dib_draw.h"
 #include "win/module_path.h"
 #include "win/screen_capture.h"
@@ -122,13 +121,7 @@ LRESULT CALLBACK FullScreenWndProc(HWND window, UINT message, WPARAM wparam, LPA
 bool OpenOwnPackage(FullScreenShow& show) {
   const std::string own = OwnProgramPath();
   show.settings_path = SaverSettingsPath(own);
-  auto file = std::make_unique<FileByteSource>();
-  if (!file->Open(own) || show.slides.source.Open(std::move(file), PackageLayout::kWithMusic) != PackageError::kNone) {
-    MessageBoxA(nullptr, "This program's picture package is missing or damaged, so there is nothing to show.",
-                "Error", MB_OK | MB_ICONERROR);
-    return false;
-  }
-  return true;
+  return OpenOwnPackageOrSay(show.slides.source, PackageLayout::kWithMusic);
 }
 
 int RunFullScreenShow(HINSTANCE instance) {

@@ -2,6 +2,8 @@
 // its children go, what its caption buttons do, and how a damaged skin is refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/byte_order.h"
 #include "player/core/skin/frame_geometry.h"
 #include "player/core/skin/loaded_skin.h"
@@ -99,10 +101,19 @@ TEST_F(SkinnedFrame, DrawsThePiecesAtCornersBordersAndButtons) {
   for (int x = strip_x; x < 800; ++x) {
     EXPECT_TRUE(Near(shot.At(x, 12), At(expected, x, 12))) << "strip x " << x - strip_x;
   }
-  // The caption is written on the tile, centred between title piece and strip.
-  int dark = 0;
-  for (int x = g_.title_width; x < strip_x; ++x) dark += Near(shot.At(x, 12), px::Rgb{0, 0, 0}, 60);
-  EXPECT_GT(dark, 3);
+  // The caption is written in dark letters on the tile, centred between title piece and
+  // strip. Letters may be smoothed, so count pixels clearly darker than the bare tile.
+  int darker = 0, left = strip_x, right = 0;
+  for (int y = 4; y < 22; ++y)
+    for (int x = g_.title_width; x < strip_x; ++x) {
+      const px::Rgb seen = shot.At(x, y), tile = At(expected, x, y);
+      if (int(tile.r) + tile.g + tile.b - (int(seen.r) + seen.g + seen.b) < 150) continue;
+      ++darker;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+  EXPECT_GT(darker, 20);
+  EXPECT_NEAR((left + right) / 2, (g_.title_width + strip_x) / 2, 8) << "caption from x " << left << " to " << right;
   EXPECT_EQ(WindowTitle(frame_), "Skins    ");
 }
 

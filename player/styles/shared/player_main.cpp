@@ -3,14 +3,12 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include <memory>
-
 #include "player/core/frame_placement.h"
 #include "player/core/toolbar/text_toolbar.h"
+#include "player/show/own_package.h"
 #include "player/styles/shared/password_dialog.h"
 #include "player/styles/shared/player_app.h"
 #include "player/styles/shared/thumbnail_strip.h"
-#include "win/module_path.h"
 
 namespace px {
 
@@ -20,9 +18,6 @@ PlayerApp& App() {
 }
 
 namespace {
-
-constexpr char kDamagedPackage[] =
-    "This program's picture package is missing or damaged, so there is nothing to show.";
 
 void RegisterPlayerClass(HINSTANCE instance, const char* name, WNDPROC proc, HICON icon) {
   WNDCLASSA wc{};
@@ -63,11 +58,7 @@ int PlayerMain(HINSTANCE instance, const PlayerStyle& style) {
   app.style = style;
   SlideState& s = app.slides;
 
-  auto file = std::make_unique<FileByteSource>();
-  if (!file->Open(OwnProgramPath()) || s.source.Open(std::move(file), style.layout) != PackageError::kNone) {
-    MessageBoxA(nullptr, kDamagedPackage, "Error", MB_OK | MB_ICONERROR);
-    return 2;
-  }
+  if (!OpenOwnPackageOrSay(s.source, style.layout)) return 2;
   if (style.has_strip) {
     std::string error;
     if (!LoadThumbnailBlock(s.source.File(), s.source.Package(), &error)) {

@@ -8,9 +8,9 @@ if(TARGET px_audio)
   find_package(PkgConfig REQUIRED)
   pkg_check_modules(MPG123 REQUIRED IMPORTED_TARGET libmpg123)
   file(GLOB _px_audio_sources "${CMAKE_SOURCE_DIR}/audio/*.cpp")
-  add_executable(mp3bench ${CMAKE_CURRENT_LIST_DIR}/audio/mp3bench.cpp ${_px_audio_sources}
+  add_executable(bench_mp3 ${CMAKE_CURRENT_LIST_DIR}/audio/bench_mp3.cpp ${_px_audio_sources}
                  ${CMAKE_SOURCE_DIR}/common/byte_source.cpp)
-  target_compile_options(mp3bench PRIVATE -O2 -fno-sanitize=all)
-  target_link_options(mp3bench PRIVATE -fno-sanitize=all)
-  target_link_libraries(mp3bench PRIVATE PkgConfig::MPG123)
+  target_compile_options(bench_mp3 PRIVATE -O2 -fno-sanitize=all)
+  target_link_options(bench_mp3 PRIVATE -fno-sanitize=all)
+  target_link_libraries(bench_mp3 PRIVATE PkgConfig::MPG123)
 endif()

@@ -1,3 +1,3 @@
 # Drawing time of every transition against its wait budget at 1024 x 768.
-add_executable(transitions_bench "${CMAKE_CURRENT_LIST_DIR}/transitions/transitions_bench.cpp")
-target_link_libraries(transitions_bench PRIVATE px_player_core)
+add_executable(bench_transitions "${CMAKE_CURRENT_LIST_DIR}/transitions/bench_transitions.cpp")
+target_link_libraries(bench_transitions PRIVATE px_player_core)

@@ -1,4 +1,4 @@
-// mp3bench FILE.mp3 [rounds]: decodes the file with our decoder and with libmpg123 in one run
+// bench_mp3 FILE.mp3 [rounds]: decodes the file with our decoder and with libmpg123 in one run
 // and prints both times and their ratio (best of the rounds each).
 #include <algorithm>
 #include <chrono>
@@ -32,7 +32,7 @@ double Seconds(std::chrono::steady_clock::time_point since) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: mp3bench FILE.mp3 [rounds]\n");
+    std::fprintf(stderr, "usage: bench_mp3 FILE.mp3 [rounds]\n");
     return 2;
   }
   const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;

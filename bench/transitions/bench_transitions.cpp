@@ -1,9 +1,9 @@
 // For every effect at 1024 x 768: the time spent building its plans and drawing their
-// operations on a canvas, waits excluded, as a ratio to the effect's wait budget. A ratio
-// below 1 means drawing never holds a paced transition up; effects without waits are paced
-// by their drawing alone and show their time per frame instead.
+// operations on a canvas, waits excluded, as a ratio to the time the effect is meant to
+// last (its waits, or the pace of its frames for effects without waits). A ratio below 1
+// means drawing never holds a transition up.
 //
-//   transitions_bench [speed ...]     (default: 1 5 10)
+//   bench_transitions [speed ...]     (default: 1 5 10)
 
 #include <chrono>
 #include <cstdio>
@@ -93,16 +93,11 @@ int main(int argc, char** argv) {
       px::TransitionPlan in = px::PlanInPhase(effect, scene(new_picture, speed, snapshot));
       px::RunTransitionPlan(in, target, target);
       const double draw_ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-      const double budget_ms = double(out.WaitBudgetNanoseconds() + in.WaitBudgetNanoseconds()) / 1e6;
+      const double budget_ms = double(out.DurationNanoseconds() + in.DurationNanoseconds()) / 1e6;
       const size_t frames = Frames(out) + Frames(in);
-      char ratio[64];
-      if (budget_ms > 0)
-        std::snprintf(ratio, sizeof ratio, "%.3f", draw_ms / budget_ms);
-      else
-        std::snprintf(ratio, sizeof ratio, "unpaced, %.3f ms/frame", frames ? draw_ms / double(frames) : 0.0);
-      std::printf("%-3d %-34s %8zu %7zu %8lld %10.1f %8.1f %s\n", effect, px::EffectStyleName(effect),
+      std::printf("%-3d %-34s %8zu %7zu %8lld %10.1f %8.1f %8.3f%s\n", effect, px::EffectStyleName(effect),
                   out.ops.size() + in.ops.size(), frames, static_cast<long long>(target.shows), budget_ms, draw_ms,
-                  ratio);
+                  budget_ms > 0 ? draw_ms / budget_ms : 0.0, out.PacedByWaits() || in.PacedByWaits() ? "" : "  (frame-paced)");
     }
   }
   return 0;

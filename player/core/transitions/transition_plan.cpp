@@ -81,11 +81,31 @@ void Background(const Bitmap24& tile, const TransitionOp& op, PixelView canvas) 
 
 }  // namespace
 
+int64_t UnpacedFrameNanoseconds(size_t frames) {
+  if (frames == 0) return kUnpacedFrameNanoseconds;
+  return std::clamp(kUnpacedPlanNanoseconds / int64_t(frames), kFastestUnpacedFrameNanoseconds,
+                    kUnpacedFrameNanoseconds);
+}
+
 int64_t TransitionPlan::WaitBudgetNanoseconds() const {
   int64_t total = 0;
   for (const TransitionOp& op : ops)
     if (op.kind == TransitionOpKind::kWait) total += WaitNanoseconds(op.rounds);
   return total;
+}
+
+bool TransitionPlan::PacedByWaits() const {
+  return std::any_of(ops.begin(), ops.end(), [](const TransitionOp& op) { return op.kind == TransitionOpKind::kWait; });
+}
+
+size_t TransitionPlan::FrameCount() const {
+  return size_t(std::count_if(ops.begin(), ops.end(), [](const TransitionOp& op) { return op.frame_end; }));
+}
+
+int64_t TransitionPlan::DurationNanoseconds() const {
+  if (PacedByWaits()) return WaitBudgetNanoseconds();
+  const size_t frames = FrameCount();
+  return frames > 1 ? int64_t(frames - 1) * UnpacedFrameNanoseconds(frames) : 0;
 }
 
 void ApplyTransitionOp(const TransitionPlan& plan, const TransitionOp& op, PixelView canvas) {

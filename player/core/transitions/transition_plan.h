@@ -17,9 +17,18 @@ namespace px {
 // speed 1.
 constexpr int64_t kWaitRoundNanoseconds = 1;
 
-// Effects without waits of their own (the fades, the slide moves, the wipes) show one frame
-// per display refresh at most, so that their frame count, not the processor, sets their pace.
+// Effects without waits of their own (the fades, the slide moves, the wipes, the soft edges)
+// would run as fast as they draw; their frame count sets their pace instead: one frame per
+// display refresh, so a fade at speed 5 lasts about a second; but a plan with more frames
+// than fit into kUnpacedPlanNanoseconds that way is squeezed into that time (the soft edges
+// and wipes have up to one frame per column), never faster than kFastestUnpacedFrameNanoseconds
+// a frame.
 constexpr int64_t kUnpacedFrameNanoseconds = 16'666'667;
+constexpr int64_t kUnpacedPlanNanoseconds = 2'000'000'000;
+constexpr int64_t kFastestUnpacedFrameNanoseconds = 1'000'000;
+
+// The time each frame of an unpaced plan of `frames` frames takes.
+int64_t UnpacedFrameNanoseconds(size_t frames);
 
 inline int64_t WaitNanoseconds(int64_t rounds) { return rounds > 0 ? rounds * kWaitRoundNanoseconds : 0; }
 
@@ -60,8 +69,13 @@ struct TransitionPlan {
   std::vector<TransitionOp> ops;
   OpRange loop;
 
-  // Sum of the waits in nanoseconds: how long the transition takes when drawing is free.
+  // Sum of the waits in nanoseconds.
   int64_t WaitBudgetNanoseconds() const;
+  bool PacedByWaits() const;
+  size_t FrameCount() const;
+  // How long the transition takes when drawing keeps up: its waits, or for an unpaced plan
+  // the pace of its frames (the last frame closes the plan and is not followed by a pause).
+  int64_t DurationNanoseconds() const;
   bool Empty() const { return ops.empty(); }
 };
 

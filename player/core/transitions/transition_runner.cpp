@@ -58,8 +58,8 @@ void RunTransitionPlan(const TransitionPlan& plan, TransitionSurface& surface, T
   int64_t due = start;
   int64_t last_shown = start;
   const std::vector<TransitionOp>& ops = plan.ops;
-  const bool paced_by_waits = std::any_of(ops.begin(), ops.end(),
-                                          [](const TransitionOp& op) { return op.kind == TransitionOpKind::kWait; });
+  const bool paced_by_waits = plan.PacedByWaits();
+  const int64_t frame_nanoseconds = paced_by_waits ? 0 : UnpacedFrameNanoseconds(plan.FrameCount());
   for (size_t i = 0; i < ops.size(); ++i) {
     if (abort && i >= plan.loop.begin && i < plan.loop.end && abort()) {
       i = plan.loop.end;
@@ -83,7 +83,7 @@ void RunTransitionPlan(const TransitionPlan& plan, TransitionSurface& surface, T
       changed.ShowOn(surface);
       last_shown = clock.NowNanoseconds();
       if (!paced_by_waits && i + 1 < ops.size()) {
-        due += kUnpacedFrameNanoseconds;
+        due += frame_nanoseconds;
         if (due > last_shown) clock.WaitUntil(due);
       }
     }

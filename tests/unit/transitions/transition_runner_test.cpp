@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "player/core/transitions/effect_patterns.h"
+#include "player/core/transitions/transition_phases.h"
 #include "player/core/transitions/transition_runner.h"
 #include "transition_test_support.h"
 
@@ -72,6 +73,27 @@ TEST(RunTransitionPlan, SlowDrawingEatsIntoTheWaits) {
   EXPECT_GT(window.now, budget);
   EXPECT_GE(window.shows, 3);
   EXPECT_TRUE(window.Visible() == s.win.Screen(&s.new_picture));
+}
+
+// Without waits a plan runs at one frame per refresh, squeezed into the plan time when it
+// has more frames than that allows.
+TEST(RunTransitionPlan, UnpacedPlansRunAtTheFramePace) {
+  RunnerScene s;
+  struct Case {
+    int speed;
+    int64_t frame_nanoseconds;
+  } cases[] = {{5, kUnpacedFrameNanoseconds}, {1, kUnpacedPlanNanoseconds / 257}};
+  for (const Case& c : cases) {
+    TransitionPlan plan = PlanInPhase(2, s.win.Scene(s.new_picture, c.speed, &s.old_picture));
+    ASSERT_FALSE(plan.PacedByWaits());
+    FakeWindow window(s.win.Screen(&s.old_picture), 0);
+    RunTransitionPlan(plan, window, window);
+    EXPECT_EQ(window.now, int64_t(plan.FrameCount() - 1) * c.frame_nanoseconds) << c.speed;
+    EXPECT_EQ(window.now, plan.DurationNanoseconds()) << c.speed;
+    EXPECT_LE(window.now, kUnpacedPlanNanoseconds) << c.speed;
+    EXPECT_TRUE(window.Visible() == s.win.Screen(&s.new_picture)) << c.speed;
+  }
+  EXPECT_EQ(UnpacedFrameNanoseconds(100000), kFastestUnpacedFrameNanoseconds);
 }
 
 TEST(RunTransitionPlan, AbortSkipsTheLoopAndKeepsTheClosingFrame) {

@@ -105,6 +105,15 @@ void ExpectMessageThenExit(Process& process, const std::string& fragment) {
   EXPECT_NE(code, 0u);
 }
 
+void ExpectDamagedCopyRefused(const std::string& name, const std::vector<uint8_t>& bytes,
+                              const std::string& arguments, const std::string& fragment) {
+  const std::string path = WorkPath(name);
+  WriteFileBytes(path, bytes);
+  Process p;
+  ASSERT_TRUE(p.Start(path, arguments));
+  ExpectMessageThenExit(p, fragment);
+}
+
 std::string WindowTitle(HWND window) {
   char text[1024] = {};
   GetWindowTextA(window, text, sizeof text);

@@ -148,11 +148,7 @@ TEST(PlayerStartup, TruncatedPackageShowsMessageAndExits) {
   std::string path = WriteGazletQ3("whole.exe", SampleOptions(), SamplePictures());
   auto bytes = ReadFileBytes(path);
   bytes.resize(bytes.size() - 700);
-  std::string cut = WorkPath("truncated.exe");
-  WriteFileBytes(cut, bytes);
-  Process p;
-  ASSERT_TRUE(p.Start(cut));
-  ExpectMessageThenExit(p, "damaged");
+  ExpectDamagedCopyRefused("truncated.exe", bytes, "", "damaged");
 }
 
 // A thumbnail record pointing outside its block is refused with a message.
@@ -162,11 +158,7 @@ TEST(PlayerStartup, DamagedThumbnailBlockShowsMessageAndExits) {
   const size_t header = bytes.size() - 12 - skin - 20;
   const size_t block = header - size_t(px::GetI32(&bytes[header + 12]));
   px::PutI32(&bytes[block + 4], 1 << 30);  // the first thumbnail's size
-  std::string path = WorkPath("damaged_thumbs.exe");
-  WriteFileBytes(path, bytes);
-  Process p;
-  ASSERT_TRUE(p.Start(path));
-  ExpectMessageThenExit(p, "thumbnails");
+  ExpectDamagedCopyRefused("damaged_thumbs.exe", bytes, "", "thumbnails");
 }
 
 // With the password flag set, dialog 800 comes first; a wrong password is refused and

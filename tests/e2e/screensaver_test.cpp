@@ -80,11 +80,7 @@ TEST(Screensaver, PreviewAndPasswordModesEndAtOnce) {
 TEST(Screensaver, TruncatedFileShowsMessageAndExits) {
   auto bytes = ReadFileBytes(WriteSaver("whole"));
   bytes.resize(bytes.size() - 900);
-  std::string cut = WorkPath("truncated.scr");
-  WriteFileBytes(cut, bytes);
-  Process p;
-  ASSERT_TRUE(p.Start(cut, "/S"));
-  ExpectMessageThenExit(p, "damaged");
+  ExpectDamagedCopyRefused("truncated.scr", bytes, "/S", "damaged");
 }
 
 }  // namespace

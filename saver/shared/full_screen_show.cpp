@@ -66,9 +66,11 @@ class WindowShowExit : public ShowExit {
     SystemParametersInfoA(SPI_SETSCREENSAVEACTIVE, show_.saver_was_active, nullptr, 0);
   }
   void RemoveWindow() override {
-    // Hidden rather than destroyed: this runs inside the window's own destroy handling.
+    // An empty window region takes the window off the screen at once. Destroying it would
+    // run this destroy handling again, and hiding it waits for the window system (under
+    // Wine without a window manager a full second).
     show_.slides.painting_off = true;
-    ShowWindow(window_, SW_HIDE);
+    SetWindowRgn(window_, CreateRectRgn(0, 0, 0, 0), TRUE);  // the window owns the region
   }
   void StopMusic(unsigned milliseconds) override { show_.music.StopMusic(milliseconds); }
 

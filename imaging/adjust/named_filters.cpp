@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "imaging/adjust/light_and_waves.h"
+
 namespace px {
 namespace {
 
@@ -9,7 +11,7 @@ void SplitFilter(Bitmap24& t, int a, int corner, int centre) {
   SplitConvolve(t, a, SplitWeights{corner, corner, corner, corner, centre});
 }
 
-bool ApplyPlayerFilter(const std::string& name, int a, Bitmap24& t, RandomSource& random) {
+bool ApplyFilter(const std::string& name, int a, Bitmap24& t, RandomSource& random) {
   if (name == "MonoNoise") AddMonoNoise(t, a, random);
   else if (name == "ColorNoise") AddColorNoise(t, a, random);
   else if (name == "Sharpen") SplitFilter(t, a, 1, -10);
@@ -24,6 +26,9 @@ bool ApplyPlayerFilter(const std::string& name, int a, Bitmap24& t, RandomSource
   else if (name == "QuickSharp") QuickSharpen(t);
   else if (name == "QuickSoft") QuickSoften(t);
   else if (name == "SplitConvolve") SplitFilter(t, a, 10, 10);
+  else if (name == "RenderLightmap") RenderLightmap(t, a);
+  else if (name == "RoundWave") RoundWave(t, a);
+  else if (name == "SquareWave") SquareWave(t, a);
   else return false;
   return true;
 }
@@ -46,7 +51,7 @@ bool ApplyNamedFilter(FilterSet set, const std::string& name, int amount, Bitmap
   const auto& names = FilterNames(set);
   if (std::find(names.begin(), names.end(), name) == names.end()) return false;
   const int a = std::clamp(amount, 0, 100);
-  return ApplyPlayerFilter(name, a, target, random);
+  return ApplyFilter(name, a, target, random);
 }
 
 }  // namespace px

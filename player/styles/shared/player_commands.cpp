@@ -11,10 +11,21 @@
 #include "player/core/commands/resize_presets.h"
 #include "player/core/slide_fit.h"
 #include "player/styles/shared/player_app.h"
+#include "player/styles/shared/player_skin.h"
 #include "win/dib_draw.h"
 #include "win/file_dialogs.h"
 
 namespace px {
+
+DialogHost PlayerDialogHost() {
+  PlayerApp& app = App();
+  DialogHost host;
+  host.instance = app.instance;
+  host.picture = app.picture;
+  host.slides = &app.slides;
+  host.skin = app.style.skinned ? &PlayerSkin() : nullptr;
+  return host;
+}
 
 bool IsMenuChecked(int command) {
   return App().menu_plain && (GetMenuState(App().menu_plain, UINT(command), MF_BYCOMMAND) & MF_CHECKED) != 0;
@@ -141,9 +152,9 @@ void SaveDisplayedAs(HWND picture) {
   if (EncodeBmp24(shown, &bytes, &error)) WriteWholeFile(path, bytes);
 }
 
-// Prints the picture across the paper width (the print mode that the print options dialog
-// offers first), or at one printer pixel per picture pixel.
-void PrintPicture(HWND picture, bool own_size = false) {
+// Prints the picture across the paper width or at one printer pixel per picture pixel, as
+// the print options dialog chooses after the system's print dialog.
+void PrintPicture(HWND picture) {
   const Bitmap24& p = Slides().picture;
   if (p.Empty()) return;
   PRINTDLGA pd{};
@@ -152,6 +163,14 @@ void PrintPicture(HWND picture, bool own_size = false) {
   pd.Flags = PD_RETURNDC;
   if (!PrintDlgA(&pd) || !pd.hDC) return;
   HDC dc = pd.hDC;
+  bool fit_paper = true;
+  if (!AskPrintOptions(PlayerDialogHost(), &fit_paper)) {
+    DeleteDC(dc);
+    if (pd.hDevMode) GlobalFree(pd.hDevMode);
+    if (pd.hDevNames) GlobalFree(pd.hDevNames);
+    return;
+  }
+  const bool own_size = !fit_paper;
   PrintLayout layout;
   if (ComputePrintLayout(GetDeviceCaps(dc, HORZRES), GetDeviceCaps(dc, LOGPIXELSX), GetDeviceCaps(dc, LOGPIXELSY),
                          p.Width(), p.Height(), &layout)) {
@@ -185,6 +204,21 @@ void ShowProperties(HWND picture) {
   MessageBoxA(picture, text.c_str(), "About Image", MB_OK);
 }
 
+// Opens a dialog by its resource number (the keys name dialogs directly).
+void ShowDialog(int dialog) {
+  const DialogHost host = PlayerDialogHost();
+  switch (dialog) {
+    case kDialogAbout: ShowAboutDialog(host); break;
+    case kDialogHelp: ShowHelpDialog(host); break;
+    case kDialogGoto: ShowGotoDialog(host); break;
+    case kDialogWallpaper: ShowWallpaperDialog(host); break;
+    case kDialogReleaseAll: ShowReleaseAllDialog(host); break;
+    case kDialogAdjustColour: ShowAdjustDialog(host); break;
+    case kDialogMagnifier: OpenMagnifier(host); break;
+    default: break;
+  }
+}
+
 }  // namespace
 
 void HandlePlayerKey(HWND picture, int key) {
@@ -203,6 +237,7 @@ void HandlePlayerKey(HWND picture, int key) {
       break;
     case KeyAction::kEscape:
       if (s.full_screen) ToggleFullScreen(picture);
+      CloseMagnifier();
       break;
     case KeyAction::kPan:
       Pan(picture, mapped.value);
@@ -215,7 +250,11 @@ void HandlePlayerKey(HWND picture, int key) {
       DrawDisplayed(picture);
       break;
     case KeyAction::kDialog:
+      ShowDialog(mapped.value);
+      break;
     case KeyAction::kMagnifier:
+      OpenMagnifier(PlayerDialogHost());
+      break;
     case KeyAction::kNone:
       break;
   }
@@ -260,6 +299,15 @@ void HandlePlayerCommand(HWND picture, int command) {
     case kCmdReleaseCurrent:
       ReleaseCurrent(picture);
       break;
+    case kCmdReleaseAll: ShowDialog(kDialogReleaseAll); break;
+    case kCmdAbout: ShowDialog(kDialogAbout); break;
+    case kCmdHelp: ShowDialog(kDialogHelp); break;
+    case kCmdSetWallpaper: ShowDialog(kDialogWallpaper); break;
+    case kCmdGoto: ShowDialog(kDialogGoto); break;
+    case kCmdAdjustColour: ShowDialog(kDialogAdjustColour); break;
+    case kCmdMagnifier: ShowDialog(kDialogMagnifier); break;
+    case kCmdRandomRotate: ShowRotateDialog(PlayerDialogHost()); break;
+    case kCmdFilter: ShowFilterDialog(PlayerDialogHost()); break;
     case kCmdSaveAs:
       SaveDisplayedAs(picture);
       break;

@@ -1,5 +1,6 @@
 #include "saver/shared/full_screen_show.h"
 
+#include "player/core/commands/player_keys.h"
 #include "player/core/show_exit.h"
 #include "player/show/own_package.h"
 #include "win/dib_draw.h"
@@ -19,7 +20,12 @@ namespace {
 constexpr UINT_PTR kSlideTimer = 1;
 constexpr UINT_PTR kFirstPictureTimer = 2;
 // "Screen saver program".
-constexpr wchar_t kWindowTitle[] = L"\x5C4F\x5E55\x4FDD\x62A4\x7A0B\x5E8F";
+constexpr wchar_t kSaverTitle[] = L"\x5C4F\x5E55\x4FDD\x62A4\x7A0B\x5E8F";
+constexpr wchar_t kLanternslideTitle[] = L"Slide";
+
+// The screensaver owns the screen while it runs: no pointer, no other screensaver, and any
+// input ends it. The lanternslide leaves all that alone.
+bool IsScreensaver(const FullScreenShow& show) { return show.program == ShowProgram::kScreensaver; }
 
 void OnCreate(HWND window) {
   FullScreenShow& show = Show();
@@ -27,7 +33,7 @@ void OnCreate(HWND window) {
   s.window_dc = GetDC(window);
   IniFile ini;
   ini.Load(show.settings_path);
-  show.settings = ReadShowSettings(ini, s.Options());
+  show.settings = ReadShowSettings(ini, s.Options(), show.program);
   if (show.settings.use_desktop) {
     s.tile = CaptureScreenArea(RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
   }
@@ -41,10 +47,12 @@ void OnCreate(HWND window) {
   s.started = true;
   s.show_commentary = s.Options().show_commentary;
   s.index = 1;
-  ShowCursor(FALSE);
-  SystemParametersInfoA(SPI_GETSCREENSAVEACTIVE, 0, &show.saver_was_active, 0);
-  SystemParametersInfoA(SPI_SETSCREENSAVEACTIVE, FALSE, nullptr, 0);
-  SetTimer(window, kSlideTimer, UINT(show.settings.time_step_seconds) * 1000, nullptr);
+  if (IsScreensaver(show)) {
+    ShowCursor(FALSE);
+    SystemParametersInfoA(SPI_GETSCREENSAVEACTIVE, 0, &show.saver_was_active, 0);
+    SystemParametersInfoA(SPI_SETSCREENSAVEACTIVE, FALSE, nullptr, 0);
+  }
+  SetTimer(window, kSlideTimer, show.settings.time_step_ms, nullptr);
   SetTimer(window, kFirstPictureTimer, 50, nullptr);
 }
 
@@ -61,9 +69,11 @@ class WindowShowExit : public ShowExit {
     s.tile.Clear();
     s.snapshot.Clear();
   }
-  void ShowCursorAgain() override { ShowCursor(TRUE); }
+  void ShowCursorAgain() override {
+    if (IsScreensaver(show_)) ShowCursor(TRUE);
+  }
   void RestoreSaverSetting() override {
-    SystemParametersInfoA(SPI_SETSCREENSAVEACTIVE, show_.saver_was_active, nullptr, 0);
+    if (IsScreensaver(show_)) SystemParametersInfoA(SPI_SETSCREENSAVEACTIVE, show_.saver_was_active, nullptr, 0);
   }
   void RemoveWindow() override {
     // An empty window region takes the window off the screen at once. Destroying it would
@@ -92,6 +102,13 @@ void DropTicksDueDuringTheChange(HWND window) {
   while (PeekMessageW(&tick, window, WM_TIMER, WM_TIMER, PM_REMOVE)) {
     if (tick.wParam != kSlideTimer) DispatchMessageW(&tick);
   }
+}
+
+// One picture change on demand or on a tick; none while one runs.
+void ChangePicture(HWND window, SlideState& s) {
+  if (s.busy) return;
+  ShowNextSlide(window, s);
+  DropTicksDueDuringTheChange(window);
 }
 
 void EndOnInput(HWND window) {
@@ -127,9 +144,8 @@ LRESULT CALLBACK FullScreenWndProc(HWND window, UINT message, WPARAM wparam, LPA
         ShowNextSlide(window, s);
         s.effect_style = s.Options().effect_style;
         DropTicksDueDuringTheChange(window);
-      } else if (wparam == kSlideTimer && !s.busy) {
-        ShowNextSlide(window, s);
-        DropTicksDueDuringTheChange(window);
+      } else if (wparam == kSlideTimer) {
+        ChangePicture(window, s);
       }
       return 0;
     case WM_KEYDOWN:
@@ -137,9 +153,16 @@ LRESULT CALLBACK FullScreenWndProc(HWND window, UINT message, WPARAM wparam, LPA
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
+      if (!IsScreensaver(show)) break;
       EndOnInput(window);
       return 0;
+    case WM_CLOSE:
+      // Closing the window (Alt+F4 reaches it as this) ends the program, never leaving it
+      // running without its window.
+      SendMessageW(window, WM_DESTROY, 0, 0);
+      return 0;
     case WM_MOUSEMOVE: {
+      if (!IsScreensaver(show)) break;
       POINT p{short(LOWORD(lparam)), short(HIWORD(lparam))};
       if (show.first_move) {
         show.first_move = false;
@@ -164,10 +187,10 @@ bool OpenOwnPackage(FullScreenShow& show) {
   return OpenOwnPackageOrSay(show.slides.source, PackageLayout::kWithMusic);
 }
 
-int RunFullScreenShow(HINSTANCE instance) {
+HWND CreateShowWindow(HINSTANCE instance, ShowProgram program) {
   FullScreenShow& show = Show();
   show.instance = instance;
-  if (!OpenOwnPackage(show)) return 2;
+  show.program = program;
   WNDCLASSW wc{};
   wc.lpfnWndProc = FullScreenWndProc;
   wc.hInstance = instance;
@@ -176,11 +199,16 @@ int RunFullScreenShow(HINSTANCE instance) {
   wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
   wc.lpszClassName = L"MXS";
   RegisterClassW(&wc);
-  show.window = CreateWindowExW(0, L"MXS", kWindowTitle, WS_POPUP | WS_VISIBLE, 0, 0, GetSystemMetrics(SM_CXSCREEN),
+  const wchar_t* title = IsScreensaver(show) ? kSaverTitle : kLanternslideTitle;
+  show.window = CreateWindowExW(0, L"MXS", title, WS_POPUP | WS_VISIBLE, 0, 0, GetSystemMetrics(SM_CXSCREEN),
                                 GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr, instance, nullptr);
-  if (!show.window) return 3;
+  if (!show.window) return nullptr;
   ShowWindow(show.window, SW_SHOW);
   SetWindowPos(show.window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  return show.window;
+}
+
+int RunShowMessageLoop() {
   MSG msg;
   while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
     TranslateMessage(&msg);
@@ -188,5 +216,29 @@ int RunFullScreenShow(HINSTANCE instance) {
   }
   return 0;
 }
+
+int RunFullScreenShow(HINSTANCE instance) {
+  if (!OpenOwnPackage(Show())) return 2;
+  if (!CreateShowWindow(instance, ShowProgram::kScreensaver)) return 3;
+  return RunShowMessageLoop();
+}
+
+void StartSlideTimer() {
+  FullScreenShow& show = Show();
+  SetTimer(show.window, kSlideTimer, show.settings.time_step_ms, nullptr);
+}
+
+void StopSlideTimer() { KillTimer(Show().window, kSlideTimer); }
+
+void ShowNextPicture() { ChangePicture(Show().window, Show().slides); }
+
+void ShowPreviousPicture() {
+  SlideState& s = Show().slides;
+  if (s.busy) return;
+  s.index = PreviousSlideIndex(s.index, s.Count());
+  ChangePicture(Show().window, s);
+}
+
+void EndShowProgram() { SendMessageW(Show().window, WM_DESTROY, 0, 0); }
 
 }  // namespace px

@@ -1,5 +1,6 @@
 // The full-screen show of the screensaver and the lanternslide: one topmost window that
-// plays the appended package on a timer and ends on input.
+// plays the appended package on a timer, with the package's music in a loop. The screensaver
+// ends it on input; the lanternslide's toolbar dialog steers it.
 #pragma once
 
 #include <windows.h>
@@ -14,6 +15,7 @@ namespace px {
 
 struct FullScreenShow {
   HINSTANCE instance = nullptr;
+  ShowProgram program = ShowProgram::kScreensaver;
   HWND window = nullptr;
   SlideState slides;
   SaverSettings settings;
@@ -30,7 +32,24 @@ FullScreenShow& Show();
 // when the package is missing or damaged.
 bool OpenOwnPackage(FullScreenShow& show);
 
-// Creates the show window and runs the message loop; returns the exit code.
+// Creates the show window of an opened package (its first picture comes 50 ms later);
+// nullptr when the window cannot be made.
+HWND CreateShowWindow(HINSTANCE instance, ShowProgram program);
+
+// Runs the message loop until the quit message; the show normally ends the process first.
+int RunShowMessageLoop();
+
+// The screensaver's show: opens the package, creates the window and runs the message
+// loop; returns the exit code.
 int RunFullScreenShow(HINSTANCE instance);
+
+// Steering the show (the lanternslide's toolbar). The slide timer brings a picture every
+// interval of the settings; a picture change asked for while one runs is dropped.
+void StartSlideTimer();
+void StopSlideTimer();
+void ShowNextPicture();
+void ShowPreviousPicture();
+// Gives back the screen and the sound and ends the process.
+void EndShowProgram();
 
 }  // namespace px

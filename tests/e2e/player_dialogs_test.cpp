@@ -125,6 +125,11 @@ TEST_F(PlayerDialogs, AboutShowsThePackageTextInTheSkinnedFrame) {
   const int lx = g.left_width / 2, ly = g.title_height + 10;
   EXPECT_TRUE(Near(At(shot, lx, ly), left.Pixel(lx, 10 % left.Height()), 16)) << Describe(At(shot, lx, ly));
 
+  // The skin's round shape gives the dialog a window region.
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  EXPECT_NE(GetWindowRgn(about, region), ERROR);
+  DeleteObject(region);
+
   // The close button ends it.
   const RECT client = ClientOf(about);
   const int close_x = px::DialogCloseLeft(g, client.right) + 3;

@@ -85,6 +85,11 @@ void ApplyChannelTables(Bitmap24& bitmap, const ChannelTable& blue, const Channe
   }
 }
 
+PictureAdjustment AdjustmentFromSliders(int brightness, int contrast, int saturation, int red, int green,
+                                        int blue) {
+  return PictureAdjustment{brightness - 255, contrast - 255, saturation, red - 255, green - 255, blue - 255};
+}
+
 void ApplySaturation(Bitmap24& bitmap, int amount) {
   PictureAdjustment only_saturation;
   only_saturation.saturation = amount;

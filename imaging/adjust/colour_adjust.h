@@ -44,6 +44,10 @@ struct PictureAdjustment {
   int blue = 0;
 };
 
+// The adjustment for the six slider positions (each 0..510, 255 in the middle).
+PictureAdjustment AdjustmentFromSliders(int brightness, int contrast, int saturation, int red, int green,
+                                        int blue);
+
 // Contrast on all channels, then saturation, then brightness on all channels, then the
 // colour sliders on their own channels: one pass over the pixels with the tables combined.
 void ApplyPictureAdjustment(Bitmap24& bitmap, const PictureAdjustment& adjustment);

@@ -100,8 +100,13 @@ TEST(PictureAdjustment, SliderSettings) {
     for (int x = 0; x < 16; ++x) picture.SetPixel(x, y, Rgb{uint8_t(16 * x), uint8_t(16 * y), uint8_t(255 - 15 * x)});
 
   // All sliders in the middle: only the saturation step's +1.
+  const PictureAdjustment centred = AdjustmentFromSliders(255, 255, 255, 255, 255, 255);
+  EXPECT_EQ(centred.brightness, 0);
+  EXPECT_EQ(centred.contrast, 0);
+  EXPECT_EQ(centred.saturation, 255);
+  EXPECT_EQ(AdjustmentFromSliders(0, 510, 7, 1, 2, 3).blue, -252);
   Bitmap24 middle = picture;
-  ApplyPictureAdjustment(middle, PictureAdjustment{});
+  ApplyPictureAdjustment(middle, centred);
   EXPECT_EQ(middle.Pixel(3, 3), (Rgb{49, 49, 211}));  // 48, 48, 210 with saturation 255
 
   const PictureAdjustment cases[] = {

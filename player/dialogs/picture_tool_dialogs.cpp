@@ -99,13 +99,7 @@ INT_PTR AdjustDlgProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam, v
       if (!IsThumbMove(wparam)) break;
       int v[6];
       for (int i = 0; i < 6; ++i) v[i] = SliderPosition(dialog, IDC_ADJUST_FIRST_SLIDER + i);
-      PictureAdjustment a;
-      a.brightness = v[0] - 255;
-      a.contrast = v[1] - 255;
-      a.saturation = v[2];
-      a.red = v[3] - 255;
-      a.green = v[4] - 255;
-      a.blue = v[5] - 255;
+      const PictureAdjustment a = AdjustmentFromSliders(v[0], v[1], v[2], v[3], v[4], v[5]);
       s.picture = s.backup;
       ApplyPictureAdjustment(s.picture, a);
       FitAndRedraw(host->picture, s);

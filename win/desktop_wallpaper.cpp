@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "player/core/dialogs/pending_rules.h"
+#include "player/core/dialogs/wallpaper_values.h"
 
 namespace px {
 namespace {
@@ -33,17 +33,14 @@ bool SetDesktopWallpaper(const std::string& path, int mode, int x, int y, std::s
     *error = "The desktop settings cannot be opened.";
     return false;
   }
-  const WallpaperValues values = WallpaperValuesFor(mode, x, y);
-  const struct { const char* name; const std::string& value; } writes[] = {
-      {"Wallpaper", path},
-      {"TileWallpaper", values.tile},
-      {"WallpaperStyle", values.style},
-      {"WallpaperOriginX", values.origin_x},
-      {"WallpaperOriginY", values.origin_y},
-  };
-  for (const auto& w : writes) {
-    if (!SetText(key.Get(), w.name, w.value)) {
-      *error = std::string("The desktop setting \"") + w.name + "\" cannot be written.";
+  const std::vector<RegistryText> values = WallpaperRegistryValues(path, mode, x, y);
+  if (values.empty()) {
+    *error = "Unknown wallpaper mode.";
+    return false;
+  }
+  for (const RegistryText& v : values) {
+    if (!SetText(key.Get(), v.name.c_str(), v.text)) {
+      *error = "The desktop setting \"" + v.name + "\" cannot be written.";
       return false;
     }
   }
@@ -57,11 +54,11 @@ bool SetDesktopWallpaper(const std::string& path, int mode, int x, int y, std::s
   return true;
 }
 
-bool WindowsFolderFile(const std::string& name, std::string* path) {
+bool WallpaperBitmapPath(std::string* path) {
   char folder[MAX_PATH] = {};
   const UINT n = GetWindowsDirectoryA(folder, MAX_PATH);
   if (n == 0 || n >= MAX_PATH) return false;
-  return JoinFolderAndName(folder, name, MAX_PATH, path);
+  return WallpaperFilePath(folder, path);
 }
 
 }  // namespace px

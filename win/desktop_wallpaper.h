@@ -6,15 +6,13 @@
 
 namespace px {
 
-enum WallpaperMode : int { kWallpaperTile = 0, kWallpaperCenter = 1, kWallpaperStretch = 2, kWallpaperLocation = 3 };
-
 // Writes the wallpaper values for the bitmap file and the mode (x and y count only for the
 // location mode) and tells the system. False, with *error set, when a value could not be
 // written or the system refused the file.
 bool SetDesktopWallpaper(const std::string& path, int mode, int x, int y, std::string* error);
 
-// The Windows folder joined with `name`; false when the folder is unknown or the joined
-// path does not fit a path buffer.
-bool WindowsFolderFile(const std::string& name, std::string* path);
+// Where the wallpaper bitmap goes: "Wallpaper.bmp" in the Windows folder. False when the
+// folder is unknown or the path would not fit a path buffer.
+bool WallpaperBitmapPath(std::string* path);
 
 }  // namespace px

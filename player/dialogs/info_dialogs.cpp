@@ -1,5 +1,5 @@
 // About (400), Help (500) and Goto (700).
-#include "player/core/dialogs/pending_rules.h"
+#include "player/core/dialogs/dialog_numbers.h"
 #include "player/dialogs/dialog_ids.h"
 #include "player/dialogs/framed_dialog.h"
 #include "player/dialogs/player_dialogs.h"
@@ -30,17 +30,16 @@ INT_PTR GotoDlgProc(HWND dialog, UINT message, WPARAM wparam, LPARAM, void* data
   SlideState& s = *host->slides;
   switch (message) {
     case WM_INITDIALOG: {
-      const std::string text = "Goto page: Range[1-" + std::to_string(s.Count() - 1) + "]";
-      SetWindowTextA(dialog, text.c_str());
+      SetWindowTextA(dialog, GotoRangeText(s.Count()).c_str());
       SetFocus(GetDlgItem(dialog, IDC_GOTO_NUMBER));
       break;
     }
     case WM_COMMAND:
       if (LOWORD(wparam) == IDOK) {
         EndDialog(dialog, 1);
-        BOOL ok = FALSE;
-        const int n = int(GetDlgItemInt(dialog, IDC_GOTO_NUMBER, &ok, TRUE));
-        if (ok && IsGotoTarget(n, s.Count())) {
+        char typed[32] = {};
+        GetDlgItemTextA(dialog, IDC_GOTO_NUMBER, typed, sizeof typed);
+        if (const int n = GotoTarget(typed, s.Count())) {
           s.index = n;
           // The click shows picture n; in move mode it would start a drag instead.
           const bool move = s.move_mode;
@@ -68,9 +67,9 @@ void ShowHelpDialog(const DialogHost& host) {
 }
 
 void ShowGotoDialog(const DialogHost& host) {
-  const std::string title = "Goto(" + std::to_string(host.slides->Count() - 1) + ")        ";
   DialogHost copy = host;
-  RunFramedDialog(host.instance, IDD_GOTO, host.picture, FrameFor(host, title), GotoDlgProc, &copy);
+  RunFramedDialog(host.instance, IDD_GOTO, host.picture, FrameFor(host, GotoFrameTitle(host.slides->Count())),
+                  GotoDlgProc, &copy);
 }
 
 }  // namespace px

@@ -3,7 +3,7 @@
 // usable and feeds it from its mouse moves.
 #include <windowsx.h>
 
-#include "player/core/dialogs/pending_rules.h"
+#include "player/core/dialogs/magnifier_square.h"
 #include "player/dialogs/dialog_ids.h"
 #include "player/dialogs/player_dialogs.h"
 #include "win/dib_draw.h"
@@ -26,25 +26,29 @@ Lens& TheLens() {
   return lens;
 }
 
-// Draws the side x side square of the displayed bitmap at (sx, sy) over the whole lens.
-void DrawSquare(int sx, int sy) {
+// Draws the square of the displayed bitmap under the point (x, y) of the screen, held
+// inside the bitmap, over the whole lens. The picture window shows the bitmap at
+// (picture_left + x0, picture_top + y0).
+void DrawSquareAt(int x, int y, int picture_left, int picture_top) {
   Lens& lens = TheLens();
   if (!lens.dc || !lens.host.slides) return;
+  const SlideState& s = *lens.host.slides;
+  const Bitmap24& b = s.Displayed();
+  const LensSource square = MagnifierSourceSquare(x, y, picture_left + s.x0, picture_top + s.y0, b.Width(),
+                                                  b.Height(), lens.side);
+  if (square.side <= 0) return;
   RECT client;
   GetClientRect(lens.window, &client);
-  DrawBitmapStretched(lens.dc, client, lens.host.slides->Displayed(), Rect{sx, sy, lens.side, lens.side});
+  DrawBitmapStretched(lens.dc, client, b, Rect{square.x, square.y, square.side, square.side});
 }
 
-// The square under the lens's own top-left corner, held inside the picture.
+// The square under the lens's own top-left corner.
 void DrawUnderLens() {
   Lens& lens = TheLens();
-  const SlideState& s = *lens.host.slides;
   RECT l, p;
   GetWindowRect(lens.window, &l);
   GetWindowRect(lens.host.picture, &p);
-  const Bitmap24& b = s.Displayed();
-  DrawSquare(MagnifierSourceStart(l.left, p.left, s.x0, b.Width(), lens.side),
-             MagnifierSourceStart(l.top, p.top, s.y0, b.Height(), lens.side));
+  DrawSquareAt(l.left, l.top, p.left, p.top);
 }
 
 void EndLens(HWND window) {
@@ -76,9 +80,7 @@ INT_PTR CALLBACK MagnifierProc(HWND window, UINT message, WPARAM wparam, LPARAM 
       SendMessageA(window, WM_SYSCOMMAND, 0xF012, 0);
       return TRUE;
     case WM_RBUTTONDOWN:
-      if (lens.side == 100) lens.side = 50;
-      else if (lens.side == 50) lens.side = 125;
-      else if (lens.side == 125) lens.side = 100;
+      lens.side = NextLensSquare(lens.side);
       return TRUE;
     case WM_COMMAND:
       if (LOWORD(wparam) == IDOK || LOWORD(wparam) == IDCANCEL) EndLens(window);
@@ -110,10 +112,8 @@ bool MagnifierOpen() { return TheLens().open; }
 void FeedMagnifier(const DialogHost& host, int pointer_x, int pointer_y) {
   Lens& lens = TheLens();
   if (!lens.open) return;
-  const SlideState& s = *host.slides;
-  const Bitmap24& b = s.Displayed();
-  DrawSquare(MagnifierSourceStart(pointer_x, 0, s.x0, b.Width(), lens.side),
-             MagnifierSourceStart(pointer_y, 0, s.y0, b.Height(), lens.side));
+  // In the picture window's own coordinates: the square under the pointer.
+  DrawSquareAt(pointer_x, pointer_y, 0, 0);
 }
 
 void CloseMagnifier() {

@@ -1,7 +1,8 @@
 // Print options (101) and Set Wallpaper (900).
 #include "common/byte_source.h"
 #include "imaging/picture_encoders.h"
-#include "player/core/dialogs/pending_rules.h"
+#include "player/core/dialogs/dialog_numbers.h"
+#include "player/core/dialogs/wallpaper_values.h"
 #include "player/dialogs/dialog_ids.h"
 #include "player/dialogs/framed_dialog.h"
 #include "player/dialogs/player_dialogs.h"
@@ -32,7 +33,7 @@ INT_PTR PrintDlgProc(HWND dialog, UINT message, WPARAM wparam, LPARAM, void* dat
 int ReadLenientNumber(HWND dialog, int control) {
   char text[7] = {};  // the first six characters count
   GetDlgItemTextA(dialog, control, text, sizeof text);
-  return LenientNumber(text);
+  return ParseLenientNumber(text);
 }
 
 void SayWallpaperError(HWND dialog, const std::string& text) {
@@ -43,7 +44,7 @@ void SayWallpaperError(HWND dialog, const std::string& text) {
 // what went wrong instead of pointing the desktop at a file that was not written.
 void SetWallpaperFromDialog(HWND dialog, const SlideState& s) {
   std::string path;
-  if (!WindowsFolderFile("Wallpaper.bmp", &path)) {
+  if (!WallpaperBitmapPath(&path)) {
     SayWallpaperError(dialog, "The Windows folder cannot be found, or its path is too long.");
     return;
   }
@@ -57,15 +58,16 @@ void SetWallpaperFromDialog(HWND dialog, const SlideState& s) {
     SayWallpaperError(dialog, "The wallpaper file " + path + " cannot be written.");
     return;
   }
-  int mode = kWallpaperCenter, x = 0, y = 0;
-  if (IsDlgButtonChecked(dialog, IDC_WALLPAPER_TILE) == BST_CHECKED) mode = kWallpaperTile;
-  else if (IsDlgButtonChecked(dialog, IDC_WALLPAPER_STRETCH) == BST_CHECKED) mode = kWallpaperStretch;
-  else if (IsDlgButtonChecked(dialog, IDC_WALLPAPER_LOCATION) == BST_CHECKED) mode = kWallpaperLocation;
-  if (mode == kWallpaperLocation) {
+  WallpaperMode mode = WallpaperMode::kCenter;
+  int x = 0, y = 0;
+  if (IsDlgButtonChecked(dialog, IDC_WALLPAPER_TILE) == BST_CHECKED) mode = WallpaperMode::kTile;
+  else if (IsDlgButtonChecked(dialog, IDC_WALLPAPER_STRETCH) == BST_CHECKED) mode = WallpaperMode::kStretch;
+  else if (IsDlgButtonChecked(dialog, IDC_WALLPAPER_LOCATION) == BST_CHECKED) mode = WallpaperMode::kLocation;
+  if (mode == WallpaperMode::kLocation) {
     x = ReadLenientNumber(dialog, IDC_WALLPAPER_LEFT);
     y = ReadLenientNumber(dialog, IDC_WALLPAPER_TOP);
   }
-  if (!SetDesktopWallpaper(path, mode, x, y, &error)) SayWallpaperError(dialog, error);
+  if (!SetDesktopWallpaper(path, int(mode), x, y, &error)) SayWallpaperError(dialog, error);
 }
 
 INT_PTR WallpaperDlgProc(HWND dialog, UINT message, WPARAM wparam, LPARAM, void* data) {
@@ -90,10 +92,13 @@ INT_PTR WallpaperDlgProc(HWND dialog, UINT message, WPARAM wparam, LPARAM, void*
 
 }  // namespace
 
-bool AskPrintOptions(const DialogHost& host, bool* fit_paper) {
-  *fit_paper = true;
+bool AskPrintOptions(const DialogHost& host, PrintMode* mode) {
+  bool fit_paper = true;
   const DialogFrame frame{host.skin, "Print         "};
-  return RunFramedDialog(host.instance, IDD_PRINT_OPTIONS, host.picture, frame, PrintDlgProc, fit_paper) == 1;
+  if (RunFramedDialog(host.instance, IDD_PRINT_OPTIONS, host.picture, frame, PrintDlgProc, &fit_paper) != 1)
+    return false;
+  *mode = fit_paper ? PrintMode::kFitPaper : PrintMode::kOriginalSize;
+  return true;
 }
 
 void ShowWallpaperDialog(const DialogHost& host) {

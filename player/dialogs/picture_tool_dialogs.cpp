@@ -5,9 +5,11 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "imaging/adjust/colour_adjust.h"
+#include "imaging/adjust/free_rotation.h"
+#include "imaging/adjust/named_filters.h"
 #include "player/dialogs/dialog_ids.h"
 #include "player/dialogs/framed_dialog.h"
-#include "player/dialogs/picture_tool_ops.h"
 #include "player/dialogs/player_dialogs.h"
 #include "win/dib_draw.h"
 
@@ -46,7 +48,7 @@ INT_PTR FilterDlgProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam, v
   SlideState& s = *host->slides;
   switch (message) {
     case WM_INITDIALOG:
-      for (const std::string& name : PictureFilterNames())
+      for (const std::string& name : FilterNames(host->filters))
         SendDlgItemMessageA(dialog, IDC_FILTER_NAME, CB_ADDSTRING, 0, LPARAM(name.c_str()));
       SendDlgItemMessageA(dialog, IDC_FILTER_NAME, CB_SETCURSEL, 0, 0);
       SetSlider(dialog, IDC_FILTER_AMOUNT, 0, 100, 0);
@@ -61,7 +63,9 @@ INT_PTR FilterDlgProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam, v
         ShowSigned(dialog, IDC_FILTER_VALUE, short(HIWORD(wparam)));
       Bitmap24& target = s.Displayed();
       target = s.backup;
-      if (ApplyPictureFilter(name, amount, target)) DrawBitmap(s.window_dc, s.x0, s.y0, target);
+      SeededRandom random(GetTickCount());
+      if (ApplyNamedFilter(host->filters, name, amount, target, random))
+        DrawBitmap(s.window_dc, s.x0, s.y0, target);
       break;
     }
     case WM_COMMAND:
@@ -95,15 +99,9 @@ INT_PTR AdjustDlgProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam, v
       if (!IsThumbMove(wparam)) break;
       int v[6];
       for (int i = 0; i < 6; ++i) v[i] = SliderPosition(dialog, IDC_ADJUST_FIRST_SLIDER + i);
-      PictureAdjustment a;
-      a.brightness = v[0] - 255;
-      a.contrast = v[1] - 255;
-      a.saturation = v[2];
-      a.red = v[3] - 255;
-      a.green = v[4] - 255;
-      a.blue = v[5] - 255;
+      const PictureAdjustment a = AdjustmentFromSliders(v[0], v[1], v[2], v[3], v[4], v[5]);
       s.picture = s.backup;
-      ApplyPictureAdjustment(a, s.picture);
+      ApplyPictureAdjustment(s.picture, a);
       FitAndRedraw(host->picture, s);
       const int shown[6] = {a.brightness, a.contrast, a.saturation, a.red, a.green, a.blue};
       for (int i = 0; i < 6; ++i)
@@ -135,8 +133,12 @@ INT_PTR RotateDlgProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam, v
     case WM_HSCROLL:
       // Only dragging the thumb turns the picture; keys and clicks on the channel do not.
       if (LOWORD(wparam) != SB_THUMBTRACK) break;
-      s.picture = RotatePictureFreely(s.backup, int(HIWORD(wparam)),
-                                      IsDlgButtonChecked(dialog, IDC_ROTATE_SMOOTH) == BST_CHECKED);
+      {
+        Bitmap24 turned = RotateFree(s.backup, double(HIWORD(wparam)),
+                                     IsDlgButtonChecked(dialog, IDC_ROTATE_SMOOTH) == BST_CHECKED);
+        if (turned.Empty()) break;  // too large to hold: the picture stays as it is
+        s.picture = std::move(turned);
+      }
       FitAndRedraw(host->picture, s);
       break;
     case WM_COMMAND:

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "imaging/adjust/named_filters.h"
+#include "player/core/commands/print_layout.h"
 #include "player/core/skin/loaded_skin.h"
 #include "player/show/slide_state.h"
 
@@ -16,6 +18,7 @@ struct DialogHost {
   HWND picture = nullptr;            // owner of the dialogs; its click shows the next picture
   SlideState* slides = nullptr;
   const LoadedSkin* skin = nullptr;  // the skinned builds; null gives captioned dialogs
+  FilterSet filters = FilterSet::kPlayer;  // what the Filter dialog offers
 };
 
 // About (400): the package's About text.
@@ -25,8 +28,8 @@ void ShowHelpDialog(const DialogHost& host);
 // Goto (700): shows the typed picture.
 void ShowGotoDialog(const DialogHost& host);
 
-// Print options (101). True when the user chose "Print"; *fit_paper then says the mode.
-bool AskPrintOptions(const DialogHost& host, bool* fit_paper);
+// Print options (101). True when the user chose "Print"; *mode is then the choice.
+bool AskPrintOptions(const DialogHost& host, PrintMode* mode);
 
 // Set Wallpaper (900): the decoded picture becomes the desktop wallpaper.
 void ShowWallpaperDialog(const DialogHost& host);

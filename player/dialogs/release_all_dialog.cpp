@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "common/package_file.h"
-#include "player/core/dialogs/pending_rules.h"
+#include "player/core/dialogs/export_names.h"
 #include "player/dialogs/dialog_ids.h"
 #include "player/dialogs/framed_dialog.h"
 #include "player/dialogs/player_dialogs.h"
@@ -30,6 +30,8 @@ bool MakeFolder(std::string path) {
   return CreateDirectoryA(path.c_str(), nullptr) || IsFolder(path);
 }
 
+bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
 enum class WriteOutcome { kWritten, kNameTaken, kFailed };
 
 // Creates the file as new (an existing file or folder of that name is never touched).
@@ -37,7 +39,7 @@ WriteOutcome WriteNewFile(const std::string& path, const std::vector<uint8_t>& b
   HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     const DWORD e = GetLastError();
-    if (e == ERROR_FILE_EXISTS || e == ERROR_ALREADY_EXISTS || GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES)
+    if (e == ERROR_FILE_EXISTS || e == ERROR_ALREADY_EXISTS || Exists(path))
       return WriteOutcome::kNameTaken;
     return WriteOutcome::kFailed;
   }
@@ -66,19 +68,21 @@ ReleaseResult ReleaseAll(SlideState& s, const std::string& folder) {
       ++result.unreadable;
       continue;
     }
-    for (;; ++k) {
+    for (;;) {
+      k = NextFreeExportNumber(folder, k, Exists);
       std::string path;
-      if (!JoinFolderAndName(folder, ExportFileName(k), MAX_PATH, &path)) {
+      if (k == 0 || !JoinExportPath(folder, ExportFileName(k), &path)) {
         ++result.failed;
-        break;
+        return result;  // no name left: the path is too long for any number
       }
+      // Created as new: a file that appeared since the test above is never overwritten.
       const WriteOutcome outcome = WriteNewFile(path, data);
+      ++k;
       if (outcome == WriteOutcome::kNameTaken) continue;
       if (outcome == WriteOutcome::kWritten) ++result.written;
       else ++result.failed;
       break;
     }
-    ++k;
   }
   return result;
 }

@@ -5,6 +5,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "common/byte_source.h"
+#include "common/package_file.h"
 #include "imaging/picture_files.h"
 #include "player/core/skin/dialog_frame_geometry.h"
 #include "player/core/skin/loaded_skin.h"
@@ -123,6 +125,11 @@ TEST_F(PlayerDialogs, AboutShowsThePackageTextInTheSkinnedFrame) {
   const int lx = g.left_width / 2, ly = g.title_height + 10;
   EXPECT_TRUE(Near(At(shot, lx, ly), left.Pixel(lx, 10 % left.Height()), 16)) << Describe(At(shot, lx, ly));
 
+  // The skin's round shape gives the dialog a window region.
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  EXPECT_NE(GetWindowRgn(about, region), ERROR);
+  DeleteObject(region);
+
   // The close button ends it.
   const RECT client = ClientOf(about);
   const int close_x = px::DialogCloseLeft(g, client.right) + 3;
@@ -151,6 +158,7 @@ TEST_F(PlayerDialogs, GotoShowsTheTypedPictureAndIgnoresNumbersOutsideTheRange) 
     Sleep(300);
     EXPECT_TRUE(Near(Centre(), kRed)) << "typed " << typed;
   }
+  Key('X');  // move mode: Goto still shows the picture instead of starting a drag
   Key(VK_F3);
   HWND go = WaitForDialogTitled(Pid(), "Goto page: Range[1-2]");
   ASSERT_TRUE(go);
@@ -239,7 +247,58 @@ TEST_F(PlayerDialogs, ReleaseAllWritesTheStoredBytesUnderFreeNames) {
   PostMessageA(dialog, WM_COMMAND, IDOK, 0);
   EXPECT_NE(AnswerMessage(dialog).find("too long"), std::string::npos);
   EXPECT_TRUE(IsWindow(dialog));
+
+  // "..." opens the folder picker centred on the screen; cancelling it changes nothing.
+  SetDlgItemTextA(dialog, 1000, "C:\\kept\\");
+  PostMessageA(dialog, WM_COMMAND, 1001, 0);
+  HWND picker = WaitForOtherDialog(Pid(), dialog);
+  ASSERT_TRUE(picker);
+  Sleep(300);
+  const RECT r = WindowRectOf(picker);
+  EXPECT_NEAR(r.left, (GetSystemMetrics(SM_CXSCREEN) - (r.right - r.left)) / 2, 1);
+  EXPECT_NEAR(r.top, (GetSystemMetrics(SM_CYSCREEN) - (r.bottom - r.top)) / 2, 1);
+  PostMessageA(picker, WM_COMMAND, IDCANCEL, 0);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(picker); }, 5000));
+  char kept[64] = {};
+  GetDlgItemTextA(dialog, 1000, kept, sizeof kept);
+  EXPECT_STREQ(kept, "C:\\kept\\");
   Press(dialog, IDCANCEL);
+}
+
+// An entry whose data lies outside the file is skipped and counted; the others are written.
+TEST(PlayerDialogsReleaseAll, DamagedEntryIsSkipped) {
+  const std::vector<px::PackagePicture> pictures = SamplePictures();
+  std::vector<uint8_t> bytes = ReadFileBytes(WriteGazletQ3("release_whole.exe", SampleOptions(), pictures));
+  px::LocatedPackage package;
+  {
+    px::MemoryByteSource source(bytes);
+    ASSERT_EQ(px::LocatePackage(source, px::PackageLayout::kSkinnedWithThumbnails, &package), px::PackageError::kNone);
+  }
+  const size_t record = size_t(package.base) + 1544 + 280 * 2;
+  px::PictureEntry entry = px::PictureEntry::Parse(&bytes[record]);
+  entry.data_size = 1 << 30;
+  entry.Serialize(&bytes[record]);
+  const std::string path = WorkPath("release_damaged.exe");
+  WriteFileBytes(path, bytes);
+
+  RunningPlayer player;
+  ASSERT_NO_FATAL_FAILURE(StartPlayer(path, &player));
+  Sleep(500);
+  PostMessageA(player.draw, WM_KEYDOWN, 'A', 0);
+  HWND dialog = WaitForDialogTitled(player.process.Id(), "Release file  ");
+  ASSERT_TRUE(dialog);
+  const std::string folder = WorkPath("released_damaged");
+  SetDlgItemTextA(dialog, 1000, folder.c_str());
+  PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+  HWND box = WaitForOtherDialog(player.process.Id(), dialog);
+  ASSERT_TRUE(box);
+  const std::string text = MessageBoxText(box);
+  EXPECT_NE(text.find("2 pictures"), std::string::npos) << text;
+  EXPECT_NE(text.find("1 damaged"), std::string::npos) << text;
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  EXPECT_EQ(ReadFileBytes(folder + "\\pic1.jpg"), pictures[0].jpeg);
+  EXPECT_EQ(ReadFileBytes(folder + "\\pic2.jpg"), pictures[1].jpeg);
+  EXPECT_EQ(GetFileAttributesA((folder + "\\pic3.jpg").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 TEST_F(PlayerDialogs, RotateTurnsThePictureAndKeepsIt) {
@@ -314,6 +373,11 @@ TEST_F(PlayerDialogs, MagnifierOpensClosesAndOpensAgain) {
   HWND first = lens();
   ASSERT_TRUE(first);
   EXPECT_TRUE(GetWindowLongA(first, GWL_EXSTYLE) & WS_EX_TOPMOST);
+  // At the screen's corner it shows the picture's top-left square, enlarged.
+  Sleep(300);
+  const RECT lr = WindowRectOf(first);
+  px::Bitmap24 shot = CaptureScreen(lr);
+  EXPECT_TRUE(Near(At(shot, 100, 100), kRed)) << Describe(At(shot, 100, 100));
   Key(VK_ESCAPE);
   EXPECT_TRUE(WaitUntil([&] { return !IsWindow(first); }, 5000));
   Command(40028);

@@ -152,8 +152,34 @@ void SaveDisplayedAs(HWND picture) {
   if (EncodeBmp24(shown, &bytes, &error)) WriteWholeFile(path, bytes);
 }
 
-// Prints the picture across the paper width or at one printer pixel per picture pixel, as
-// the print options dialog chooses after the system's print dialog.
+// Puts the picture on a printer page where the layout says: scaled to the paper width, or
+// at one printer pixel per picture pixel.
+void PrintOnPage(HDC dc, const Bitmap24& p, PrintMode mode) {
+  PrintLayout layout;
+  if (!ComputePrintLayout(GetDeviceCaps(dc, HORZRES), GetDeviceCaps(dc, LOGPIXELSX), GetDeviceCaps(dc, LOGPIXELSY),
+                          p.Width(), p.Height(), &layout, mode))
+    return;
+  DOCINFOA doc{};
+  doc.cbSize = sizeof doc;
+  doc.lpszDocName = "PrintPicture";
+  if (StartDocA(dc, &doc) <= 0) return;
+  RECT bounds{layout.left, layout.top, layout.left + layout.width, layout.top + layout.height};
+  Escape(dc, SET_BOUNDS, sizeof bounds, reinterpret_cast<LPCSTR>(&bounds), nullptr);
+  StartPage(dc);
+  if (layout.draw_width == p.Width() && layout.draw_height == p.Height()) {
+    DrawBitmap(dc, layout.left, layout.top, p);
+  } else {
+    Bitmap24 scaled;
+    if (scaled.Create(layout.draw_width, layout.draw_height)) {
+      ResizeBilinear(p, scaled);
+      DrawBitmap(dc, layout.left, layout.top, scaled);
+    }
+  }
+  EndPage(dc);
+  EndDoc(dc);
+}
+
+// The system's print dialog, then the print options, then the page.
 void PrintPicture(HWND picture) {
   const Bitmap24& p = Slides().picture;
   if (p.Empty()) return;
@@ -162,37 +188,9 @@ void PrintPicture(HWND picture) {
   pd.hwndOwner = picture;
   pd.Flags = PD_RETURNDC;
   if (!PrintDlgA(&pd) || !pd.hDC) return;
-  HDC dc = pd.hDC;
-  bool fit_paper = true;
-  if (!AskPrintOptions(PlayerDialogHost(), &fit_paper)) {
-    DeleteDC(dc);
-    if (pd.hDevMode) GlobalFree(pd.hDevMode);
-    if (pd.hDevNames) GlobalFree(pd.hDevNames);
-    return;
-  }
-  const bool own_size = !fit_paper;
-  PrintLayout layout;
-  if (ComputePrintLayout(GetDeviceCaps(dc, HORZRES), GetDeviceCaps(dc, LOGPIXELSX), GetDeviceCaps(dc, LOGPIXELSY),
-                         p.Width(), p.Height(), &layout)) {
-    DOCINFOA doc{};
-    doc.cbSize = sizeof doc;
-    doc.lpszDocName = "PrintPicture";
-    if (StartDocA(dc, &doc) > 0) {
-      RECT bounds{layout.left, layout.top, layout.left + layout.width, layout.top + layout.height};
-      Escape(dc, SET_BOUNDS, sizeof bounds, reinterpret_cast<LPCSTR>(&bounds), nullptr);
-      StartPage(dc);
-      Bitmap24 scaled;
-      if (own_size) {
-        DrawBitmap(dc, layout.left, layout.top, p);
-      } else if (scaled.Create(layout.width, layout.height)) {
-        ResizeBilinear(p, scaled);
-        DrawBitmap(dc, layout.left, layout.top, scaled);
-      }
-      EndPage(dc);
-      EndDoc(dc);
-    }
-  }
-  DeleteDC(dc);
+  PrintMode mode = PrintMode::kFitPaper;
+  if (AskPrintOptions(PlayerDialogHost(), &mode)) PrintOnPage(pd.hDC, p, mode);
+  DeleteDC(pd.hDC);
   if (pd.hDevMode) GlobalFree(pd.hDevMode);
   if (pd.hDevNames) GlobalFree(pd.hDevNames);
 }

@@ -19,12 +19,6 @@ std::string WriteMusicSaver(const std::string& name, const std::vector<uint8_t>&
   return path;
 }
 
-uint64_t FileSize(const std::string& path) {
-  WIN32_FILE_ATTRIBUTE_DATA data;
-  if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return 0;
-  return (uint64_t(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-}
-
 TEST(ScreensaverMusic, PlaysThePieceInALoopUntilAKeyEndsTheShow) {
   AlsaConfig alsa;
   ASSERT_TRUE(alsa.Valid()) << "PIXOLUNE_E2E_HOME is not set (run through tests/e2e/run.sh)";

@@ -8,6 +8,9 @@
 
 namespace e2e {
 
+// The size of a file (the sound sink); 0 when there is none.
+uint64_t FileSize(const std::string& path);
+
 // The folder of e2e_tests.exe, where the build puts the test piece music_probe.mp3.
 std::string TestProgramFolder();
 

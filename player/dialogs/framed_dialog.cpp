@@ -85,7 +85,8 @@ INT_PTR CALLBACK FramedDialogProc(HWND dialog, UINT message, WPARAM wparam, LPAR
     auto* fd = reinterpret_cast<FramedDialog*>(lparam);
     SetWindowLongPtrA(dialog, DWLP_USER, lparam);
     // The skinned frame draws the title itself; the window text names the dialog all the same.
-    SetWindowTextA(dialog, fd->frame->title.c_str());
+    // A captioned template that brings its own caption keeps it.
+    if (fd->frame->skin || GetWindowTextLengthA(dialog) == 0) SetWindowTextA(dialog, fd->frame->title.c_str());
     if (fd->frame->skin) ApplyRegion(dialog, *fd->frame->skin);
     return fd->body(dialog, message, wparam, LPARAM(fd->data), fd->data);
   }

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "player/core/saver_settings.h"
+#include "saver/GazletS/options_dialog.h"
 #include "saver/shared/full_screen_show.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
@@ -13,7 +14,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     case px::SaverMode::kShow:
       return px::RunFullScreenShow(instance);
     case px::SaverMode::kConfigure:
-      // The settings dialog comes with the screensaver dialogs.
+      if (!px::OpenOwnPackage(px::Show())) return 2;
+      px::RunOptionsDialog(instance);
       return 0;
     case px::SaverMode::kPreview:
     case px::SaverMode::kChangePassword:

@@ -163,6 +163,16 @@ std::string WindowTitle(HWND window) {
   return text;
 }
 
+std::string DesktopValue(const char* name) {
+  HKEY key;
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, "Control Panel\\Desktop", 0, KEY_READ, &key) != ERROR_SUCCESS) return "?";
+  char value[512] = {};
+  DWORD size = sizeof value - 1;
+  const LONG r = RegQueryValueExA(key, name, nullptr, nullptr, reinterpret_cast<BYTE*>(value), &size);
+  RegCloseKey(key);
+  return r == ERROR_SUCCESS ? std::string(value) : "?";
+}
+
 std::string MessageBoxText(HWND box) {
   char text[2048] = {};
   GetDlgItemTextA(box, 0xFFFF, text, sizeof text);  // the message's static control

@@ -71,6 +71,10 @@ RECT WindowRectOf(HWND window);
 // The client area of a window in screen coordinates, once it has a size.
 RECT ClientRectOnScreen(HWND window);
 
+// A text value under HKEY_CURRENT_USER "Control Panel\Desktop" (the wallpaper); "?" when
+// it cannot be read.
+std::string DesktopValue(const char* name);
+
 // Reads a rectangle of the screen (screen coordinates).
 px::Bitmap24 CaptureScreen(RECT area);
 // A pixel of a capture; a point outside it (a window that was not where expected) fails

@@ -167,16 +167,6 @@ TEST_F(PlayerDialogs, GotoShowsTheTypedPictureAndIgnoresNumbersOutsideTheRange) 
   EXPECT_TRUE(WaitUntil([&] { return Near(Centre(), kGreen); }, 5000)) << Describe(Centre());
 }
 
-std::string DesktopValue(const char* name) {
-  HKEY key;
-  if (RegOpenKeyExA(HKEY_CURRENT_USER, "Control Panel\\Desktop", 0, KEY_READ, &key) != ERROR_SUCCESS) return "?";
-  char value[512] = {};
-  DWORD size = sizeof value - 1;
-  const LONG r = RegQueryValueExA(key, name, nullptr, nullptr, reinterpret_cast<BYTE*>(value), &size);
-  RegCloseKey(key);
-  return r == ERROR_SUCCESS ? std::string(value) : "?";
-}
-
 TEST_F(PlayerDialogs, SetWallpaperWritesTheDesktopValuesAndTheDecodedPicture) {
   char windows[MAX_PATH] = {};
   GetWindowsDirectoryA(windows, MAX_PATH);

@@ -1,0 +1,214 @@
+// The screensaver's options dialog: the preview with Previous and Next, the settings
+// written only by OK, About, Wallpaper, and Release behind the package password.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include "imaging/picture_files.h"
+#include "tests/e2e/harness.h"
+#include "tests/e2e/player_fixtures.h"
+
+namespace e2e {
+namespace {
+
+constexpr int kDesktop = 1000, kAbout = 1001, kPrevious = 1002, kNext = 1003, kWallpaper = 1004,
+              kTimeStep = 1005, kRelease = 1008, kTxStep = 1009, kPreview = 10000;
+const char kAboutText[] = "Winter pictures\r\nby Ann";
+
+class ScreensaverOptions : public ::testing::Test {
+ protected:
+  // Writes the screensaver (no settings file) and opens its options dialog.
+  void Open(const std::string& name, const std::string& arguments, const std::string& password = "") {
+    auto options = SampleOptions();
+    options.about = kAboutText;
+    options.password_on = !password.empty();
+    options.password = password;
+    pictures_ = SamplePictures();
+    const std::string path = WorkPath(name + ".scr");
+    WriteFileBytes(path, px::BuildMusicPackage(ReadFileBytes(DistPath("GazletS.scr")), options, pictures_, {}));
+    ini_ = WorkPath(name + ".ini");
+    DeleteFileA(ini_.c_str());
+    Reopen(path, arguments);
+  }
+  void Reopen(const std::string& path, const std::string& arguments) {
+    process_ = std::make_unique<Process>();
+    ASSERT_TRUE(process_->Start(path, arguments));
+    dialog_ = WaitForDialogTitled(process_->Id(), "Screensaver Option", 10000);
+    ASSERT_TRUE(dialog_) << "no options dialog";
+  }
+  DWORD Pid() { return process_->Id(); }
+  std::string Text(HWND dialog, int control) {
+    char text[1024] = {};
+    GetDlgItemTextA(dialog, control, text, sizeof text);
+    return text;
+  }
+  // Presses a button that opens a dialog titled `title`.
+  HWND OpenFrom(int button, const std::string& title) {
+    PostMessageA(dialog_, WM_COMMAND, WPARAM(button), 0);
+    HWND opened = WaitForDialogTitled(Pid(), title);
+    EXPECT_TRUE(opened) << "no dialog \"" << title << "\"";
+    return opened;
+  }
+  void Press(HWND dialog, int button) {
+    PostMessageA(dialog, WM_COMMAND, WPARAM(button), 0);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, 5000));
+  }
+  // Answers the message box with this caption and returns its text.
+  std::string AnswerMessage(const std::string& caption) {
+    HWND box = WaitForDialogTitled(Pid(), caption);
+    if (!box) return "(no message box)";
+    const std::string text = MessageBoxText(box);
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    WaitUntil([&] { return !IsWindow(box); }, 5000);
+    return text;
+  }
+  void EndWith(int button) {
+    PostMessageA(dialog_, WM_COMMAND, WPARAM(button), 0);
+    DWORD code = 99;
+    EXPECT_TRUE(process_->WaitExit(5000, &code));
+    EXPECT_EQ(code, 0u);
+  }
+  px::Bitmap24 PreviewShot() {
+    Sleep(300);
+    return CaptureScreen(ClientRectOnScreen(GetDlgItem(dialog_, kPreview)));
+  }
+
+  std::unique_ptr<Process> process_;
+  HWND dialog_ = nullptr;
+  std::string ini_;
+  std::vector<px::PackagePicture> pictures_;
+};
+
+TEST_F(ScreensaverOptions, CancelWritesNothingAndOkWritesTheTypedValues) {
+  ASSERT_NO_FATAL_FAILURE(Open("options", ""));
+  // Without a settings file: the dialog's defaults.
+  EXPECT_EQ(IsDlgButtonChecked(dialog_, kDesktop), UINT(BST_CHECKED));
+  EXPECT_EQ(Text(dialog_, kTxStep), "5");
+  EXPECT_EQ(Text(dialog_, kTimeStep), "10");
+  SetDlgItemTextA(dialog_, kTxStep, "7");
+  EndWith(IDCANCEL);
+  EXPECT_EQ(GetFileAttributesA(ini_.c_str()), INVALID_FILE_ATTRIBUTES);
+
+  // OK writes what was typed, unchanged; the show alone limits the values.
+  ASSERT_NO_FATAL_FAILURE(Reopen(WorkPath("options.scr"), "/c:1234"));
+  CheckDlgButton(dialog_, kDesktop, BST_UNCHECKED);
+  SetDlgItemTextA(dialog_, kTxStep, "25");
+  SetDlgItemTextA(dialog_, kTimeStep, "2");
+  EndWith(IDOK);
+  const std::vector<uint8_t> bytes = ReadFileBytes(ini_);
+  const std::string ini(bytes.begin(), bytes.end());
+  EXPECT_NE(ini.find("[Main]"), std::string::npos) << ini;
+  EXPECT_NE(ini.find("UseDeskBK=0"), std::string::npos) << ini;
+  EXPECT_NE(ini.find("TxStep=25"), std::string::npos) << ini;
+  EXPECT_NE(ini.find("TimeStep=2"), std::string::npos) << ini;
+
+  // The next opening shows them as written.
+  ASSERT_NO_FATAL_FAILURE(Reopen(WorkPath("options.scr"), "/C"));
+  EXPECT_EQ(IsDlgButtonChecked(dialog_, kDesktop), UINT(BST_UNCHECKED));
+  EXPECT_EQ(Text(dialog_, kTxStep), "25");
+  EXPECT_EQ(Text(dialog_, kTimeStep), "2");
+  HWND about = OpenFrom(kAbout, "About");
+  ASSERT_TRUE(about);
+  EXPECT_EQ(Text(about, 401), kAboutText);
+  Press(about, IDOK);
+  EndWith(IDCANCEL);
+}
+
+// Picture 1 (120 x 80, red) at its own size in the middle; picture 2 (2000 x 500, green)
+// fitted to the preview's width; Previous steps back as the players' Backspace does.
+TEST_F(ScreensaverOptions, PreviewStepsThroughThePicturesFitted) {
+  ASSERT_NO_FATAL_FAILURE(Open("preview", ""));
+  const px::Rgb face = px::Rgb{uint8_t(GetBValue(GetSysColor(COLOR_BTNFACE))),
+                               uint8_t(GetGValue(GetSysColor(COLOR_BTNFACE))),
+                               uint8_t(GetRValue(GetSysColor(COLOR_BTNFACE)))};
+  auto shows_red = [&](const px::Bitmap24& shot) {
+    const int w = shot.Width(), h = shot.Height();
+    return Near(At(shot, w / 2, h / 2), kRed) && Near(At(shot, w / 2 - 58, h / 2), kRed) &&
+           Near(At(shot, w / 2 - 64, h / 2), face) && Near(At(shot, 2, h / 2), face);
+  };
+  auto shows_green = [&](const px::Bitmap24& shot) {
+    const int w = shot.Width(), h = shot.Height();
+    return Near(At(shot, w / 2, h / 2), kGreen) && Near(At(shot, 1, h / 2), kGreen) &&
+           Near(At(shot, w - 2, h / 2), kGreen) && Near(At(shot, w / 2, 3), face);
+  };
+  px::Bitmap24 shot = PreviewShot();
+  SaveScreenshot(shot, "options_preview.bmp");
+  EXPECT_TRUE(shows_red(shot)) << Describe(At(shot, shot.Width() / 2, shot.Height() / 2));
+  PostMessageA(dialog_, WM_COMMAND, kNext, 0);
+  EXPECT_TRUE(shows_green(PreviewShot()));
+  PostMessageA(dialog_, WM_COMMAND, kNext, 0);  // wraps to picture 1
+  EXPECT_TRUE(shows_red(PreviewShot()));
+  PostMessageA(dialog_, WM_COMMAND, kPrevious, 0);  // from the first: the last
+  EXPECT_TRUE(shows_green(PreviewShot()));
+  PostMessageA(dialog_, WM_COMMAND, kPrevious, 0);
+  EXPECT_TRUE(shows_red(PreviewShot()));
+  // Covering and uncovering the dialog does not wipe the preview out.
+  InvalidateRect(dialog_, nullptr, TRUE);
+  EXPECT_TRUE(shows_red(PreviewShot()));
+  EndWith(IDCANCEL);
+}
+
+TEST_F(ScreensaverOptions, ReleaseAsksThePasswordThenWritesTheStoredPictures) {
+  ASSERT_NO_FATAL_FAILURE(Open("release", "", "secret"));
+  HWND password = OpenFrom(kRelease, "Password");
+  ASSERT_TRUE(password);
+  SetDlgItemTextA(password, 1000, "Secret");
+  PostMessageA(password, WM_COMMAND, IDOK, 0);
+  EXPECT_EQ(AnswerMessage("Error"), "Password error!");
+  EXPECT_TRUE(IsWindow(password));
+  SetDlgItemTextA(password, 1000, "secret");
+  Press(password, IDOK);
+  HWND directory = WaitForDialogTitled(Pid(), "Directory");
+  ASSERT_TRUE(directory);
+
+  const std::string folder = WorkPath("saver_released");
+  CreateDirectoryA(folder.c_str(), nullptr);
+  const std::string existing = folder + "\\pic1.jpg";
+  WriteFileBytes(existing, {1, 2, 3});
+  SetDlgItemTextA(directory, 1000, (folder + "\\").c_str());
+  PostMessageA(directory, WM_COMMAND, IDOK, 0);
+  EXPECT_NE(AnswerMessage("Release All").find("3 pictures"), std::string::npos);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(directory); }, 5000));
+  EXPECT_EQ(ReadFileBytes(existing), (std::vector<uint8_t>{1, 2, 3}));
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(ReadFileBytes(folder + "\\pic" + std::to_string(i + 2) + ".jpg"), pictures_[size_t(i)].jpeg) << i;
+
+  // Exit on the password dialog: no folder dialog.
+  password = OpenFrom(kRelease, "Password");
+  ASSERT_TRUE(password);
+  Press(password, IDCANCEL);
+  EXPECT_FALSE(WaitForDialogTitled(Pid(), "Directory", 1000));
+  EndWith(IDCANCEL);
+}
+
+TEST_F(ScreensaverOptions, WallpaperWritesTheChosenModeAndThePreviewPicture) {
+  ASSERT_NO_FATAL_FAILURE(Open("wallpaper", ""));
+  char windows[MAX_PATH] = {};
+  GetWindowsDirectoryA(windows, MAX_PATH);
+  const std::string bmp = std::string(windows) + "\\Wallpaper.bmp";
+  struct Case { int radio; const char* tile; const char* style; const char* x; const char* y; };
+  const Case cases[] = {{1000, "1", "0", "0", "0"}, {1002, "0", "2", "0", "0"}, {1003, "0", "0", "10", "20"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.radio);
+    DeleteFileA(bmp.c_str());
+    HWND dialog = OpenFrom(kWallpaper, "Set Wallpaper");
+    ASSERT_TRUE(dialog);
+    CheckRadioButton(dialog, 1000, 1003, c.radio);
+    SetDlgItemTextA(dialog, 1004, "10");
+    SetDlgItemTextA(dialog, 1005, "20");
+    Press(dialog, IDOK);
+    EXPECT_EQ(DesktopValue("Wallpaper"), bmp);
+    EXPECT_EQ(DesktopValue("TileWallpaper"), c.tile);
+    EXPECT_EQ(DesktopValue("WallpaperStyle"), c.style);
+    EXPECT_EQ(DesktopValue("WallpaperOriginX"), c.x);
+    EXPECT_EQ(DesktopValue("WallpaperOriginY"), c.y);
+    px::Bitmap24 written;
+    ASSERT_EQ(px::LoadPictureFile(bmp, &written).status, px::LoadStatus::kLoaded);
+    EXPECT_EQ(written.Width(), 120);  // picture 1 as decoded
+    EXPECT_EQ(written.Height(), 80);
+  }
+  EndWith(IDCANCEL);
+}
+
+}  // namespace
+}  // namespace e2e

@@ -34,10 +34,10 @@ INT_PTR PasswordDlgProc(HWND dialog, UINT message, WPARAM wparam, LPARAM, void* 
 
 }  // namespace
 
-bool AskPackagePassword(HINSTANCE instance, const LoadedSkin* skin, const std::string& password) {
+bool AskPackagePassword(HINSTANCE instance, const LoadedSkin* skin, const std::string& password, HWND owner) {
   std::string stored = password;  // bounded to its 12-byte field by the record reader
   const DialogFrame frame{skin, "Password      "};
-  const INT_PTR result = RunFramedDialog(instance, IDD_PASSWORD, nullptr, frame, PasswordDlgProc, &stored);
+  const INT_PTR result = RunFramedDialog(instance, IDD_PASSWORD, owner, frame, PasswordDlgProc, &stored);
   return result == 1;
 }
 

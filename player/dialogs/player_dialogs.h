@@ -34,9 +34,10 @@ bool AskPrintOptions(const DialogHost& host, PrintMode* mode);
 // Set Wallpaper (900): the decoded picture becomes the desktop wallpaper.
 void ShowWallpaperDialog(const DialogHost& host);
 
-// Password (800), shown before any window exists. True when the typed text matched;
-// false from "Exit" or closing.
-bool AskPackagePassword(HINSTANCE instance, const LoadedSkin* skin, const std::string& password);
+// Password (800), shown before any window exists (or over `owner`, the screensaver's
+// options). True when the typed text matched; false from "Exit" or closing.
+bool AskPackagePassword(HINSTANCE instance, const LoadedSkin* skin, const std::string& password,
+                        HWND owner = nullptr);
 
 // Release All (600): every stored picture of the package into a folder.
 void ShowReleaseAllDialog(const DialogHost& host);

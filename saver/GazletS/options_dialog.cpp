@@ -119,7 +119,7 @@ void OnInit(HWND dialog) {
 
 void OnRelease(HWND dialog) {
   const PackageOptions& o = Show().slides.Options();
-  if (o.password_on && !AskPackagePassword(Show().instance, nullptr, o.password)) return;
+  if (o.password_on && !AskPackagePassword(Show().instance, nullptr, o.password, dialog)) return;
   ShowReleaseAllDialog(HostFor(dialog));
 }
 

@@ -18,12 +18,13 @@ const char kAboutText[] = "Winter pictures\r\nby Ann";
 class ScreensaverOptions : public ::testing::Test {
  protected:
   // Writes the screensaver (no settings file) and opens its options dialog.
-  void Open(const std::string& name, const std::string& arguments, const std::string& password = "") {
+  void Open(const std::string& name, const std::string& arguments, const std::string& password = "",
+            std::vector<px::PackagePicture> pictures = SamplePictures()) {
     auto options = SampleOptions();
     options.about = kAboutText;
     options.password_on = !password.empty();
     options.password = password;
-    pictures_ = SamplePictures();
+    pictures_ = std::move(pictures);
     const std::string path = WorkPath(name + ".scr");
     WriteFileBytes(path, px::BuildMusicPackage(ReadFileBytes(DistPath("GazletS.scr")), options, pictures_, {}));
     ini_ = WorkPath(name + ".ini");
@@ -114,6 +115,17 @@ TEST_F(ScreensaverOptions, CancelWritesNothingAndOkWritesTheTypedValues) {
   EndWith(IDCANCEL);
 }
 
+// A settings file that cannot be written is reported, and the dialog stays for another try.
+TEST_F(ScreensaverOptions, UnwritableSettingsAreReported) {
+  ASSERT_NO_FATAL_FAILURE(Open("unwritable", ""));
+  ASSERT_TRUE(CreateDirectoryA(ini_.c_str(), nullptr));  // a folder in the file's place
+  PostMessageA(dialog_, WM_COMMAND, IDOK, 0);
+  EXPECT_NE(AnswerMessage("Error").find("cannot be written"), std::string::npos);
+  EXPECT_TRUE(IsWindow(dialog_));
+  EndWith(IDCANCEL);
+  RemoveDirectoryA(ini_.c_str());
+}
+
 // Picture 1 (120 x 80, red) at its own size in the middle; picture 2 (2000 x 500, green)
 // fitted to the preview's width; Previous steps back as the players' Backspace does.
 TEST_F(ScreensaverOptions, PreviewStepsThroughThePicturesFitted) {
@@ -145,6 +157,23 @@ TEST_F(ScreensaverOptions, PreviewStepsThroughThePicturesFitted) {
   // Covering and uncovering the dialog does not wipe the preview out.
   InvalidateRect(dialog_, nullptr, TRUE);
   EXPECT_TRUE(shows_red(PreviewShot()));
+  EndWith(IDCANCEL);
+}
+
+// A picture whose data does not decode is passed over.
+TEST_F(ScreensaverOptions, PreviewPassesOverADamagedPicture) {
+  std::vector<px::PackagePicture> pictures = SamplePictures();
+  pictures.insert(pictures.begin() + 2, px::PackagePicture{"", 1, std::vector<uint8_t>(300, 0x5A)});
+  ASSERT_NO_FATAL_FAILURE(Open("damaged", "", "", pictures));
+  auto centre = [&] {
+    const px::Bitmap24 shot = PreviewShot();
+    return At(shot, shot.Width() / 2, shot.Height() / 2);
+  };
+  EXPECT_TRUE(Near(centre(), kRed)) << Describe(centre());
+  PostMessageA(dialog_, WM_COMMAND, kNext, 0);
+  EXPECT_TRUE(Near(centre(), kGreen)) << Describe(centre());
+  PostMessageA(dialog_, WM_COMMAND, kNext, 0);
+  EXPECT_TRUE(Near(centre(), kRed)) << Describe(centre());
   EndWith(IDCANCEL);
 }
 

@@ -35,10 +35,12 @@ bool FileExists(const std::string& path) {
 }
 
 std::string UnusedSiblingPath(const std::string& path, const char* tag) {
-  for (int n = 0;; ++n) {
-    std::string candidate = path + tag + std::to_string(n);
-    if (!FileExists(candidate)) return candidate;
+  std::string candidate;
+  for (int n = 0; n < 1000; ++n) {  // bounded: a folder full of leftovers reuses the last name
+    candidate = path + tag + std::to_string(n);
+    if (!FileExists(candidate)) break;
   }
+  return candidate;
 }
 
 bool ReplacingFile::Open(const std::string& target, std::string* error) {

@@ -77,7 +77,8 @@ class ReplacingFile : public ByteSink {
   bool failed_ = false;
 };
 
-// A path beside `path` that names no existing file: path + tag + a number.
+// A path beside `path` that names no existing file: path + tag + a number (after 1000
+// names in use, the last one tried).
 std::string UnusedSiblingPath(const std::string& path, const char* tag);
 bool FileExists(const std::string& path);
 

@@ -29,6 +29,17 @@ if [ $unit_rc != 0 ]; then
   passed=$((passed - nf))
 fi
 
+# Binary tests: the shipped i686 programs load on Windows XP (their imports), and the check
+# refuses a program with a newer import.
+echo "== binary tests"
+python3 tests/binaries/check_imports.py tests/binaries/windows_xp_imports.txt dist/i686/* \
+  --expect-refused build/i686/tests/binaries/newer_import_probe.exe > "$log/binaries.log" 2>&1
+grep -E '^\[' "$log/binaries.log"
+bp=$(tail -1 "$log/binaries.log" | grep -oE '^[0-9]+ passed' | grep -oE '[0-9]+')
+bf=$(tail -1 "$log/binaries.log" | grep -oE '[0-9]+ failed' | grep -oE '[0-9]+')
+passed=$((passed + ${bp:-0}))
+failed=$((failed + ${bf:-1}))
+
 # End-to-end tests under wine64.
 if [ -x tests/e2e/run.sh ]; then
   echo "== end-to-end tests"

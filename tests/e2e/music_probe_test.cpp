@@ -17,7 +17,7 @@ DWORD RunProbe(const std::string& mp3, std::string* report) {
   std::string report_path = WorkPath("music_probe.txt");
   DeleteFileA(report_path.c_str());
   Process probe;
-  EXPECT_TRUE(probe.Start(TestProgramFolder() + "music_probe.exe", "\"" + mp3 + "\" \"" + report_path + "\""));
+  EXPECT_TRUE(probe.Start(ProbePath("music_probe.exe"), "\"" + mp3 + "\" \"" + report_path + "\""));
   DWORD code = 99;
   if (!probe.WaitExit(60000, &code)) ADD_FAILURE() << "music_probe did not end";
   std::vector<uint8_t> text = ReadFileBytes(report_path);

@@ -14,7 +14,7 @@ export HOME="$out/home"
 export PIXOLUNE_E2E_HOME="$HOME"
 wine=/usr/lib/wine/wine64
 
-tests="$root/build/x86_64/tests/e2e/e2e_tests.exe"
+tests="$root/build/e2e-runner/tests/e2e/e2e_tests.exe"
 [ -f "$tests" ] || { echo "e2e: $tests is missing (run scripts/build.sh)"; exit 1; }
 
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
@@ -30,4 +30,4 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   rc=$?
   wineserver -k >/dev/null 2>&1
   exit $rc
-' run "$wine" "$tests" "--dist=Z:${root//\//\\}\\dist\\x86_64" "--work=Z:${out//\//\\}\\work" "$@"
+' run "$wine" "$tests" "--dist=Z:${root//\//\\}\\dist\\x86_64" "--probes=Z:${root//\//\\}\\build\\x86_64\\tests\\e2e\\probes" "--work=Z:${out//\//\\}\\work" "$@"

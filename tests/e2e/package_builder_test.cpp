@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "builder/package_builder.h"
-#include "imaging/picture_encoders.h"
+#include "common/byte_sink.h"
 #include "tests/e2e/harness.h"
 #include "tests/e2e/player_fixtures.h"
 #include "tests/e2e/skin_fixtures.h"
@@ -12,34 +12,14 @@
 namespace e2e {
 namespace {
 
-std::vector<uint8_t> SolidBmp(int width, int height, px::Rgb colour) {
-  px::Bitmap24 b(width, height);
-  b.Fill(colour);
-  std::vector<uint8_t> bmp;
-  px::EncodeBmp24(b, &bmp, nullptr);
-  return bmp;
-}
-
-// Picture files in the work folder: a JPEG background, a BMP picture 1, a JPEG picture 2.
-std::vector<px::BuildPicture> PictureFiles(const std::string& prefix) {
-  WriteFileBytes(WorkPath(prefix + "_bg.jpg"), SolidJpeg(16, 16, kBackground));
-  WriteFileBytes(WorkPath(prefix + "_red.bmp"), SolidBmp(120, 80, kRed));
-  WriteFileBytes(WorkPath(prefix + "_green.jpg"), SolidJpeg(2000, 500, kGreen));
-  return {{WorkPath(prefix + "_bg.jpg"), "", 1},
-          {WorkPath(prefix + "_red.bmp"), "", 1},
-          {WorkPath(prefix + "_green.jpg"), "", 1}};
-}
-
-std::vector<uint8_t> PlayerIcon() { return ReadFileBytes(DistPath("..\\..\\player\\styles\\res\\mainicon.ico")); }
-
 TEST(BuiltPackages, ThumbnailStyleExeReplacesAnOlderFileAndShowsItsFirstPicture) {
   px::BuildRequest request;
   request.kind = px::OutputKind::kExe;
   request.window_style = 5;
   request.options = SampleOptions();
-  request.pictures = PictureFiles("q3");
+  request.pictures = WriteSamplePictureFiles("q3");
   request.player = ReadFileBytes(DistPath("GazletQ3.exe"));
-  request.icon = PlayerIcon();
+  request.icon = PlayerIconFile();
   request.skin = BuiltInSkin("Skin1.skin");
   request.output_path = WorkPath("built_q3.exe");
   WriteFileBytes(request.output_path, std::vector<uint8_t>(1000, 0x55));  // an older file of that name
@@ -64,9 +44,9 @@ TEST(BuiltPackages, ScreensaverShowsItsFirstPicture) {
   request.kind = px::OutputKind::kScreensaver;
   request.options = SampleOptions();
   request.options.effects_on = true;
-  request.pictures = PictureFiles("saver");
+  request.pictures = WriteSamplePictureFiles("saver");
   request.player = ReadFileBytes(DistPath("GazletS.scr"));
-  request.icon = PlayerIcon();
+  request.icon = PlayerIconFile();
   request.output_path = WorkPath("built.scr");
   const px::BuildResult r = px::PackageBuilder().Build(request);
   ASSERT_TRUE(r.ok()) << r.message;

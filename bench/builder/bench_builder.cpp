@@ -26,16 +26,13 @@ namespace fs = std::filesystem;
 
 constexpr int kPictures = 20;
 
-double BestMs(int runs, const std::function<void()>& before, const std::function<void()>& work) {
-  double best = 1e30;
-  for (int i = 0; i < runs; ++i) {
-    before();
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-    best = std::min(best, took.count());
-  }
-  return best;
+// One timed run of work, after before() has cleared the way.
+double TimeMs(const std::function<void()>& before, const std::function<void()>& work) {
+  before();
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+  return took.count();
 }
 
 // A photo-sized picture with enough fine detail that quality 90 keeps it near 3 MB.
@@ -120,23 +117,29 @@ int main(int argc, char** argv) {
     std::remove(out_path.c_str());
   };
   request.output_path = out_path;
+  request.kind = px::OutputKind::kQpk;
 
-  std::printf("%d pictures of %.1f MB on average (%.1f MB)\n", kPictures, total / 1e6 / (kPictures + 1), total / 1e6);
+  std::printf("%d pictures and a background of %.1f MB each on average (%.1f MB in all)\n", kPictures,
+              total / 1e6 / (kPictures + 1), total / 1e6);
   // Warm the page cache once so both sides read from memory.
   CopyPictures(paths, copy_path);
 
-  const double copy_ms = BestMs(7, clear, [&] { CopyPictures(paths, copy_path); });
-  request.kind = px::OutputKind::kQpk;
-  const double qpk_ms = BestMs(7, clear, [&] {
-    if (!px::PackageBuilder().Build(request).ok()) std::abort();
-  });
-  request.kind = px::OutputKind::kExe;
-  request.window_style = 3;
-  request.player = MakePlayer();
-  request.icon = MakeIcon();
-  const double exe_ms = BestMs(7, clear, [&] {
-    if (!px::PackageBuilder().Build(request).ok()) std::abort();
-  });
+  px::BuildRequest exe_request = request;
+  exe_request.kind = px::OutputKind::kExe;
+  exe_request.window_style = 3;
+  exe_request.player = MakePlayer();
+  exe_request.icon = MakeIcon();
+  // The three take turns, so that a busy moment of the machine does not fall on one side only.
+  double copy_ms = 1e30, qpk_ms = 1e30, exe_ms = 1e30;
+  for (int round = 0; round < 9; ++round) {
+    copy_ms = std::min(copy_ms, TimeMs(clear, [&] { CopyPictures(paths, copy_path); }));
+    qpk_ms = std::min(qpk_ms, TimeMs(clear, [&] {
+      if (!px::PackageBuilder().Build(request).ok()) std::abort();
+    }));
+    exe_ms = std::min(exe_ms, TimeMs(clear, [&] {
+      if (!px::PackageBuilder().Build(exe_request).ok()) std::abort();
+    }));
+  }
   clear();
 
   std::printf("%-40s %8.1f ms\n", "copy the picture bytes (yardstick)", copy_ms);

@@ -347,6 +347,7 @@ TEST_F(BuilderTest, RefusalsBeforeAnythingIsWritten) {
     EXPECT_EQ(FolderContents(folder_), before) << c.name;
     request_ = saved;
   }
+  std::filesystem::remove(Path("huge.jpg"));
   BuildRequest few = request_;
   few.pictures.resize(1);
   EXPECT_EQ(PackageBuilder().Build(few).message, "Picture files amount is 0!");

@@ -1,6 +1,7 @@
 // Finding and replacing the player program's icon image, and which icon files are taken.
 #include <gtest/gtest.h>
 
+#include "builder/icon_list.h"
 #include "builder/stub_icon.h"
 #include "builder_fixtures.h"
 #include "common/byte_order.h"
@@ -100,6 +101,26 @@ TEST(ReadIconImage, TakesOnlyOne48x48IconOf256Colours) {
   EXPECT_FALSE(IsPackageIcon(short_file));
   // Right length, wrong content: length alone does not make an icon.
   EXPECT_FALSE(IsPackageIcon(std::vector<uint8_t>(kIconFileSize, 0)));
+}
+
+TEST(PackageIconList, ValidIconsSortedByPath) {
+  const std::string folder = test::ScratchFolder("PackageIconList");
+  test::WriteFile(folder + "/b.ico", IconFile(1));
+  test::WriteFile(folder + "/A.ico", IconFile(2));
+  test::WriteFile(folder + "/c.ico", IconFile(3));
+  std::vector<uint8_t> zeros(kIconFileSize, 0);
+  test::WriteFile(folder + "/zero.ico", zeros);  // the right length is not enough
+  std::vector<uint8_t> longer = IconFile(4);
+  longer.push_back(0);
+  test::WriteFile(folder + "/longer.ico", longer);
+  const auto list = PackageIconList({folder + "/c.ico", folder + "/zero.ico", folder + "/b.ico", folder + "/A.ico",
+                                     folder + "/longer.ico", folder + "/missing.ico"});
+  EXPECT_EQ(list, (std::vector<std::string>{folder + "/A.ico", folder + "/b.ico", folder + "/c.ico"}));
+
+  EXPECT_EQ(IconListSelection(2, 3), 2);
+  EXPECT_EQ(IconListSelection(3, 3), 0);  // the remembered position is past the list
+  EXPECT_EQ(IconListSelection(-1, 3), 0);
+  EXPECT_EQ(IconListSelection(0, 0), 0);
 }
 
 }  // namespace

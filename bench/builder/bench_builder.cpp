@@ -5,15 +5,14 @@
 //
 //   bench_builder [FOLDER]    (default: a folder under the system's temporary folder)
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "bench/shared/bench_support.h"
 #include "builder/package_builder.h"
 #include "builder/stub_icon.h"
 #include "common/byte_order.h"
@@ -26,16 +25,8 @@ namespace fs = std::filesystem;
 
 constexpr int kPictures = 20;
 
-// One timed run of work, after before() has cleared the way.
-double TimeMs(const std::function<void()>& before, const std::function<void()>& work) {
-  before();
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-  return took.count();
-}
-
-// A photo-sized picture with enough fine detail that quality 90 keeps it near 3 MB.
+// A photo-sized picture with enough fine detail that quality 90 keeps it near 3 MB (the
+// shared test photo is too smooth to reach that size).
 std::vector<uint8_t> MakeJpeg(int seed) {
   px::Bitmap24 b(2600, 1950);
   std::mt19937 rng{uint32_t(seed)};
@@ -132,11 +123,14 @@ int main(int argc, char** argv) {
   // The three take turns, so that a busy moment of the machine does not fall on one side only.
   double copy_ms = 1e30, qpk_ms = 1e30, exe_ms = 1e30;
   for (int round = 0; round < 9; ++round) {
-    copy_ms = std::min(copy_ms, TimeMs(clear, [&] { CopyPictures(paths, copy_path); }));
-    qpk_ms = std::min(qpk_ms, TimeMs(clear, [&] {
+    clear();
+    copy_ms = std::min(copy_ms, px::bench::BestMs(1, [&] { CopyPictures(paths, copy_path); }));
+    clear();
+    qpk_ms = std::min(qpk_ms, px::bench::BestMs(1, [&] {
       if (!px::PackageBuilder().Build(request).ok()) std::abort();
     }));
-    exe_ms = std::min(exe_ms, TimeMs(clear, [&] {
+    clear();
+    exe_ms = std::min(exe_ms, px::bench::BestMs(1, [&] {
       if (!px::PackageBuilder().Build(exe_request).ok()) std::abort();
     }));
   }

@@ -155,7 +155,7 @@ BuildResult PackageBuilder::Build(const BuildRequest& request) {
   PackagePartWriter part;
   WriteError written = part.Begin(&out, OptionsForOutput(request.options, request.kind), count);
   if (written != WriteError::kNone) return FromWriteError(written, request.output_path);
-  if (request.kind != OutputKind::kQpk) Report(BuildProgress::kBuild, position = 5, maximum);
+  if (exe) Report(BuildProgress::kBuild, position = 5, maximum);
   if (thumbnails) Report(BuildProgress::kThumbnails, 0, thumb_maximum);
 
   std::vector<std::vector<uint8_t>> thumbs;

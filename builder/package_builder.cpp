@@ -112,16 +112,17 @@ void PackageBuilder::Report(BuildProgress::Gauge gauge, int position, int maximu
   if (progress_) progress_(BuildProgress{gauge, position, maximum});
 }
 
-BuildResult PackageBuilder::Build(const BuildRequest& request) {
-  const int count = int(request.pictures.size());
-  if (count < 2) return Fail(BuildError::kTooFewPictures, "Picture files amount is 0!");
+namespace {
+
+// Everything that can be checked before a byte is written; on success *player holds the
+// player program with the chosen icon in place of its own (empty for a `.qpk` file).
+BuildResult CheckBeforeWriting(const BuildRequest& request, std::vector<uint8_t>* player) {
+  if (request.pictures.size() < 2) return Fail(BuildError::kTooFewPictures, "Picture files amount is 0!");
   const bool exe = request.kind == OutputKind::kExe;
   if (exe && !IsWindowStyle(request.window_style))
     return Fail(BuildError::kBadWindowStyle, "Unknown window style.");
   const PackageLayout layout = LayoutFor(request.kind, request.window_style);
 
-  // The player program with the chosen icon in place of its own.
-  std::vector<uint8_t> player;
   if (request.kind != OutputKind::kQpk) {
     if (request.player.empty()) return Fail(BuildError::kNoPlayer, "The player program is missing.");
     std::vector<uint8_t> image;
@@ -129,18 +130,30 @@ BuildResult PackageBuilder::Build(const BuildRequest& request) {
     if (request.icon.empty()) return Fail(BuildError::kBadIcon, "Select an icon for the program.");
     if (!ReadIconImage(request.icon.data(), request.icon.size(), &image, &why))
       return Fail(BuildError::kBadIcon, why);
-    player = request.player;
-    if (!PatchStubIcon(&player, image, &why)) return Fail(BuildError::kNoPlayerIcon, why);
+    *player = request.player;
+    if (!PatchStubIcon(player, image, &why)) return Fail(BuildError::kNoPlayerIcon, why);
   }
-  const bool skinned = exe && DescribeWindowStyle(request.window_style).skinned;
-  if (skinned && !IsUsableSkin(request.skin)) return Fail(BuildError::kBadSkin, "The skin file is damaged.");
-  const bool thumbnails = layout == PackageLayout::kSkinnedWithThumbnails;
+  if (exe && DescribeWindowStyle(request.window_style).skinned && !IsUsableSkin(request.skin))
+    return Fail(BuildError::kBadSkin, "The skin file is damaged.");
 
   BuildResult failure;
   uint64_t known = 0;
   if (!KnownSize(request, layout, &known, &failure)) return failure;
   if (known > kMaxPackageFileSize)
     return Fail(BuildError::kTooLarge, "The package would be larger than 2 GB; leave some pictures out.");
+  return BuildResult{};
+}
+
+}  // namespace
+
+BuildResult PackageBuilder::Build(const BuildRequest& request) {
+  std::vector<uint8_t> player;
+  const BuildResult checked = CheckBeforeWriting(request, &player);
+  if (!checked.ok()) return checked;
+  const int count = int(request.pictures.size());
+  const bool exe = request.kind == OutputKind::kExe;
+  const PackageLayout layout = LayoutFor(request.kind, request.window_style);
+  const bool thumbnails = layout == PackageLayout::kSkinnedWithThumbnails;
 
   const int maximum = BuildGaugeMaximum(request.kind, count);
   const int thumb_maximum = ThumbnailGaugeMaximum(count);

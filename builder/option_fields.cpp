@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "builder/output_kinds.h"
 #include "common/package_records.h"
 
 namespace px {
@@ -23,6 +24,18 @@ bool ParseDecimalInt(const std::string& text, int32_t* value) {
   if (v > std::numeric_limits<int32_t>::max()) return false;
   *value = int32_t(v);
   return true;
+}
+
+WindowStateChoice WindowStateFromSetting(int st) {
+  return st >= 1 && st <= 5 ? WindowStateChoice(st - 1) : WindowStateChoice::kDefaultSize;
+}
+
+int SettingFromWindowState(WindowStateChoice choice) { return int(choice) + 1; }
+
+int WindowStyleFromSetting(int exe) { return IsWindowStyle(exe) ? exe : 0; }
+
+std::array<int32_t, 4> DefaultSpecifiedSize(int screen_w, int screen_h) {
+  return {(screen_w - 720) / 2, (screen_h - 500) / 2, 720, 500};
 }
 
 bool ReadExePlacement(WindowStateChoice choice, bool fix_size, const std::array<std::string, 4>& boxes,

@@ -15,6 +15,23 @@ bool ParseDecimalInt(const std::string& text, int32_t* value);
 // The window state choices of the EXE options window.
 enum class WindowStateChoice { kDefaultSize, kMaximize, kSpecifySize, kScreenSize, kSpecifyMargins };
 
+// The window state choices from top to bottom on screen.
+constexpr WindowStateChoice kWindowStateScreenOrder[] = {
+    WindowStateChoice::kDefaultSize, WindowStateChoice::kScreenSize, WindowStateChoice::kMaximize,
+    WindowStateChoice::kSpecifySize, WindowStateChoice::kSpecifyMargins};
+
+// The choice as the settings file keeps it ("st", 1..5 in the order of the enumeration);
+// a value out of range gives the default size.
+WindowStateChoice WindowStateFromSetting(int st);
+int SettingFromWindowState(WindowStateChoice choice);
+// The remembered window style ("Exe"); a value out of range gives style 0.
+int WindowStyleFromSetting(int exe);
+
+// What the four boxes are filled with when a choice is clicked: a 720 x 500 window centred
+// on the screen for a given size, margins of 5, 5, 5 and 40 (left, top, right, bottom).
+std::array<int32_t, 4> DefaultSpecifiedSize(int screen_w, int screen_h);
+constexpr std::array<int32_t, 4> kDefaultMargins{5, 5, 5, 40};
+
 struct ExePlacement {
   int32_t mode = 0;  // `WindowMode`
   std::array<int32_t, 4> values{0, 0, 0, 0};

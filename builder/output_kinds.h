@@ -19,6 +19,9 @@ struct WindowStyleInfo {
   bool skinned;          // carries a skin, so the skin is chosen before building
 };
 
+// The styles from top to bottom on screen.
+constexpr int kWindowStyleScreenOrder[kWindowStyleCount] = {0, 4, 5, 1, 2, 3};
+
 // style must be 0..kWindowStyleCount-1.
 const WindowStyleInfo& DescribeWindowStyle(int style);
 bool IsWindowStyle(int style);

@@ -64,6 +64,21 @@ TEST(ReadExePlacement, BoxesAreReadOnlyWhereTheChoiceUsesThem) {
   EXPECT_FALSE(ReadExePlacement(WindowStateChoice::kSpecifyMargins, false, {"5", "5", "x", "40"}, &p, nullptr));
 }
 
+TEST(WindowSettings, RememberedValuesAndDefaults) {
+  const WindowStateChoice all[] = {WindowStateChoice::kDefaultSize, WindowStateChoice::kMaximize,
+                                   WindowStateChoice::kSpecifySize, WindowStateChoice::kScreenSize,
+                                   WindowStateChoice::kSpecifyMargins};
+  for (int st = 1; st <= 5; ++st) {
+    EXPECT_EQ(WindowStateFromSetting(st), all[st - 1]);
+    EXPECT_EQ(SettingFromWindowState(all[st - 1]), st);
+  }
+  for (int bad : {0, 6, -1, 1000}) EXPECT_EQ(WindowStateFromSetting(bad), WindowStateChoice::kDefaultSize) << bad;
+  EXPECT_EQ(WindowStyleFromSetting(5), 5);
+  EXPECT_EQ(WindowStyleFromSetting(6), 0);
+  EXPECT_EQ(WindowStyleFromSetting(-1), 0);
+  EXPECT_EQ(DefaultSpecifiedSize(1024, 768), (std::array<int32_t, 4>{152, 134, 720, 500}));
+}
+
 TEST(ReadSlideInterval, SecondsBecomeMillisecondsAndBadTextIsRefused) {
   int32_t ms = -1;
   std::string error;

@@ -132,6 +132,9 @@ TEST_F(Lanternslide, PauseHoldsThePicturesWhileTheMusicPlaysOn) {
   // No settings file and a package interval of 0: a picture every 5 s.
   ASSERT_NO_FATAL_FAILURE(Start(WriteLanternslide("pause", mp3, "", 0)));
   ASSERT_TRUE(ShowsWithin(kRed, 8000)) << Describe(Centre());
+  // Without a settings file the background is the package's own, not the desktop.
+  const px::Rgb corner = At(CaptureScreen(RECT{3, 3, 4, 4}), 0, 0);
+  EXPECT_TRUE(Near(corner, kBackground)) << Describe(corner);
   ASSERT_TRUE(WaitUntil([&] { return FileSize(sink) > 0; }, 8000)) << "no music";
   Press(kPause);
   ASSERT_TRUE(WaitUntil([&] { return Checked(kPause); }, 2000));

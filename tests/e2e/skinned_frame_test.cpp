@@ -175,7 +175,9 @@ TEST_F(SkinnedFrame, HitTestAndCaptionButtons) {
   EXPECT_EQ(HitAt(frame_, big.right - big.left - g_.strip_width + g_.button_offset + bw + 2, 12), HTMAXBUTTON);
   PostMessageA(frame_, WM_NCLBUTTONDOWN, HTMAXBUTTON, 0);
   ASSERT_TRUE(WaitUntil([&] { return !IsZoomed(frame_); }, 3000));
-  EXPECT_EQ(WindowRectOf(frame_).right - WindowRectOf(frame_).left, 800);
+  // The state changes before the size does.
+  EXPECT_TRUE(WaitUntil([&] { return WindowRectOf(frame_).right - WindowRectOf(frame_).left == 800; }, 3000))
+      << WindowRectOf(frame_).right - WindowRectOf(frame_).left;
   EXPECT_EQ(HitAt(frame_, 300, 12), HTCAPTION);
 
   PostMessageA(frame_, WM_NCLBUTTONDOWN, HTMINBUTTON, 0);

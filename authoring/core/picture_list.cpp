@@ -82,15 +82,6 @@ bool EffectComboIndex(const std::string& text, int* combo_index) {
   return true;
 }
 
-std::string UpperExtension(const std::string& path) {
-  size_t dot = path.rfind('.');
-  size_t slash = path.find_last_of("\\/");
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return std::string();
-  std::string ext = path.substr(dot);
-  for (char& c : ext) c = char(std::toupper(static_cast<unsigned char>(c)));
-  return ext;
-}
-
 bool IsPictureExtension(const std::string& ext) {
   static const char* const kAccepted[] = {".BMP", ".JPG", ".JPEG", ".PNG", ".TIFF", ".TIF",
                                           ".TGA", ".PSD", ".PDD", ".PCD", ".PCX", ".PSP"};

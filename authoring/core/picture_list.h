@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "imaging/picture_files.h"  // UpperExtension
+
 namespace px {
 
 struct PictureRow {
@@ -58,8 +60,6 @@ class PictureList {
 // for 0 and other numbers. False when the text is not a number.
 bool EffectComboIndex(const std::string& effect_text, int* combo_index);
 
-// Upper-cased extension from the last dot (with the dot); empty without one.
-std::string UpperExtension(const std::string& path);
 bool IsPictureExtension(const std::string& upper_extension);
 // What a drop from the file manager accepts.
 bool IsDroppedPictureExtension(const std::string& upper_extension);

@@ -201,3 +201,24 @@ TEST(PictureList, FolderScansGoDepthFirstThroughPlainFolders) {
 
 }  // namespace
 }  // namespace px
+
+#include "authoring/core/open_dialog_result.h"
+
+namespace px {
+namespace {
+
+TEST(OpenDialogResult, OneFileOrAFolderWithNames) {
+  const char one[] = "C:\\p\\a.jpg\0";
+  EXPECT_EQ(SplitOpenDialogResult(one, sizeof one), std::vector<std::string>{"C:\\p\\a.jpg"});
+  const char many[] = "C:\\p\0b.jpg\0a.bmp\0";
+  EXPECT_EQ(SplitOpenDialogResult(many, sizeof many),
+            (std::vector<std::string>{"C:\\p\\b.jpg", "C:\\p\\a.bmp"}));
+  const char root[] = "C:\\\0x.png\0";
+  EXPECT_EQ(SplitOpenDialogResult(root, sizeof root), std::vector<std::string>{"C:\\x.png"});
+  const char unended[] = {'C', ':', '\\', 'q'};  // no terminating zero: stays inside
+  EXPECT_EQ(SplitOpenDialogResult(unended, sizeof unended), std::vector<std::string>{"C:\\q"});
+  EXPECT_TRUE(SplitOpenDialogResult("", 1).empty());
+}
+
+}  // namespace
+}  // namespace px

@@ -231,17 +231,16 @@ HWND CreateDropList(HWND parent, int x, int y, int w, int h, UINT_PTR id, DWORD 
   return CreateControl(parent, "COMBOBOX", "", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | extra, x, y, w, h, id);
 }
 
+BOOL CALLBACK SetFontOnChild(HWND child, LPARAM font) {
+  SendMessageA(child, WM_SETFONT, WPARAM(font), FALSE);
+  return TRUE;
+}
+
 void SetFont(HWND window, HFONT font) { SendMessageA(window, WM_SETFONT, WPARAM(font), FALSE); }
 
 void SetFontAll(HWND root, HFONT font) {
   SetFont(root, font);
-  EnumChildWindows(
-      root,
-      [](HWND child, LPARAM f) -> BOOL {
-        SendMessageA(child, WM_SETFONT, WPARAM(f), FALSE);
-        return TRUE;
-      },
-      LPARAM(font));
+  EnumChildWindows(root, SetFontOnChild, LPARAM(font));
 }
 
 std::string TextOf(HWND window) {

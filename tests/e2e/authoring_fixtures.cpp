@@ -48,20 +48,25 @@ bool AuthoringRun::WaitReady() {
   return WaitUntil([&] { return ListView_GetItemCount(Control(ids::kPictureListView)) >= 1; }, 10000);
 }
 
+namespace {
+
+struct Search {
+  int id;
+  HWND found;
+};
+
+BOOL CALLBACK FindById(HWND child, LPARAM p) {
+  auto* s = reinterpret_cast<Search*>(p);
+  if (GetDlgCtrlID(child) != s->id) return TRUE;
+  s->found = child;
+  return FALSE;
+}
+
+}  // namespace
+
 HWND AuthoringRun::Control(unsigned id) const {
-  struct Search {
-    int id;
-    HWND found;
-  } search{int(id), nullptr};
-  EnumChildWindows(
-      main_,
-      [](HWND child, LPARAM p) -> BOOL {
-        auto* s = reinterpret_cast<Search*>(p);
-        if (GetDlgCtrlID(child) != s->id) return TRUE;
-        s->found = child;
-        return FALSE;
-      },
-      LPARAM(&search));
+  Search search{int(id), nullptr};
+  EnumChildWindows(main_, FindById, LPARAM(&search));
   return search.found;
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <system_error>
 
 namespace px {
 
@@ -11,7 +10,7 @@ MpegAudioPlayer::MpegAudioPlayer(AudioPlatform& platform) : platform_(platform) 
 MpegAudioPlayer::~MpegAudioPlayer() { Stop(); }
 
 MpegAudioPlayer::StreamInfo MpegAudioPlayer::Info() const {
-  std::lock_guard<std::mutex> lock(info_mutex_);
+  MutexLock lock(info_mutex_);
   return info_;
 }
 
@@ -25,7 +24,7 @@ void MpegAudioPlayer::PublishHeader() {
   info.frequency = header.FrameSampleRate();
   info.bitrate = header.FrameBitrate();
   info.duration_ms = decoder_.StreamDurationMs();
-  std::lock_guard<std::mutex> lock(info_mutex_);
+  MutexLock lock(info_mutex_);
   info_ = info;
 }
 
@@ -53,9 +52,9 @@ int MpegAudioPlayer::StreamBitrate() const { return Info().bitrate; }
 bool MpegAudioPlayer::IsLoaded() const { return Info().loaded; }
 
 bool MpegAudioPlayer::LoadFromStream(std::unique_ptr<ByteSource> stream) {
-  std::lock_guard<std::mutex> lock(control_mutex_);
+  MutexLock lock(control_mutex_);
   if (playing_.load()) return false;
-  if (thread_.joinable()) thread_.join();
+  thread_.Join();
   bool ok = decoder_.LoadFromStream(std::move(stream));
   pass_ms_.store(0);
   PublishHeader();
@@ -69,22 +68,20 @@ bool MpegAudioPlayer::LoadFromFile(const std::string& file_name) {
 }
 
 void MpegAudioPlayer::SetOutput(std::unique_ptr<WaveOutput> output) {
-  std::lock_guard<std::mutex> lock(control_mutex_);
+  MutexLock lock(control_mutex_);
   if (playing_.load()) return;
-  if (thread_.joinable()) thread_.join();
+  thread_.Join();
   output_ = std::move(output);
 }
 
 void MpegAudioPlayer::Play() {
-  std::lock_guard<std::mutex> lock(control_mutex_);
+  MutexLock lock(control_mutex_);
   if (!output_ || playing_.load()) return;
-  if (thread_.joinable()) thread_.join();  // ended by itself
+  thread_.Join();  // ended by itself
   playing_.store(true);
   start_tick_.store(platform_.TickCount());
   started_.store(true);
-  try {
-    thread_ = std::thread(&MpegAudioPlayer::DecodeThreadProc, this);
-  } catch (const std::system_error&) {
+  if (!thread_.Start([this] { DecodeThreadProc(); })) {
     playing_.store(false);
     return;
   }
@@ -92,9 +89,9 @@ void MpegAudioPlayer::Play() {
 }
 
 void MpegAudioPlayer::Stop() {
-  std::lock_guard<std::mutex> lock(control_mutex_);
+  MutexLock lock(control_mutex_);
   playing_.store(false);
-  if (thread_.joinable()) thread_.join();
+  thread_.Join();
 }
 
 void MpegAudioPlayer::DecodeThreadProc() {

@@ -10,14 +10,13 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 
 #include "audio/audio_platform.h"
 #include "audio/mpeg_frame_decoder.h"
 #include "audio/wave_output.h"
 #include "common/byte_source.h"
+#include "common/threading.h"
 
 namespace px {
 
@@ -79,10 +78,10 @@ class MpegAudioPlayer {
   // Length of one pass as decoded, once the end of the stream was reached (0 before).
   std::atomic<uint32_t> pass_ms_{0};
   // The header fields the queries report, copied after every frame header read.
-  mutable std::mutex info_mutex_;
+  mutable Mutex info_mutex_;
   StreamInfo info_;
-  std::mutex control_mutex_;  // Load, SetOutput, Play and Stop one at a time
-  std::thread thread_;
+  Mutex control_mutex_;  // Load, SetOutput, Play and Stop one at a time
+  Thread thread_;
 };
 
 std::unique_ptr<MpegAudioPlayer> NewMpegAudioPlayer(AudioPlatform& platform);

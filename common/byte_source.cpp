@@ -57,7 +57,7 @@ bool FileByteSource::Open(const std::string& path) {
 
 bool FileByteSource::ReadAt(uint64_t offset, void* dst, size_t n) {
   if (!file_ || !Contains(offset, n)) return false;
-  std::lock_guard<std::mutex> lock(mutex_);
+  MutexLock lock(mutex_);
   if (!Seek(file_, offset)) return false;
   return std::fread(dst, 1, n, file_) == n;
 }

@@ -6,9 +6,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <mutex>
 #include <string>
 #include <vector>
+
+#include "common/threading.h"
 
 namespace px {
 
@@ -49,7 +50,7 @@ class FileByteSource : public ByteSource {
  private:
   std::FILE* file_ = nullptr;
   uint64_t size_ = 0;
-  std::mutex mutex_;
+  Mutex mutex_;
 };
 
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* out);

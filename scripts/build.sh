@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything: the native portable core with its unit tests and benchmarks, and the
-# Windows programs for i686 (shipped) and x86_64 (run under wine64 by the tests).
+# Builds everything: the native portable core with its unit tests and benchmarks, the same
+# unit tests as 32-bit code, the Windows programs for i686 (shipped) and x86_64, and the
+# end-to-end test program that runs the programs of both.
 # Runs scripts/setup.sh first unless PIXOLUNE_SKIP_SETUP=1.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -14,10 +15,13 @@ configure() {  # dir, extra args...
 }
 
 configure build/native -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIXOLUNE_SANITIZE=ON
+configure build/native32 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_TOOLCHAIN_FILE=cmake/linux-i386.cmake
 configure build/x86_64 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake
 configure build/i686 -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake
+configure build/e2e-runner -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIXOLUNE_E2E_RUNNER=ON \
+  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64-test-runner.cmake
 
-for b in native x86_64 i686; do
+for b in native native32 x86_64 i686 e2e-runner; do
   echo "build: $b"
   if ! cmake --build "build/$b" -j "$jobs" > "build/$b.log" 2>&1; then
     grep -vE '^\[[0-9]+/[0-9]+\] ' "build/$b.log" | tail -60

@@ -8,12 +8,20 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 packages=(
   build-essential cmake ninja-build pkg-config dpkg-dev clang python3
   libgtest-dev libgmock-dev libbenchmark-dev
-  g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
+  g++-mingw-w64-i686-win32 g++-mingw-w64-x86-64-win32 g++-mingw-w64-x86-64-posix
   mingw-w64-i686-dev mingw-w64-x86-64-dev binutils-mingw-w64 libz-mingw-w64-dev
   wine64 fonts-wine xvfb xauth nasm
   libjpeg62-turbo-dev zlib1g-dev libpng-dev libtiff-dev libgif-dev
   imagemagick lame twolame mpg123 libmpg123-dev
+  # 32-bit: the i686 programs under wine32 through qemu-i386, and the core's unit tests
+  # built as 32-bit code.
+  qemu-user wine32:i386 g++-multilib
+  libjpeg62-turbo-dev:i386 zlib1g-dev:i386 libpng-dev:i386 libtiff-dev:i386 libgif-dev:i386
+  libmpg123-dev:i386
 )
+
+# The i386 packages need the architecture known to dpkg.
+dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386
 
 missing=()
 for p in "${packages[@]}"; do

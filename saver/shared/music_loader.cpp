@@ -5,9 +5,9 @@
 namespace px {
 
 void MusicLoader::Start(ByteSource& file, const LocatedPackage& package, AudioPlatform& platform) {
-  if (!package.has_music || thread_.joinable() || player_) return;
+  if (!package.has_music || thread_.Joinable() || player_) return;
   const ByteRange music = package.music;
-  thread_ = std::thread([this, &file, music, &platform] { Load(file, music, platform); });
+  thread_.Start([this, &file, music, &platform] { Load(file, music, platform); });
 }
 
 void MusicLoader::Load(ByteSource& file, ByteRange music, AudioPlatform& platform) {
@@ -23,7 +23,7 @@ void MusicLoader::Load(ByteSource& file, ByteRange music, AudioPlatform& platfor
 }
 
 void MusicLoader::Finish() {
-  if (thread_.joinable()) thread_.join();
+  thread_.Join();
   if (player_) {
     player_->Stop();
     player_.reset();

@@ -3,11 +3,11 @@
 #pragma once
 
 #include <memory>
-#include <thread>
 
 #include "audio/mpeg_audio_player.h"
 #include "common/byte_source.h"
 #include "common/package_file.h"
+#include "common/threading.h"
 
 namespace px {
 
@@ -28,7 +28,7 @@ class MusicLoader {
  private:
   void Load(ByteSource& file, ByteRange music, AudioPlatform& platform);
 
-  std::thread thread_;
+  Thread thread_;
   std::unique_ptr<MpegAudioPlayer> player_;  // written by the loader, used after it ends
 };
 

@@ -83,7 +83,7 @@ build_tiff() {
 }
 
 build_gif() {
-  local a=$1 p=$2 b="$deps/build/$a/gif" s cc="$a-w64-mingw32-gcc-posix"
+  local a=$1 p=$2 b="$deps/build/$a/gif" s cc="$a-w64-mingw32-gcc-win32"
   s=$(srcdir giflib)
   mkdir -p "$b" "$p/lib" "$p/include"
   local objs=()

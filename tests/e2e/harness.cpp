@@ -38,6 +38,7 @@ BOOL CALLBACK MatchWindow(HWND window, LPARAM param) {
 const Environment& Env() { return g_env; }
 void SetEnv(const Environment& env) { g_env = env; }
 std::string DistPath(const std::string& program) { return g_env.dist + program; }
+std::string ProbePath(const std::string& program) { return g_env.probes + program; }
 std::string WorkPath(const std::string& name) { return g_env.work + name; }
 
 Process::~Process() {

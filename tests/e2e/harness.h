@@ -12,15 +12,19 @@
 
 namespace e2e {
 
-// Folders given on the command line: where the programs are, where tests may write.
+// Folders given on the command line (each with a trailing backslash): where the programs
+// under test are (dist\x86_64\ or dist\i686\), where the helper programs of the same
+// architecture are, and where tests may write.
 struct Environment {
-  std::string dist;  // ...\dist\x86_64\ (with trailing backslash)
-  std::string work;  // scratch folder for this run (with trailing backslash)
+  std::string dist;
+  std::string probes;
+  std::string work;
 };
 const Environment& Env();
 void SetEnv(const Environment& env);
 
 std::string DistPath(const std::string& program);
+std::string ProbePath(const std::string& program);
 std::string WorkPath(const std::string& name);
 
 // A started program; killed when the object goes out of scope if it still runs.

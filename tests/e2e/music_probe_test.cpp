@@ -17,7 +17,7 @@ DWORD RunProbe(const std::string& mp3, std::string* report) {
   std::string report_path = WorkPath("music_probe.txt");
   DeleteFileA(report_path.c_str());
   Process probe;
-  EXPECT_TRUE(probe.Start(TestProgramFolder() + "music_probe.exe", "\"" + mp3 + "\" \"" + report_path + "\""));
+  EXPECT_TRUE(probe.Start(ProbePath("music_probe.exe"), "\"" + mp3 + "\" \"" + report_path + "\""));
   DWORD code = 99;
   if (!probe.WaitExit(60000, &code)) ADD_FAILURE() << "music_probe did not end";
   std::vector<uint8_t> text = ReadFileBytes(report_path);
@@ -39,11 +39,12 @@ TEST(MusicPlayer, LoopedPieceReachesTheDeviceAsDecoded) {
   std::vector<uint8_t> played = ReadFileBytes(sink);
   size_t pass_bytes = 0;
   std::vector<uint8_t> decoded = DecodeLooped(ReadFileBytes(mp3), 3, &pass_bytes);
-  const size_t same = CommonPrefix(played, decoded);
+  size_t played_end = 0;
+  const size_t same = MatchedPrefix(played, decoded, &played_end);
   // One whole pass and a good part of the next; the device may pad the end with silence.
   EXPECT_GE(same, pass_bytes + pass_bytes / 4) << "played " << played.size() << " bytes, pass " << pass_bytes;
   size_t padding = 0;
-  for (size_t i = same; i < played.size(); ++i) padding += played[i] != 0;
+  for (size_t i = played_end; i < played.size(); ++i) padding += played[i] != 0;
   EXPECT_EQ(padding, 0u) << "bytes after the decoded PCM that are not silence";
 }
 

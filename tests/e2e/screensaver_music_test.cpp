@@ -48,7 +48,7 @@ TEST(ScreensaverMusic, PlaysThePieceInALoopUntilAKeyEndsTheShow) {
   EXPECT_TRUE(p.WaitExit(1000, &code));
   EXPECT_EQ(code, 0u);
   const std::vector<uint8_t> played = ReadFileBytes(sink);
-  EXPECT_GE(CommonPrefix(played, decoded), pass_bytes + pass_bytes / 2);
+  EXPECT_GE(MatchedPrefix(played, decoded), pass_bytes + pass_bytes / 2);
 }
 
 TEST(ScreensaverMusic, WithoutMusicTheShowIsSilent) {

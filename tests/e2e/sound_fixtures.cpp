@@ -4,10 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <string>
 
-#include "audio/mpeg_frame_decoder.h"
-#include "common/byte_source.h"
 #include "tests/e2e/harness.h"
 
 namespace e2e {
@@ -49,27 +47,41 @@ void AlsaConfig::Remove() {
 }
 
 std::vector<uint8_t> DecodeLooped(const std::vector<uint8_t>& mp3, int passes, size_t* pass_bytes) {
-  px::MpegFrameDecoder decoder;
-  EXPECT_TRUE(decoder.LoadFromStream(std::make_unique<px::MemoryByteSource>(mp3)));
-  px::PcmBuffer pcm(decoder.Channels());
-  for (int pass = 0; pass < passes; ++pass) {
-    do decoder.DecodeFrame(pcm);
-    while (decoder.ReadNextFrame());
-    if (pass == 0) *pass_bytes = pcm.Samples().size() * 2;
-    decoder.Rewind();
-  }
-  std::vector<uint8_t> bytes;
-  for (int16_t s : pcm.Samples()) {
-    bytes.push_back(uint8_t(uint16_t(s) & 0xFF));
-    bytes.push_back(uint8_t(uint16_t(s) >> 8));
-  }
+  // The decoder of the architecture under test decodes: 32-bit x87 arithmetic may round a
+  // sample differently from 64-bit code, and the device must receive exactly its output.
+  static int serial = 0;
+  const std::string in = WorkPath("decode_in_" + std::to_string(++serial) + ".mp3");
+  const std::string out = WorkPath("decode_out_" + std::to_string(serial) + ".pcm");
+  WriteFileBytes(in, mp3);
+  Process probe;
+  EXPECT_TRUE(probe.Start(ProbePath("music_probe.exe"),
+                          "--decode \"" + in + "\" \"" + out + "\" " + std::to_string(passes)));
+  DWORD code = 99;
+  if (!probe.WaitExit(60000, &code)) ADD_FAILURE() << "music_probe --decode did not end";
+  EXPECT_EQ(code, 0u);
+  std::vector<uint8_t> bytes = ReadFileBytes(out);
+  *pass_bytes = passes > 0 ? bytes.size() / size_t(passes) : 0;
   return bytes;
 }
 
-size_t CommonPrefix(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
-  size_t n = 0;
-  while (n < a.size() && n < b.size() && a[n] == b[n]) ++n;
-  return n;
+size_t MatchedPrefix(const std::vector<uint8_t>& played, const std::vector<uint8_t>& decoded,
+                     size_t* played_end) {
+  size_t p = 0, d = 0;
+  while (p < played.size() && d < decoded.size()) {
+    if (played[p] == decoded[d]) {
+      ++p, ++d;
+      continue;
+    }
+    // An inserted gap: a run of whole silent sample frames, after which the decoded PCM
+    // goes on where it left off.
+    size_t gap_end = p;
+    while (gap_end < played.size() && played[gap_end] == 0) ++gap_end;
+    const size_t gap = (gap_end - p) / 4 * 4;
+    if (gap == 0 || p + gap >= played.size() || played[p + gap] != decoded[d]) break;
+    p += gap;
+  }
+  if (played_end) *played_end = p;
+  return d;
 }
 
 }  // namespace e2e

@@ -30,7 +30,10 @@ class AlsaConfig {
 // *pass_bytes receives the length of one pass.
 std::vector<uint8_t> DecodeLooped(const std::vector<uint8_t>& mp3, int passes, size_t* pass_bytes);
 
-// How many leading bytes of a and b agree.
-size_t CommonPrefix(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b);
+// How many leading bytes of `decoded` reached the device in order, in `played`. Silence the
+// sound system inserted when the decoder fell behind (a busy machine) is passed over: it is
+// not the player's output. *played_end receives where in `played` the match ended.
+size_t MatchedPrefix(const std::vector<uint8_t>& played, const std::vector<uint8_t>& decoded,
+                     size_t* played_end = nullptr);
 
 }  // namespace e2e

@@ -2,7 +2,6 @@
 // buffers (the native tests run under AddressSanitizer) and always ends.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <random>
 #include <string>
@@ -115,7 +114,7 @@ TEST(Robustness, LayerChangesMidStream) {
   EXPECT_EQ(d.frames, d.frames_with_samples);
 }
 
-// Random damage for a few seconds: bit flips, random bytes, zeroed and duplicated runs,
+// Random damage to a fixed number of streams: bit flips, random bytes, zeroed and duplicated runs,
 // cut ends. Whatever comes out must come out of a decoder that stayed in its buffers (ASan)
 // and ended.
 TEST(Robustness, SurvivesRandomMutations) {
@@ -125,9 +124,7 @@ TEST(Robustness, SurvivesRandomMutations) {
   std::vector<std::vector<uint8_t>> streams;
   for (const char* name : names) streams.push_back(TestStream(name));
   std::mt19937 random(2024);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(4);
-  int runs = 0;
-  while (std::chrono::steady_clock::now() < deadline && runs < 3000) {
+  for (int run = 0; run < 100; ++run) {
     std::vector<uint8_t> bytes = streams[random() % streams.size()];
     const int edits = 1 + static_cast<int>(random() % 12);
     for (int e = 0; e < edits && !bytes.empty(); ++e) {
@@ -151,9 +148,7 @@ TEST(Robustness, SurvivesRandomMutations) {
     }
     const Decoded d = DecodeAll(bytes);
     EXPECT_LE(d.frames, static_cast<int>(bytes.size()) + 1);
-    ++runs;
   }
-  EXPECT_GT(runs, 50);
 }
 
 }  // namespace

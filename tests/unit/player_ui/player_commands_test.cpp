@@ -135,9 +135,26 @@ TEST(PrintLayout, FitsThePageWidthLessOneInch) {
   ASSERT_TRUE(ComputePrintLayout(4961, 300, 300, 3, 2, &layout));
   EXPECT_EQ(layout.width, 4661);
   EXPECT_EQ(layout.height, 3107);  // 3107.33
+  EXPECT_EQ(layout.draw_width, 4661);  // fit paper: drawn at the scaled size
+  EXPECT_EQ(layout.draw_height, 3107);
   EXPECT_FALSE(ComputePrintLayout(500, 600, 600, 400, 300, &layout));
   EXPECT_FALSE(ComputePrintLayout(4800, 600, 600, 0, 300, &layout));
   EXPECT_FALSE(ComputePrintLayout(4800, 600, 600, 400, 0, &layout));
+}
+
+TEST(PrintLayout, OriginalSizeDrawsOnePrinterPixelPerPicturePixel) {
+  PrintLayout layout;
+  ASSERT_TRUE(ComputePrintLayout(4800, 600, 600, 400, 300, &layout, PrintMode::kOriginalSize));
+  EXPECT_EQ(layout.left, 300);
+  EXPECT_EQ(layout.top, 600);
+  EXPECT_EQ(layout.width, 4200);  // the declared page bounds stay those of fit paper
+  EXPECT_EQ(layout.height, 3150);
+  EXPECT_EQ(layout.draw_width, 400);
+  EXPECT_EQ(layout.draw_height, 300);
+  // A wide strip whose scaled height rounds to 0 still prints one row.
+  ASSERT_TRUE(ComputePrintLayout(4800, 600, 600, 60000, 2, &layout));
+  EXPECT_EQ(layout.height, 1);
+  EXPECT_EQ(layout.draw_height, 1);
 }
 
 TEST(MenuItems, SizesFromTheWidthOfA) {

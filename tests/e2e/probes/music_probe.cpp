@@ -1,3 +1,6 @@
+// music_probe --decode FILE OUT PASSES: decodes FILE PASSES times in a row as the player loops
+// it and writes the 16-bit little-endian PCM to OUT (what the device should receive).
+//
 // music_probe FILE [REPORT]: plays an MPEG audio file through the music player on the real wave
 // device, looping, until the device has been handed about one and a half passes (or a time
 // limit), then stops and destroys the player. Prints what it did; ends normally, silently,
@@ -8,6 +11,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -53,23 +57,39 @@ class CountingPlatform : public px::AudioPlatform {
   std::atomic<uint64_t> written_{0};
 };
 
-// Bytes of 16-bit PCM one pass of the stream gives.
-uint64_t PassBytes(const std::vector<uint8_t>& bytes, int* rate, int* channels) {
+// The PCM of `passes` passes of the stream, rewound between them as the player does.
+std::vector<int16_t> DecodeLooped(const std::vector<uint8_t>& bytes, int passes, int* rate, int* channels) {
   px::MpegFrameDecoder decoder;
-  if (!decoder.LoadFromStream(std::make_unique<px::MemoryByteSource>(bytes))) return 0;
+  if (!decoder.LoadFromStream(std::make_unique<px::MemoryByteSource>(bytes))) return {};
   *rate = decoder.SampleRate();
   *channels = decoder.Channels();
   px::PcmBuffer pcm(decoder.Channels());
-  do decoder.DecodeFrame(pcm);
-  while (decoder.ReadNextFrame());
-  return uint64_t(pcm.Samples().size()) * 2;
+  for (int pass = 0; pass < passes; ++pass) {
+    do decoder.DecodeFrame(pcm);
+    while (decoder.ReadNextFrame());
+    decoder.Rewind();
+  }
+  return pcm.Samples();
+}
+
+int WriteDecoded(const char* in, const char* out, int passes) {
+  std::vector<uint8_t> bytes;
+  if (!px::ReadWholeFile(in, &bytes)) return 2;
+  int rate = 0, channels = 0;
+  std::vector<uint8_t> pcm;
+  for (int16_t s : DecodeLooped(bytes, passes, &rate, &channels)) {
+    pcm.push_back(uint8_t(uint16_t(s) & 0xFF));
+    pcm.push_back(uint8_t(uint16_t(s) >> 8));
+  }
+  return !pcm.empty() && px::WriteWholeFile(out, pcm) ? 0 : 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 5 && std::strcmp(argv[1], "--decode") == 0) return WriteDecoded(argv[2], argv[3], std::atoi(argv[4]));
   if (argc != 2 && argc != 3) {
-    std::fprintf(stderr, "usage: music_probe FILE [REPORT]\n");
+    std::fprintf(stderr, "usage: music_probe FILE [REPORT] | music_probe --decode FILE OUT PASSES\n");
     return 2;
   }
   std::vector<uint8_t> bytes;
@@ -78,7 +98,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   int rate = 0, channels = 0;
-  uint64_t pass_bytes = PassBytes(bytes, &rate, &channels);
+  uint64_t pass_bytes = uint64_t(DecodeLooped(bytes, 1, &rate, &channels).size()) * 2;
   if (pass_bytes == 0) {
     std::fprintf(stderr, "music_probe: no MPEG audio in %s\n", argv[1]);
     return 2;

@@ -1,0 +1,66 @@
+// Threads and locks on the Win32 API, for the Windows programs (available since Windows 95
+// and NT 3.1, unlike what the C++ threads runtime imports).
+#include <windows.h>
+
+#include <process.h>
+
+#include "common/threading.h"
+
+namespace px {
+
+struct Mutex::Impl {
+  CRITICAL_SECTION section;
+};
+
+Mutex::Mutex() : impl_(std::make_unique<Impl>()) { InitializeCriticalSection(&impl_->section); }
+Mutex::~Mutex() { DeleteCriticalSection(&impl_->section); }
+void Mutex::Lock() { EnterCriticalSection(&impl_->section); }
+void Mutex::Unlock() { LeaveCriticalSection(&impl_->section); }
+
+struct Thread::Impl {
+  HANDLE handle = nullptr;
+  std::function<void()> body;
+};
+
+namespace {
+
+// _beginthreadex rather than CreateThread: the thread uses the C runtime.
+unsigned __stdcall RunThreadBody(void* param) {
+  auto* impl = static_cast<Thread::Impl*>(param);
+  impl->body();
+  return 0;
+}
+
+}  // namespace
+
+Thread::Thread() : impl_(std::make_unique<Impl>()) {}
+Thread::~Thread() { Join(); }
+
+bool Thread::Start(std::function<void()> body) {
+  if (impl_->handle) return false;
+  impl_->body = std::move(body);
+  uintptr_t handle = _beginthreadex(nullptr, 0, &RunThreadBody, impl_.get(), 0, nullptr);
+  if (handle == 0) {
+    impl_->body = nullptr;
+    return false;
+  }
+  impl_->handle = reinterpret_cast<HANDLE>(handle);
+  return true;
+}
+
+bool Thread::Joinable() const { return impl_->handle != nullptr; }
+
+void Thread::Join() {
+  if (!impl_->handle) return;
+  WaitForSingleObject(impl_->handle, INFINITE);
+  CloseHandle(impl_->handle);
+  impl_->handle = nullptr;
+  impl_->body = nullptr;
+}
+
+bool Thread::WaitFor(unsigned milliseconds) {
+  if (!impl_->handle) return true;
+  return WaitForSingleObject(impl_->handle, milliseconds) == WAIT_OBJECT_0;
+}
+
+}  // namespace px

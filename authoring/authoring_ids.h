@@ -39,6 +39,8 @@ enum Command : unsigned {
   kLoadSkin = 130,
   kWindowsSkin = 131,
   kOpenMenuBase = 150,  // + menu column
+  kViewFile = 160,      // the list's context menu
+  kPopupClearList = 161,  // shown, runs nothing
 };
 
 // Controls.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <tuple>
 #include <shlobj.h>
+#include <windowsx.h>
 
 #include "authoring/authoring_ids.h"
 #include "authoring/core/open_dialog_result.h"
@@ -255,6 +256,20 @@ void MainWindow::OnRowClick() {
   // An effect number 0 leaves the editor as it is; other numbers outside 1..29 clear it.
   if (index >= 0 || std::atoi(row.effect.c_str()) != 0)
     SendMessageA(effect_combo_, CB_SETCURSEL, WPARAM(index), 0);
+}
+
+void MainWindow::ShowListMenu(LPARAM screen_point) {
+  HMENU menu = CreatePopupMenu();
+  AppendMenuA(menu, MF_STRING | MF_GRAYED, ids::kViewFile, "View File ...");  // the editor is not built yet
+  AppendMenuA(menu, MF_STRING, ids::kDownButton, "Down");
+  AppendMenuA(menu, MF_STRING, ids::kUpButton, "Up");
+  AppendMenuA(menu, MF_STRING, ids::kDeleteButton, "Delete Item");
+  AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+  AppendMenuA(menu, MF_STRING, ids::kPopupClearList, "Clear Filelist");
+  POINT p{GET_X_LPARAM(screen_point), GET_Y_LPARAM(screen_point)};
+  if (p.x == -1 && p.y == -1) GetCursorPos(&p);  // from the keyboard
+  TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_RIGHTBUTTON, p.x, p.y, 0, hwnd_, nullptr);
+  DestroyMenu(menu);
 }
 
 void MainWindow::OnEffectChange() {

@@ -395,6 +395,12 @@ LRESULT MainWindow::OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_NOTIFY:
       return OnListNotify(reinterpret_cast<NMHDR*>(lparam));
+    case WM_CONTEXTMENU:
+      if (reinterpret_cast<HWND>(wparam) == list_view_) {
+        ShowListMenu(lparam);
+        return 0;
+      }
+      break;
     case WM_DROPFILES:
       DropFiles(reinterpret_cast<HDROP>(wparam));
       return 0;

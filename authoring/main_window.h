@@ -58,6 +58,7 @@ class MainWindow : public ui::Window {
   void EnsureBackgroundEntry();
   void DropFiles(HDROP drop);
   void OnRowClick();
+  void ShowListMenu(LPARAM screen_point);
   void OnEffectChange();
   void ReplaceCommentary();
   void UpdateCommentaryCount();

@@ -9,6 +9,51 @@
 
 namespace e2e {
 namespace ids = px::authoring_ids;
+namespace {
+
+// The item records as a 32-bit program lays them out (pointers of four bytes).
+struct ListItem32 {
+  UINT mask;
+  int iItem, iSubItem;
+  UINT state, stateMask;
+  uint32_t pszText;
+  int cchTextMax, iImage;
+  uint32_t lParam;
+  int iIndent;
+};
+struct TreeItem32 {
+  UINT mask;
+  uint32_t hItem;
+  UINT state, stateMask;
+  uint32_t pszText;
+  int cchTextMax, iImage, iSelectedImage, cChildren;
+  uint32_t lParam;
+};
+
+bool IsThirtyTwoBit(HANDLE process) {
+  BOOL wow = FALSE;
+  return IsWow64Process(process, &wow) && wow;
+}
+
+// Writes an item record for the program's own layout; returns its size.
+size_t WriteListItem(const RemoteBuffer& remote, bool small, int column, char* text_at, int text_max) {
+  if (small) {
+    ListItem32 item{};
+    item.iSubItem = column;
+    item.cchTextMax = text_max;
+    item.pszText = uint32_t(reinterpret_cast<uintptr_t>(text_at));
+    remote.Write(&item, sizeof item);
+    return sizeof item;
+  }
+  LVITEMA item{};
+  item.iSubItem = column;
+  item.cchTextMax = text_max;
+  item.pszText = text_at;
+  remote.Write(&item, sizeof item);
+  return sizeof item;
+}
+
+}  // namespace
 
 RemoteBuffer::RemoteBuffer(HANDLE process, size_t size) : process_(process) {
   address_ = VirtualAllocEx(process, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
@@ -86,14 +131,11 @@ std::vector<ListRow> AuthoringRun::Rows() const {
   std::vector<ListRow> rows;
   {
     RemoteBuffer remote(process, sizeof(LVITEMA) + kText);
+    const bool small = IsThirtyTwoBit(process);
     for (int i = 0; i < n; ++i) {
       ListRow row;
       for (int column = 0; column < 3; ++column) {
-        LVITEMA item{};
-        item.iSubItem = column;
-        item.cchTextMax = int(kText);
-        item.pszText = static_cast<char*>(remote.Address()) + sizeof(LVITEMA);
-        remote.Write(&item, sizeof item);
+        WriteListItem(remote, small, column, static_cast<char*>(remote.Address()) + sizeof(LVITEMA), int(kText));
         const int length = int(SendMessageA(list, LVM_GETITEMTEXTA, WPARAM(i), LPARAM(remote.Address())));
         std::string text(kText, '\0');
         remote.Read(&text[0], kText, sizeof(LVITEMA));
@@ -190,12 +232,22 @@ void AuthoringRun::AddThroughFolderDialog(unsigned command, const std::string& f
     for (int attempt = 0; attempt < 20 && !selected; ++attempt) {
       Sleep(250);
       SendMessageA(dialog, BFFM_SETSELECTIONA, TRUE, LPARAM(remote.Address()));
-      TVITEMA item{};
-      item.mask = TVIF_TEXT;
-      item.hItem = reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
-      item.pszText = text_at;
-      item.cchTextMax = 260;
-      remote.Write(&item, sizeof item, folder.size() + 1);
+      const LRESULT caret = SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CARET, 0);
+      if (IsThirtyTwoBit(process)) {
+        TreeItem32 item{};
+        item.mask = TVIF_TEXT;
+        item.hItem = uint32_t(caret);
+        item.pszText = uint32_t(reinterpret_cast<uintptr_t>(text_at));
+        item.cchTextMax = 260;
+        remote.Write(&item, sizeof item, folder.size() + 1);
+      } else {
+        TVITEMA item{};
+        item.mask = TVIF_TEXT;
+        item.hItem = reinterpret_cast<HTREEITEM>(caret);
+        item.pszText = text_at;
+        item.cchTextMax = 260;
+        remote.Write(&item, sizeof item, folder.size() + 1);
+      }
       SendMessageA(tree, TVM_GETITEMA, 0, LPARAM(static_cast<char*>(remote.Address()) + folder.size() + 1));
       char text[260] = {};
       remote.Read(text, sizeof text, folder.size() + 1 + sizeof(TVITEMA));

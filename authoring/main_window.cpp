@@ -52,6 +52,20 @@ ui::CommandTable MainCommands() {
   return t;
 }
 
+struct FontForIds {
+  std::vector<unsigned> ids;
+  HFONT font;
+};
+
+// Gives every link label (found by its number anywhere below the window) the font.
+BOOL CALLBACK SetFontOnIds(HWND child, LPARAM p) {
+  auto* f = reinterpret_cast<FontForIds*>(p);
+  const unsigned id = unsigned(GetDlgCtrlID(child));
+  for (unsigned want : f->ids)
+    if (id == want) SendMessageA(child, WM_SETFONT, WPARAM(f->font), FALSE);
+  return TRUE;
+}
+
 size_t MenuColumnOf(UINT id) {
   if (id <= ids::kExit) return 0;
   if (id <= ids::kPackageSize) return 1;
@@ -148,7 +162,11 @@ void MainWindow::BuildLayout() {
   BuildOptionPage();
   BuildInfoPage();
   ui::SetFontAll(hwnd_, font_);
-  for (HWND bold : {option_link_, info_link_}) ui::SetFont(bold, bold_font_.Get());
+  hand_cursor_ = LoadCursor(nullptr, IDC_HAND);
+  FontForIds links{{ids::kOptionLink, ids::kInfoLink, ids::kOptionReturnLink, ids::kOptionInfoLink,
+                    ids::kInfoReturnLink, ids::kInfoOptionLink, ids::kLoadingLabel},
+                   bold_font_.Get()};
+  EnumChildWindows(hwnd_, SetFontOnIds, LPARAM(&links));
   LayoutContent();
 }
 
@@ -246,6 +264,17 @@ void MainWindow::SaveSettingsAtExit() {
   ini.Load(files_.Settings());
   StoreAuthoringSettings(s, &ini);
   if (!ini.Save(files_.Settings())) Say("Cannot write " + files_.Settings());
+}
+
+bool MainWindow::IsLink(HWND window) const {
+  if (!window) return false;
+  switch (GetDlgCtrlID(window)) {
+    case ids::kOptionLink: case ids::kInfoLink: case ids::kOptionReturnLink: case ids::kOptionInfoLink:
+    case ids::kInfoReturnLink: case ids::kInfoOptionLink: case ids::kAnimationLink:
+      return true;
+    default:
+      return false;
+  }
 }
 
 void MainWindow::SetMenuCheck(UINT id, bool checked) {
@@ -421,12 +450,10 @@ LRESULT MainWindow::OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
       HDC dc = reinterpret_cast<HDC>(wparam);
       if (control == commentary_colour_panel_ || control == toolbar_colour_panel_) {
         SetTextColor(dc, control == commentary_colour_panel_ ? commentary_colour_ : toolbar_colour_);
-      } else if (control == option_link_ || control == info_link_ || control == animation_link_ ||
-                 GetDlgCtrlID(control) == int(ids::kOptionReturnLink) ||
-                 GetDlgCtrlID(control) == int(ids::kOptionInfoLink) ||
-                 GetDlgCtrlID(control) == int(ids::kInfoReturnLink) ||
-                 GetDlgCtrlID(control) == int(ids::kInfoOptionLink)) {
-        SetTextColor(dc, RGB(0, 0, 255));
+      } else if (control == animation_link_) {
+        SetTextColor(dc, control == hot_link_ ? RGB(128, 0, 128) : RGB(0, 0, 128));
+      } else if (IsLink(control)) {
+        SetTextColor(dc, control == hot_link_ ? RGB(255, 0, 0) : RGB(0, 0, 255));
       } else if ((control == password_edit_ || control == interval_edit_) && !IsWindowEnabled(control)) {
         // Disabled boxes show the button face.
       } else {
@@ -434,6 +461,22 @@ LRESULT MainWindow::OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
       }
       SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
       return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+    }
+    case WM_SETCURSOR: {
+      // Links turn red (the animation link purple) under the mouse and show the hand.
+      HWND over = reinterpret_cast<HWND>(wparam);
+      HWND hot = IsLink(over) ? over : nullptr;
+      if (hot != hot_link_) {
+        HWND old = hot_link_;
+        hot_link_ = hot;
+        if (old) InvalidateRect(old, nullptr, TRUE);
+        if (hot) InvalidateRect(hot, nullptr, TRUE);
+      }
+      if (hot) {
+        SetCursor(hand_cursor_);
+        return TRUE;
+      }
+      break;
     }
     case WM_ERASEBKGND:
       if (skin_active_) {

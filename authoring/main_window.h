@@ -46,6 +46,7 @@ class MainWindow : public ui::Window {
   void SetMenuCheck(UINT id, bool checked);
   bool MenuChecked(UINT id) const;
   void Say(const std::string& text);
+  bool IsLink(HWND window) const;
 
   // file_list_page.cpp
   void BuildFileListPage();
@@ -119,6 +120,8 @@ class MainWindow : public ui::Window {
   UniqueFont bold_font_;
   UniqueBrush window_brush_;
   Page page_ = Page::kFileList;
+  HCURSOR hand_cursor_ = nullptr;  // loaded once
+  HWND hot_link_ = nullptr;        // the link under the mouse
 
   // "filelist" page
   HWND list_view_ = nullptr, effect_combo_ = nullptr, per_file_check_ = nullptr;

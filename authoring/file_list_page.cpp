@@ -135,8 +135,9 @@ void MainWindow::BuildFileListPage() {
   add_all_button_ = ui::CreateButton(lp, "Add All Files ", 4, 4, 100, 24, ids::kAddAllButton);
   EnableWindow(add_all_button_, FALSE);  // belongs to the folder browser
   clear_list_button_ = ui::CreateButton(lp, "Clear Filelist", 108, 4, 100, 24, ids::kClearListButton);
-  option_link_ = ui::CreateLabel(lp, "Currency Option /Set Background", 30, 36, 185, 16, ids::kOptionLink, SS_NOTIFY);
-  info_link_ = ui::CreateLabel(lp, "Set User Information", 30, 56, 185, 16, ids::kInfoLink, SS_NOTIFY);
+  option_link_ = ui::CreateLabel(lp, "Currency Option /Set Background", 24, 36, 192, 16, ids::kOptionLink,
+                                 SS_NOTIFY | SS_LEFTNOWORDWRAP);
+  info_link_ = ui::CreateLabel(lp, "Set User Information", 24, 56, 192, 16, ids::kInfoLink, SS_NOTIFY | SS_LEFTNOWORDWRAP);
   sequence_label_ = ui::CreateLabel(lp, "Effect Sequence  [Click, Apply ]   ", 4, 78, 210, 16);
   sequence_list_ = ui::CreateControl(list_side_.Handle(), "LISTBOX", "", WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
                                      0, 0, 0, 0, ids::kSequenceList, WS_EX_CLIENTEDGE);

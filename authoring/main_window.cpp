@@ -321,8 +321,8 @@ void MainWindow::SetWorkspaceShown(bool shown) {
   }
   ui::Show(add_all_button_, a.button_strip_visible);
   ui::Show(clear_list_button_, a.button_strip_visible);
-  SetWindowPos(option_link_, nullptr, 30, a.option_link_top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-  SetWindowPos(info_link_, nullptr, 30, a.info_link_top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  SetWindowPos(option_link_, nullptr, 24, a.option_link_top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  SetWindowPos(info_link_, nullptr, 24, a.info_link_top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   list_side_.SetDockSize(link_panel_dock_, a.link_panel_height);
   if (page_ == Page::kOption) PlaceInfoStrip();
 }

@@ -132,6 +132,58 @@ TEST(AuthoringStart, OutOfRangeSettingsFallBackToDefaults) {
   EXPECT_EQ(ini.GetInt("USE", "Skin", -1), 0);
 }
 
+TEST(AuthoringStart, BackgroundListChoosesTheBackgroundRowAndIsRestored) {
+  AuthoringRun run("backgrounds");
+  CreateDirectoryA(run.Path("Background").c_str(), nullptr);
+  for (const char* name : {"b.jpg", "a.jpg"})
+    WriteFileBytes(run.Path("Background\\") + name, SolidJpeg(640, 480, px::Rgb{0, 120, 200}));
+  WriteFileBytes(run.Path("Background\\notes.txt"), {1, 2, 3});
+  ASSERT_TRUE(run.Start());
+  HWND combo = run.Control(ids::kBackgroundCombo);
+  ASSERT_EQ(SendMessageA(combo, CB_GETCOUNT, 0, 0), 3);
+  // Sorted by path: the program folder's picture first.
+  EXPECT_EQ(SendMessageA(combo, CB_GETCURSEL, 0, 0), 0);
+  SendMessageA(combo, CB_SETCURSEL, 2, 0);
+  SendMessageA(GetParent(combo), WM_COMMAND, MAKEWPARAM(ids::kBackgroundCombo, CBN_SELCHANGE), LPARAM(combo));
+  EXPECT_EQ(run.Paths().at(0), run.Path("Background\\b.jpg"));
+  ASSERT_TRUE(run.Close());
+  EXPECT_EQ(run.Settings().GetInt("USE", "bg", -1), 2);
+
+  ASSERT_TRUE(run.Start());
+  EXPECT_EQ(SendMessageA(run.Control(ids::kBackgroundCombo), CB_GETCURSEL, 0, 0), 2);
+  EXPECT_EQ(run.Paths().at(0), run.Path("Background\\b.jpg"));
+  ASSERT_TRUE(run.Close());
+}
+
+TEST(AuthoringStart, HiddenWorkspaceLetsThePagesFillTheArea) {
+  AuthoringRun run("workspace");
+  ASSERT_TRUE(run.Start());
+  HWND workspace = run.Control(ids::kWorkspacePanel);
+  HWND pages = GetParent(run.Control(ids::kFileListPage));
+  ASSERT_TRUE(workspace && pages);
+  RECT shown = WindowRectOf(pages);
+  EXPECT_EQ(shown.bottom - shown.top, 251);
+  EXPECT_TRUE(IsWindowVisible(workspace));
+  run.Command(ids::kViewWorkspace);
+  EXPECT_FALSE(IsWindowVisible(workspace));
+  RECT middle = WindowRectOf(GetParent(pages));
+  RECT filled = WindowRectOf(pages);
+  EXPECT_EQ(filled.top, middle.top);
+  EXPECT_EQ(filled.bottom, middle.bottom);
+  EXPECT_FALSE(IsWindowVisible(run.Control(ids::kClearListButton)));
+  ASSERT_TRUE(run.Close());
+  EXPECT_EQ(run.Settings().GetInt("USE", "fc", -1), 1);
+
+  // The next start keeps the workspace hidden; showing it restores the page height.
+  ASSERT_TRUE(run.Start());
+  EXPECT_FALSE(IsWindowVisible(run.Control(ids::kWorkspacePanel)));
+  run.Command(ids::kViewWorkspace);
+  RECT again = WindowRectOf(GetParent(run.Control(ids::kFileListPage)));
+  EXPECT_EQ(again.bottom - again.top, 251);
+  ASSERT_TRUE(run.Close());
+  EXPECT_EQ(run.Settings().GetInt("USE", "fc", -1), 0);
+}
+
 TEST(AuthoringList, OpenDialogAddsRowsThatMoveAndDelete) {
   AuthoringRun run("list_rows");
   const std::string folder = PictureFolder("list_rows_pictures", {"a.jpg", "b.jpg", "c.jpg"});

@@ -90,7 +90,7 @@ void MainWindow::BuildFileListPage() {
   for (auto [text, x, w] : {std::tuple<const char*, int, int>{"Filelist", 2, 273}, {"Effect", 275, 82},
                             {"Commentary", 357, 204}})
     ui::SetFont(ui::CreateLabel(header_strip_, text, x, 1, w, 14), bold_font_.Get());
-  list_editors_.Create(list_area_.Handle(), hwnd_);
+  list_editors_.Create(list_area_.Handle(), hwnd_, 0, false);
   list_area_.Dock(list_editors_.Handle(), Dock::kBottom, kEditorsHeight);
   list_view_ = ui::CreateControl(list_area_.Handle(), WC_LISTVIEWA, "",
                                  WS_TABSTOP | LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SHOWSELALWAYS | LVS_SINGLESEL |

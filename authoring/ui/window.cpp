@@ -73,10 +73,11 @@ LRESULT Window::OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
 
 // ---- Panel ---------------------------------------------------------------------------
 
-bool Panel::Create(HWND parent, HWND owner, UINT_PTR id) {
+bool Panel::Create(HWND parent, HWND owner, UINT_PTR id, bool clip_children) {
   owner_ = owner;
-  return CreateWindowOf(kPanelClass, WS_EX_CONTROLPARENT, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
-                        "", 0, 0, 0, 0, parent, id);
+  return CreateWindowOf(kPanelClass, WS_EX_CONTROLPARENT,
+                        WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | (clip_children ? WS_CLIPCHILDREN : 0), "", 0, 0,
+                        0, 0, parent, id);
 }
 
 size_t Panel::Dock(HWND child, px::Dock dock, int size) {

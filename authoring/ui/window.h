@@ -49,7 +49,9 @@ class Window {
 // its controls (commands, notifications, owner drawing, colours) to its owner window.
 class Panel : public Window {
  public:
-  bool Create(HWND parent, HWND owner, UINT_PTR id = 0);
+  // `clip_children` off for a panel holding a group box: a group box leaves its inside to
+  // its parent's painting.
+  bool Create(HWND parent, HWND owner, UINT_PTR id = 0, bool clip_children = true);
   // Docks a child; returns its index for later size or visibility changes.
   size_t Dock(HWND child, px::Dock dock, int size);
   void SetDockSize(size_t index, int size);

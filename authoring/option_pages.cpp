@@ -17,8 +17,8 @@ namespace px {
 namespace ids = authoring_ids;
 namespace {
 
-constexpr int kOptionsHeight = 160;     // the options panel; the separator follows it
-constexpr int kSeparatorTop = 162;
+constexpr int kOptionsHeight = 176;     // the options panel; the separator follows it
+constexpr int kSeparatorTop = 178;
 constexpr int kInfoHeaderHeight = 22;
 constexpr int kInfoPanelTop = 26, kAboutTop = 60;
 constexpr UINT_PTR kStripTimer = 1;
@@ -47,7 +47,7 @@ HWND ColourCombo(HWND parent, int x, int y, UINT id, COLORREF start) {
 }
 
 HWND Link(HWND parent, const char* text, int x, int y, int w, UINT id) {
-  return ui::CreateLabel(parent, text, x, y, w, 16, id, SS_NOTIFY);
+  return ui::CreateLabel(parent, text, x, y, w, 16, id, SS_NOTIFY | SS_LEFTNOWORDWRAP);
 }
 
 }  // namespace
@@ -69,8 +69,8 @@ void MainWindow::BuildOptionPage() {
   ui::CreateLabel(p, "second", 158, 78, 50, 16);
   rim_check_ = ui::CreateCheckBox(p, "Have Rim", 8, 102, 150, 18, ids::kRimCheck);
   show_commentary_check_ = ui::CreateCheckBox(p, "Display Commentary", 8, 122, 150, 18, ids::kShowCommentaryCheck);
-  Link(p, "Return to Filelist page", 8, 142, 140, ids::kOptionReturnLink);
-  Link(p, "Set User Information page", 150, 142, 160, ids::kOptionInfoLink);
+  Link(p, "Return to Filelist page", 8, 142, 200, ids::kOptionReturnLink);
+  Link(p, "Set User Information page", 8, 158, 200, ids::kOptionInfoLink);
 
   effects_check_ = ui::CreateCheckBox(p, "Use Switch Effect ", 250, 6, 150, 18, ids::kEffectsCheck);
   ui::SetChecked(effects_check_, true);
@@ -84,8 +84,8 @@ void MainWindow::BuildOptionPage() {
   ui::CreateLabel(p, "Set Background", 250, 80, 90, 16);
   background_combo_ = ui::CreateDropList(p, 250, 96, 260, 16 * kBackgroundEntryHeight + 8, ids::kBackgroundCombo,
                                          CBS_OWNERDRAWVARIABLE | CBS_HASSTRINGS);
-  ui::CreateLabel(p, "Background Color :  Custom Background Color ...", 250, 124, 260, 14);
-  ui::CreateLabel(p, "Other Item :  Set  Background Picture", 250, 140, 260, 14);
+  ui::CreateLabel(p, "Background Color :  Custom Background Color ...", 250, 124, 270, 14, 0, SS_LEFTNOWORDWRAP);
+  ui::CreateLabel(p, "Other Item :  Set  Background Picture", 250, 140, 270, 14, 0, SS_LEFTNOWORDWRAP);
 
   ui::CreateLabel(p, "Commentary Font Color", 525, 6, 160, 16);
   commentary_colour_panel_ = ui::CreateLabel(p, "Color", 525, 24, 50, 20, ids::kCommentaryColourPanel,

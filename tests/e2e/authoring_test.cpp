@@ -276,6 +276,15 @@ TEST(AuthoringOptions, ControlsKeepTheirLimitsAndRulesAndSaveTheirValues) {
   EXPECT_EQ(run.Text(ids::kToolbarFontEdit), "MS Sans Serif");
   EXPECT_EQ(run.Text(ids::kFontSizeEdit), "8");
 
+  // The information strip runs while the page shows; its link stops and starts it.
+  EXPECT_TRUE(IsWindowVisible(run.Control(ids::kInfoStrip)));
+  EXPECT_EQ(run.Text(ids::kAnimationLink), "Stop Animation");
+  HWND animation = run.Control(ids::kAnimationLink);
+  SendMessageA(GetParent(animation), WM_COMMAND, MAKEWPARAM(ids::kAnimationLink, STN_CLICKED), LPARAM(animation));
+  EXPECT_EQ(run.Text(ids::kAnimationLink), "Start Animation");
+  SendMessageA(GetParent(animation), WM_COMMAND, MAKEWPARAM(ids::kAnimationLink, STN_CLICKED), LPARAM(animation));
+  EXPECT_EQ(run.Text(ids::kAnimationLink), "Stop Animation");
+
   SendMessageA(run.Control(ids::kPerFileEffects), BM_CLICK, 0, 0);
   EXPECT_FALSE(IsWindowEnabled(run.Control(ids::kDefaultEffectCombo)));
   SendMessageA(run.Control(ids::kPerFileEffects), BM_CLICK, 0, 0);
@@ -327,6 +336,16 @@ TEST(AuthoringSkin, SkinnedFrameDrawsAndSwitchesOff) {
   RECT inner = WindowRectOf(first);
   EXPECT_EQ(inner.left - origin.x, g.left_width);
   EXPECT_EQ(inner.top - origin.y, g.title_height);
+
+  // The frame answers the hit test itself: caption buttons and the caption.
+  const int w = client.right - client.left;
+  const int band_y = client.top + g.title_height / 2;
+  const int buttons = client.left + w - g.strip_width + g.button_offset;
+  auto hit = [&](int x) { return SendMessageA(run.Main(), WM_NCHITTEST, 0, MAKELPARAM(x, band_y)); };
+  EXPECT_EQ(hit(buttons + 1), HTMINBUTTON);
+  EXPECT_EQ(hit(buttons + g.button_width + 1), HTMAXBUTTON);
+  EXPECT_EQ(hit(buttons + 2 * g.button_width + 1), HTCLOSE);
+  EXPECT_EQ(hit(client.left + w / 2), HTCAPTION);
 
   run.Command(ids::kWindowsSkin);
   EXPECT_TRUE(GetWindowLongA(run.Main(), GWL_STYLE) & WS_CAPTION);

@@ -17,6 +17,25 @@ void FitOptions(AuthoringOptions* o, const LeadByteTable& lead) {
       std::clamp(o->commentary_size, AuthoringOptions::kMinFontSize, AuthoringOptions::kMaxFontSize);
 }
 
+PackageOptions ToPackageOptions(const AuthoringOptions& o) {
+  PackageOptions p;
+  p.caption = o.caption;
+  p.about = o.about;
+  p.password_on = o.password_on;
+  p.password = o.password_on ? o.password : std::string();
+  p.author = o.author;
+  p.toolbar_colour = o.toolbar_colour;
+  p.text_colour = o.commentary_colour;
+  p.font_size = o.commentary_size;
+  p.font_face = o.toolbar_font;
+  p.rim = o.rim;
+  p.effects_on = o.effects_on;
+  p.effect_style = o.EffectStyle();
+  p.effect_step = o.effect_step;
+  p.show_commentary = o.show_commentary;
+  return p;
+}
+
 void SortBackgroundPaths(std::vector<std::string>* paths) {
   auto lower = [](const std::string& s) {
     std::string t = s;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/package_records.h"
 #include "common/text_limits.h"
 
 namespace px {
@@ -41,6 +42,11 @@ struct AuthoringOptions {
 // Cuts every text to its field's byte size on a character boundary and brings the numbers
 // into the ranges of their controls.
 void FitOptions(AuthoringOptions* options, const LeadByteTable& lead);
+
+// The package header as the pages give it (texts already fitted by FitOptions). The slide
+// interval, the picture count, the package base and the window placement are the
+// builder's to set; the interval text is read by it.
+PackageOptions ToPackageOptions(const AuthoringOptions& options);
 
 // Background list: full paths sorted as the list sorts them (without regard to case).
 void SortBackgroundPaths(std::vector<std::string>* paths);

@@ -73,6 +73,41 @@ TEST(AuthoringOptions, DefaultsAndEffectStyle) {
   EXPECT_EQ(o.EffectStyle(), -1);
 }
 
+TEST(AuthoringOptions, FeedThePackageHeader) {
+  AuthoringOptions o;
+  o.author = "Ann";
+  o.about = "one\r\ntwo";
+  o.password = "secret";  // kept in its box while the option is off
+  o.rim = true;
+  o.show_commentary = true;
+  o.effects_on = false;
+  o.default_effect = 12;
+  o.effect_step = 3;
+  o.commentary_colour = 0x000000FF;
+  o.commentary_size = 20;
+  PackageOptions p = ToPackageOptions(o);
+  EXPECT_EQ(p.caption, "My picture");
+  EXPECT_EQ(p.author, "Ann");
+  EXPECT_EQ(p.about, "one\r\ntwo");
+  EXPECT_FALSE(p.password_on);
+  EXPECT_EQ(p.password, "");
+  EXPECT_TRUE(p.rim);
+  EXPECT_TRUE(p.show_commentary);
+  EXPECT_FALSE(p.effects_on);
+  EXPECT_EQ(p.effect_style, 12);
+  EXPECT_EQ(p.effect_step, 3);
+  EXPECT_EQ(p.text_colour, 0x000000FFu);
+  EXPECT_EQ(p.font_size, 20);
+  EXPECT_EQ(p.toolbar_colour, 0x00FF0000u);
+  EXPECT_EQ(p.font_face, "MS Sans Serif");
+  o.password_on = true;
+  o.per_file_effects = true;
+  p = ToPackageOptions(o);
+  EXPECT_TRUE(p.password_on);
+  EXPECT_EQ(p.password, "secret");
+  EXPECT_EQ(p.effect_style, -1);
+}
+
 TEST(AuthoringOptions, BackgroundListSortsTheProgramFolderPictureFirst) {
   std::vector<std::string> paths = {"C:\\P\\Background\\b.jpg", "C:\\P\\Background.jpg",
                                     "C:\\P\\Background\\A.jpg"};

@@ -214,6 +214,17 @@ void AuthoringRun::AddThroughOpenDialog(const std::string& folder, const std::ve
   ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, 10000)) << "open dialog stayed";
 }
 
+void AuthoringRun::ChooseInOpenDialog(unsigned command, const std::string& path) {
+  PostMessageA(main_, WM_COMMAND, command, 0);
+  HWND dialog = WaitForDialog(process_.Id());
+  ASSERT_TRUE(dialog) << "no open dialog";
+  HWND box = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (box = FileNameBox(dialog)) != nullptr; }, 5000));
+  SendMessageA(box, WM_SETTEXT, 0, LPARAM(path.c_str()));
+  PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, 10000)) << "open dialog stayed";
+}
+
 void AuthoringRun::AddThroughFolderDialog(unsigned command, const std::string& folder) {
   PostMessageA(main_, WM_COMMAND, command, 0);
   HWND dialog = WaitForDialog(process_.Id());

@@ -45,6 +45,8 @@ class AuthoringRun {
 
   // Adds files through the open dialog: goes to `folder`, then chooses the names.
   void AddThroughOpenDialog(const std::string& folder, const std::vector<std::string>& names);
+  // Chooses a file in an open dialog of the program that `command` shows.
+  void ChooseInOpenDialog(unsigned command, const std::string& path);
   // Adds a folder through the folder chooser.
   void AddThroughFolderDialog(unsigned command, const std::string& folder);
 

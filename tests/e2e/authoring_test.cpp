@@ -376,3 +376,62 @@ TEST(AuthoringSkin, DamagedSkinKeepsTheSystemFrameWithAMessage) {
 
 }  // namespace
 }  // namespace e2e
+
+namespace e2e {
+namespace {
+
+TEST(AuthoringSkin, LoadSkinTakesAGoodFileWholeAndRefusesADamagedOne) {
+  AuthoringRun run("load_skin");
+  WriteFileBytes(run.Path("Good.skin"), BuiltInSkin("Skin2.skin"));
+  std::vector<uint8_t> bad = BuiltInSkin("Skin1.skin");
+  bad[96 + 8 * 5] = 0xF0;  // piece 5's offset points far outside the file
+  bad[96 + 8 * 5 + 3] = 0x7F;
+  WriteFileBytes(run.Path("Bad.skin"), bad);
+  ASSERT_TRUE(run.Start());
+  EXPECT_TRUE(GetWindowLongA(run.Main(), GWL_STYLE) & WS_CAPTION);
+
+  run.ChooseInOpenDialog(ids::kLoadSkin, run.Path("Good.skin"));
+  ASSERT_TRUE(WaitUntil([&] { return !(GetWindowLongA(run.Main(), GWL_STYLE) & WS_CAPTION); }, 5000));
+  std::vector<uint8_t> good = BuiltInSkin("Skin2.skin");
+  px::LoadedSkin skin;
+  ASSERT_TRUE(px::LoadSkin(good.data(), good.size(), &skin).ok());
+  const px::FrameGeometry g = px::FrameGeometryOf(skin);
+  RECT inner = WindowRectOf(GetWindow(run.Main(), GW_CHILD));
+  RECT frame = WindowRectOf(run.Main());
+  EXPECT_EQ(inner.top - frame.top, g.title_height);
+
+  // The damaged skin is refused with a message; the frame keeps the good skin.
+  run.ChooseInOpenDialog(ids::kLoadSkin, run.Path("Bad.skin"));
+  HWND box = WaitForDialog(run.Program().Id());
+  ASSERT_TRUE(box);
+  EXPECT_NE(MessageBoxText(box).find("Bad.skin"), std::string::npos) << MessageBoxText(box);
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }, 5000));
+  EXPECT_FALSE(GetWindowLongA(run.Main(), GWL_STYLE) & WS_CAPTION);
+  inner = WindowRectOf(GetWindow(run.Main(), GW_CHILD));
+  frame = WindowRectOf(run.Main());
+  EXPECT_EQ(inner.top - frame.top, g.title_height);
+
+  ASSERT_TRUE(run.Close());
+  px::IniFile ini = run.Settings();
+  EXPECT_EQ(ini.GetInt("USE", "Skin", -1), 1);
+  EXPECT_EQ(ini.GetString("USE", "File", ""), run.Path("Good.skin"));
+}
+
+TEST(AuthoringStart, SplashPictureFadesInBeforeTheMainWindow) {
+  AuthoringRun run("splash");
+  WriteFileBytes(run.Path("logo.jpg"), SolidJpeg(120, 80, px::Rgb{0, 0, 200}));
+  ASSERT_TRUE(run.Program().Start(run.Path("Pixolune.exe")));
+  HWND splash = WaitForWindow(run.Program().Id(), "PixoluneForm", 20000);
+  ASSERT_TRUE(splash);
+  EXPECT_EQ(WindowTitle(splash), "Logo");
+  RECT r = WindowRectOf(splash);
+  EXPECT_EQ(r.right - r.left, 120);
+  EXPECT_EQ(r.bottom - r.top, 80);
+  ASSERT_TRUE(run.WaitReady());
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(splash); }, 5000));  // freed once the main window stands
+  ASSERT_TRUE(run.Close());
+}
+
+}  // namespace
+}  // namespace e2e

@@ -396,9 +396,10 @@ TEST(AuthoringSkin, LoadSkinTakesAGoodFileWholeAndRefusesADamagedOne) {
   px::LoadedSkin skin;
   ASSERT_TRUE(px::LoadSkin(good.data(), good.size(), &skin).ok());
   const px::FrameGeometry g = px::FrameGeometryOf(skin);
-  RECT inner = WindowRectOf(GetWindow(run.Main(), GW_CHILD));
-  RECT frame = WindowRectOf(run.Main());
-  EXPECT_EQ(inner.top - frame.top, g.title_height);
+  auto content_top = [&] {
+    return WindowRectOf(GetWindow(run.Main(), GW_CHILD)).top - WindowRectOf(run.Main()).top;
+  };
+  EXPECT_TRUE(WaitUntil([&] { return content_top() == g.title_height; }, 5000)) << content_top();
 
   // The damaged skin is refused with a message; the frame keeps the good skin.
   run.ChooseInOpenDialog(ids::kLoadSkin, run.Path("Bad.skin"));
@@ -408,9 +409,7 @@ TEST(AuthoringSkin, LoadSkinTakesAGoodFileWholeAndRefusesADamagedOne) {
   PostMessageA(box, WM_COMMAND, IDOK, 0);
   ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }, 5000));
   EXPECT_FALSE(GetWindowLongA(run.Main(), GWL_STYLE) & WS_CAPTION);
-  inner = WindowRectOf(GetWindow(run.Main(), GW_CHILD));
-  frame = WindowRectOf(run.Main());
-  EXPECT_EQ(inner.top - frame.top, g.title_height);
+  EXPECT_EQ(content_top(), g.title_height);
 
   ASSERT_TRUE(run.Close());
   px::IniFile ini = run.Settings();

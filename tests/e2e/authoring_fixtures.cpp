@@ -169,6 +169,24 @@ void AuthoringRun::SelectRow(int row) const {
   CloseHandle(process);
 }
 
+void AuthoringRun::ClickRow(int row) const {
+  HWND list = Control(ids::kPictureListView);
+  RECT r{LVIR_BOUNDS, 0, 0, 0};
+  HANDLE process = OpenProcess(PROCESS_ALL_ACCESS, FALSE, process_.Id());
+  {
+    RemoteBuffer remote(process, sizeof r);
+    remote.Write(&r, sizeof r);
+    SendMessageA(list, LVM_GETITEMRECT, WPARAM(row), LPARAM(remote.Address()));
+    remote.Read(&r, sizeof r);
+  }
+  CloseHandle(process);
+  const LPARAM at = MAKELPARAM(r.left + 20, (r.top + r.bottom) / 2);
+  PostMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  PostMessageA(list, WM_LBUTTONUP, 0, at);
+  // Both are handled once a message sent after them returns.
+  SendMessageA(list, WM_NULL, 0, 0);
+}
+
 std::string AuthoringRun::Text(unsigned id) const {
   // WM_GETTEXT reaches the control itself (GetWindowText would not for another process's edits).
   char text[4096] = {};

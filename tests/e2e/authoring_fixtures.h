@@ -39,6 +39,8 @@ class AuthoringRun {
 
   std::vector<ListRow> Rows() const;
   void SelectRow(int row) const;
+  // Clicks a row with the mouse (the list's own click handling runs).
+  void ClickRow(int row) const;
   std::vector<std::string> Paths() const;
   std::string Text(unsigned id) const;
   px::IniFile Settings() const;

@@ -231,6 +231,14 @@ TEST(AuthoringList, OpenDialogAddsRowsThatMoveAndDelete) {
   EXPECT_EQ(run.Rows()[1].effect, "7");
   EXPECT_EQ(run.Rows()[1].commentary, "At the sea");
 
+  // A click on a row puts its commentary and effect into the editors.
+  run.ClickRow(2);
+  EXPECT_TRUE(WaitUntil([&] { return run.Text(ids::kCommentaryEdit).empty(); }, 3000));
+  EXPECT_EQ(SendMessageA(run.Control(ids::kEffectCombo), CB_GETCURSEL, 0, 0), 0);
+  run.ClickRow(1);
+  EXPECT_TRUE(WaitUntil([&] { return run.Text(ids::kCommentaryEdit) == "At the sea"; }, 3000));
+  EXPECT_EQ(SendMessageA(run.Control(ids::kEffectCombo), CB_GETCURSEL, 0, 0), 6);
+
   run.Command(ids::kClearListButton);
   EXPECT_EQ(run.Paths(), std::vector<std::string>{bg});
   EXPECT_EQ(run.Text(ids::kAmountLabel), "Picture files amount:0");

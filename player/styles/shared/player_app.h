@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "common/package_file.h"
+#include "player/dialogs/player_dialogs.h"
 #include "player/show/slide_state.h"
 
 namespace px {
@@ -14,6 +15,7 @@ struct PlayerStyle {
   PackageLayout layout = PackageLayout::kSkinnedWithThumbnails;
   bool has_toolbar = true;     // text toolbar "Left"
   bool has_strip = true;       // thumbnail strip "Bottom"
+  bool skinned = true;         // skinned frame and dialogs; else captioned ones
 };
 
 struct PlayerApp {
@@ -36,6 +38,9 @@ struct PlayerApp {
 
 // The one player of this process (a window program has exactly one).
 PlayerApp& App();
+
+// What the dialogs need of this player.
+DialogHost PlayerDialogHost();
 
 // Window class names.
 inline constexpr char kFrameClass[] = "MXS";

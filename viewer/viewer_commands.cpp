@@ -7,6 +7,7 @@
 
 #include "imaging/picture_files.h"
 #include "player/core/commands/player_commands.h"
+#include "player/core/commands/player_keys.h"
 #include "player/core/commands/virtual_keys.h"
 #include "player/core/toolbar/picture_toolbar.h"
 #include "player/core/viewer/folder_walk.h"
@@ -23,6 +24,13 @@ namespace {
 constexpr int kOptionMenuPosition = 2;
 constexpr int kRegisterSubmenuPosition = 10;
 constexpr int kEffectStyleSubmenuPosition = 1;
+
+// The About text with no package open.
+constexpr char kViewerAbout[] =
+    "Viewer : \r\n\r\nSupport imeges:\r\n*.bw, *.rgb, *.rgba, *.sgi;*.cel, *.pic;\r\n"
+    "*.tif, *.tiff;*.eps;*.tga; *.vst; *.icb; *.vda; *.win;\r\n"
+    "*.pcx; *.dcx, *.pcc; *.scr;*.pcd;*.ppm, *.pgm, *.pbm;\r\n"
+    "*.cut;*.gif;*.rla, *.rpf;*.psd, *.pdd;*.psp;*.png";
 
 bool Shown() { return Viewer().package_open || Viewer().picture_mode; }
 bool HasPicture() { return Shown() && !App().slides.picture.Empty(); }
@@ -100,6 +108,22 @@ void OnDrop(HWND picture, HDROP drop) {
 
 bool OnKey(HWND picture, int key) {
   ViewerState& v = Viewer();
+  const PlayerKey mapped = MapPlayerKey(key);
+  if (mapped.action == KeyAction::kMagnifier) return !HasPicture();
+  if (mapped.action == KeyAction::kDialog) {
+    switch (mapped.value) {
+      case kDialogGoto:
+      case kDialogReleaseAll:
+        return !v.package_open;
+      case kDialogAdjustColour:
+      case kDialogWallpaper:
+        return !HasPicture();
+      case kDialogAbout:
+        HandlePlayerCommand(picture, kCmdAbout);
+        return true;
+    }
+    return false;
+  }
   switch (key) {
     case 'O':
       HandlePlayerCommand(picture, kCmdOpen);
@@ -226,17 +250,24 @@ bool OnCommand(HWND picture, int command) {
       else SaveAsCommand(picture);
       return true;
     case kCmdSetWallpaper:
-      if (!HasPicture()) SayNotOpened(picture);
-      return true;  // the wallpaper dialog comes with the dialogs
+      if (HasPicture()) return false;
+      SayNotOpened(picture);
+      return true;
     case kCmdReleaseCurrent:
     case kCmdReleaseAll:
-      if (!v.package_open) {
-        SayNotOpened(picture);
-        return true;
-      }
-      return command == kCmdReleaseAll;  // Release Currently: the players' command
+      if (v.package_open) return false;
+      SayNotOpened(picture);
+      return true;
     case kCmdGoto:
-      return true;  // the Goto dialog comes with the dialogs
+      return !v.package_open;
+    case kCmdAbout:
+      if (v.package_open) return false;
+      {
+        DialogHost host = PlayerDialogHost();
+        host.about_text = kViewerAbout;
+        ShowAboutDialog(host);
+      }
+      return true;
     case kCmdSlideEveryFiveSeconds:
       if (v.package_open) {
         if (SendMessageA(App().button_bar, TB_ISBUTTONCHECKED, kCmdSlideEveryFiveSeconds, 0) > 0)

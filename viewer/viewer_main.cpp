@@ -7,7 +7,7 @@
 #include "common/old_package.h"
 #include "player/core/commands/player_commands.h"
 #include "player/core/frame_placement.h"
-#include "player/styles/shared/password_dialog.h"
+#include "player/dialogs/player_dialogs.h"
 #include "viewer/viewer_app.h"
 #include "win/picture_toolbar_control.h"
 
@@ -97,7 +97,7 @@ bool OpenPackageFile(const std::string& path, OpenCaller caller) {
   PasswordOutcome password = PasswordOutcome::kNotAsked;
   if (NeedsPassword(p.probe, p.package.options.password_on) && (caller != OpenCaller::kDrop ||
                                                                  p.probe == PackageProbe::kPackage)) {
-    password = AskPackagePassword(app.instance, owner, p.package.options.password) ? PasswordOutcome::kAccepted
+    password = AskPackagePassword(app.instance, nullptr, p.package.options.password) ? PasswordOutcome::kAccepted
                                                                                    : PasswordOutcome::kRefused;
   }
   const OpenSteps steps = DecideOpenSteps(caller, p.probe, password, v.package_open);
@@ -156,6 +156,8 @@ bool OpenPackageFile(const std::string& path, OpenCaller caller) {
 int ViewerMain(HINSTANCE instance, const std::string& argument) {
   PlayerApp& app = App();
   app.instance = instance;
+  app.style.skinned = false;  // captioned dialogs
+  app.style.filters = FilterSet::kViewer;
   SlideState& s = app.slides;
   ViewerState& v = Viewer();
   InstallViewerHooks();

@@ -69,3 +69,21 @@ void DrawTextOnBitmap(Bitmap24& bitmap, const std::string& text, const TextStyle
 }
 
 }  // namespace px
+
+namespace px {
+
+void DrawBitmapStretched(HDC dc, RECT dest, const Bitmap24& bitmap, Rect part) {
+  part = ClipRect(part, bitmap.Width(), bitmap.Height());
+  if (part.Empty()) return;
+  // Copy the part out first: the source rectangle of a stretch from a top-down DIB is
+  // counted differently by different GDI versions.
+  Bitmap24 square;
+  if (!square.CreateForOverwrite(part.w, part.h)) return;
+  square.Blit(0, 0, bitmap, part);
+  BITMAPINFO info = DibInfoFor(square);
+  SetStretchBltMode(dc, COLORONCOLOR);
+  StretchDIBits(dc, dest.left, dest.top, dest.right - dest.left, dest.bottom - dest.top, 0, 0, part.w, part.h,
+                square.Bits(), &info, DIB_RGB_COLORS, SRCCOPY);
+}
+
+}  // namespace px

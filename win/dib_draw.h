@@ -32,3 +32,11 @@ void DrawTextOnBitmap(Bitmap24& bitmap, const std::string& text, const TextStyle
 HFONT CreatePlainFont(const std::string& face, int height);
 
 }  // namespace px
+
+namespace px {
+
+// Stretches the rectangle `part` of the bitmap (clipped to it) over `dest` on the DC with a
+// plain stretching copy.
+void DrawBitmapStretched(HDC dc, RECT dest, const Bitmap24& bitmap, Rect part);
+
+}  // namespace px

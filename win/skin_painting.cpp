@@ -1,6 +1,7 @@
 #include "win/skin_painting.h"
 
 #include "player/core/font_height.h"
+#include "player/core/skin/dialog_frame_geometry.h"
 #include "player/core/skin/frame_geometry.h"
 #include "win/dib_draw.h"
 
@@ -56,6 +57,31 @@ void PaintCaptionButtons(HDC dc, const LoadedSkin& skin, int cw, bool maximized,
   HotButtonCopy hot;
   if (HotButtonFor(g, cw, maximized, hit_code, &hot))
     DrawBitmapPart(dc, hot.dest_x, hot.dest_y, skin.Piece(hot.piece), hot.source);
+}
+
+void PaintDialogFrame(HDC dc, const LoadedSkin& skin, int width, int height, const std::string& title) {
+  const FrameGeometry g = FrameGeometryOf(skin);
+  const DialogFramePlan plan = PlanDialogFrame(g, width, height);
+  for (const SkinDraw& draw : plan.pieces) {
+    const Bitmap24& piece = skin.Piece(draw.piece);
+    if (draw.caption) {
+      // The dialogs use the height that the frame window last computed (0 before it painted:
+      // the font mapper's default).
+      TileDrawCaption(piece, dc, draw.area.x, draw.area.y, draw.area.w, draw.area.h, title, kTitleFace,
+                      skin.title_font_height, COLORREF(skin.title_colour & 0x00FFFFFF), skin.title_top);
+    } else if (draw.tiled) {
+      DrawTiled(dc, piece, draw.area);
+    } else {
+      DrawBitmap(dc, draw.area.x, draw.area.y, piece);
+    }
+  }
+  for (const PieceCopy& copy : plan.strip)
+    DrawBitmapPart(dc, copy.dest_x, copy.dest_y, skin.Piece(copy.piece), copy.source);
+}
+
+void PaintDialogCloseButton(HDC dc, const LoadedSkin& skin, int width, bool hot) {
+  const PieceCopy copy = DialogCloseButton(FrameGeometryOf(skin), width, hot);
+  DrawBitmapPart(dc, copy.dest_x, copy.dest_y, skin.Piece(copy.piece), copy.source);
 }
 
 }  // namespace px

@@ -27,3 +27,14 @@ void PaintSkinnedFrame(HDC dc, LoadedSkin& skin, int client_width, int client_he
 void PaintCaptionButtons(HDC dc, const LoadedSkin& skin, int client_width, bool maximized, int hit_code);
 
 }  // namespace px
+
+namespace px {
+
+// The skinned frame of a dialog whose client area is width x height: title piece, title
+// bar with `title` centred, borders, corners and the close button.
+void PaintDialogFrame(HDC dc, const LoadedSkin& skin, int width, int height, const std::string& title);
+
+// Redraws the dialog's close button, lit while the pointer is over it.
+void PaintDialogCloseButton(HDC dc, const LoadedSkin& skin, int width, bool hot);
+
+}  // namespace px

@@ -17,39 +17,15 @@
 #include <string>
 #include <vector>
 
+#include "bench/shared/bench_support.h"
 #include "common/byte_source.h"
 #include "imaging/picture_files.h"
 #include "imaging/resample.h"
 
 namespace {
 
-double BestMs(int runs, const std::function<void()>& work) {
-  double best = 1e30;
-  for (int i = 0; i < runs; ++i) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-    best = std::min(best, took.count());
-  }
-  return best;
-}
-
-// A photo-like test picture: smooth gradients with some noise, so that it compresses as a
-// photograph does rather than as a flat drawing.
-px::Bitmap24 MakePhoto(int w, int h) {
-  px::Bitmap24 b(w, h);
-  std::mt19937 rng(7);
-  for (int y = 0; y < h; ++y) {
-    uint8_t* row = b.Row(y);
-    for (int x = 0; x < w; ++x) {
-      const int noise = int(rng() % 9) - 4;
-      row[x * 3] = uint8_t(std::clamp(x * 255 / w + noise, 0, 255));
-      row[x * 3 + 1] = uint8_t(std::clamp(y * 255 / h + noise, 0, 255));
-      row[x * 3 + 2] = uint8_t(std::clamp(((x + y) / 7) % 256 + noise, 0, 255));
-    }
-  }
-  return b;
-}
+using px::bench::BestMs;
+using px::bench::MakePhoto;
 
 void PngWrite(png_structp png, png_bytep data, png_size_t n) {
   auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));

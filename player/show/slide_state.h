@@ -35,6 +35,7 @@ struct SlideState {
   bool painting_off = false;
   bool full_screen = false;
   bool busy = false;              // a picture change is running
+  bool picture_tool_open = false;  // Filter, Adjust or Rotate previews on the current picture
   bool transition_abort = false;  // set by input that ends a full-screen show
   int effect_style = 1;
   int previous_picture_style = 1;

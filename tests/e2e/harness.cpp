@@ -88,6 +88,48 @@ HWND WaitForWindow(DWORD process_id, const char* window_class, int timeout_ms) {
 
 HWND WaitForDialog(DWORD process_id, int timeout_ms) { return WaitForWindow(process_id, "#32770", timeout_ms); }
 
+namespace {
+
+struct DialogSearch {
+  DWORD process_id;
+  const std::string* title;  // null: any
+  HWND except;
+  HWND found;
+};
+
+BOOL CALLBACK MatchDialog(HWND window, LPARAM param) {
+  auto* search = reinterpret_cast<DialogSearch*>(param);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(window, &pid);
+  char cls[64] = {};
+  GetClassNameA(window, cls, sizeof cls);
+  if (pid != search->process_id || std::string(cls) != "#32770" || window == search->except ||
+      !IsWindowVisible(window))
+    return TRUE;
+  if (search->title && WindowTitle(window) != *search->title) return TRUE;
+  search->found = window;
+  return FALSE;
+}
+
+HWND WaitForMatchingDialog(DialogSearch search, int timeout_ms) {
+  WaitUntil([&] {
+    search.found = nullptr;
+    EnumWindows(MatchDialog, reinterpret_cast<LPARAM>(&search));
+    return search.found != nullptr;
+  }, timeout_ms);
+  return search.found;
+}
+
+}  // namespace
+
+HWND WaitForDialogTitled(DWORD process_id, const std::string& title, int timeout_ms) {
+  return WaitForMatchingDialog(DialogSearch{process_id, &title, nullptr, nullptr}, timeout_ms);
+}
+
+HWND WaitForOtherDialog(DWORD process_id, HWND except, int timeout_ms) {
+  return WaitForMatchingDialog(DialogSearch{process_id, nullptr, except, nullptr}, timeout_ms);
+}
+
 HWND FindChild(HWND parent, const char* window_class, int timeout_ms) {
   HWND child = nullptr;
   WaitUntil([&] { return (child = FindWindowExA(parent, nullptr, window_class, nullptr)) != nullptr; },

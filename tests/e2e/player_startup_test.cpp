@@ -188,5 +188,28 @@ TEST(PlayerStartup, PasswordGate) {
   EXPECT_TRUE(WaitForWindow(p.Id(), "MXS"));
 }
 
+// "Exit" ends the program without a window; only the exact text opens it.
+TEST(PlayerStartup, PasswordExitEndsTheProgram) {
+  auto options = SampleOptions();
+  options.password_on = true;
+  options.password = "Ab-c";
+  std::string path = WriteGazletQ3("password_exit.exe", options, SamplePictures());
+  Process p;
+  ASSERT_TRUE(p.Start(path));
+  HWND dialog = WaitForDialogTitled(p.Id(), "Password      ");
+  ASSERT_TRUE(dialog);
+  SetDlgItemTextA(dialog, 1000, "abc");  // what a locale comparison might let pass
+  PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+  HWND box = WaitForOtherDialog(p.Id(), dialog);
+  ASSERT_TRUE(box);
+  EXPECT_EQ(MessageBoxText(box), "Password error!");
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }, 5000));
+  PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+  DWORD code = 99;
+  EXPECT_TRUE(p.WaitExit(5000, &code));
+  EXPECT_EQ(code, 0u);
+}
+
 }  // namespace
 }  // namespace e2e

@@ -41,13 +41,18 @@ void MoveChild(HWND child, const Rect& r) {
   if (child) MoveWindow(child, r.x, r.y, r.w, r.h, TRUE);
 }
 
-bool LoadSkinOrSay(HWND frame) {
+}  // namespace
+
+bool LoadPlayerSkinOrSay(HWND frame) {
+  if (PlayerSkin().Loaded()) return true;
   SlideSource& source = App().slides.source;
   const SkinLoadResult loaded = LoadSkinFromPackage(source.File(), source.Package(), &PlayerSkin());
   if (loaded.ok()) return true;
   MessageBoxA(frame, DescribeSkinError(loaded).c_str(), "Error", MB_OK | MB_ICONERROR);
   return false;
 }
+
+namespace {
 
 void PaintSkin(HWND frame) {
   if (App().slides.full_screen || !g_frame_dc) return;
@@ -112,7 +117,7 @@ LRESULT CALLBACK FrameWndProc(HWND window, UINT message, WPARAM wparam, LPARAM l
   switch (message) {
     case WM_CREATE:
       // A damaged skin leaves nothing to draw the window with: say so and end.
-      if (!LoadSkinOrSay(window)) ExitProcess(2);
+      if (!LoadPlayerSkinOrSay(window)) ExitProcess(2);
       g_frame_dc = GetDC(window);
       return 0;
     case WM_SIZE:

@@ -87,6 +87,9 @@ void OnTimer(HWND window, UINT_PTR id) {
     KillTimer(window, kFirstPictureTimer);
     s.effect_style = s.Options().effect_style;
   } else if (id == kSlideTimer) {
+    // A picture tool previews on the current picture: a new slide under it would make its
+    // Cancel put the old pixels on the new picture.
+    if (s.picture_tool_open) return;
     // A tick always advances the show, even in move mode.
     const bool move = s.move_mode;
     s.move_mode = false;
@@ -152,6 +155,7 @@ LRESULT CALLBACK PictureWndProc(HWND window, UINT message, WPARAM wparam, LPARAM
       return 0;
     case WM_MOUSEMOVE:
       OnMouseMove(window, GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam), wparam);
+      if (MagnifierOpen()) FeedMagnifier(PlayerDialogHost(), GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
       return 0;
     case WM_CONTEXTMENU:
       if (App().menu_shown) {

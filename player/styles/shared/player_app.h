@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "common/package_file.h"
+#include "player/dialogs/player_dialogs.h"
 #include "player/show/slide_state.h"
 
 namespace px {
@@ -17,6 +18,8 @@ struct PlayerStyle {
   PackageLayout layout = PackageLayout::kSkinnedWithThumbnails;
   bool has_toolbar = true;     // text toolbar "Left"
   bool has_strip = true;       // thumbnail strip "Bottom"
+  bool skinned = true;         // skinned frame and dialogs; else captioned ones
+  FilterSet filters = FilterSet::kPlayer;  // the names the Filter dialog offers
 };
 
 // What a program that shows its pictures in the players' picture window does differently
@@ -56,6 +59,9 @@ struct PlayerApp {
 
 // The one player of this process (a window program has exactly one).
 PlayerApp& App();
+
+// What the dialogs need of this player.
+DialogHost PlayerDialogHost();
 
 // Window class names.
 inline constexpr char kFrameClass[] = "MXS";

@@ -12,10 +12,22 @@
 #include "player/core/commands/resize_presets.h"
 #include "player/core/slide_fit.h"
 #include "player/styles/shared/player_app.h"
+#include "player/styles/shared/player_skin.h"
 #include "win/dib_draw.h"
 #include "win/file_dialogs.h"
 
 namespace px {
+
+DialogHost PlayerDialogHost() {
+  PlayerApp& app = App();
+  DialogHost host;
+  host.instance = app.instance;
+  host.picture = app.picture;
+  host.slides = &app.slides;
+  host.skin = app.style.skinned ? &PlayerSkin() : nullptr;
+  host.filters = app.style.filters;
+  return host;
+}
 
 bool IsMenuChecked(int command) {
   return App().menu_plain && (GetMenuState(App().menu_plain, UINT(command), MF_BYCOMMAND) & MF_CHECKED) != 0;
@@ -159,9 +171,35 @@ void SaveDisplayedAs(HWND picture) {
   if (EncodeBmp24(shown, &bytes, &error)) WriteWholeFile(path, bytes);
 }
 
-// Prints the picture across the paper width (the print mode that the print options dialog
-// offers first), or at one printer pixel per picture pixel.
-void PrintPicture(HWND picture, bool own_size = false) {
+// Puts the picture on a printer page where the layout says: scaled to the paper width, or
+// at one printer pixel per picture pixel.
+void PrintOnPage(HDC dc, const Bitmap24& p, PrintMode mode) {
+  PrintLayout layout;
+  if (!ComputePrintLayout(GetDeviceCaps(dc, HORZRES), GetDeviceCaps(dc, LOGPIXELSX), GetDeviceCaps(dc, LOGPIXELSY),
+                          p.Width(), p.Height(), &layout, mode))
+    return;
+  DOCINFOA doc{};
+  doc.cbSize = sizeof doc;
+  doc.lpszDocName = "PrintPicture";
+  if (StartDocA(dc, &doc) <= 0) return;
+  RECT bounds{layout.left, layout.top, layout.left + layout.width, layout.top + layout.height};
+  Escape(dc, SET_BOUNDS, sizeof bounds, reinterpret_cast<LPCSTR>(&bounds), nullptr);
+  StartPage(dc);
+  if (layout.draw_width == p.Width() && layout.draw_height == p.Height()) {
+    DrawBitmap(dc, layout.left, layout.top, p);
+  } else {
+    Bitmap24 scaled;
+    if (scaled.Create(layout.draw_width, layout.draw_height)) {
+      ResizeBilinear(p, scaled);
+      DrawBitmap(dc, layout.left, layout.top, scaled);
+    }
+  }
+  EndPage(dc);
+  EndDoc(dc);
+}
+
+// The system's print dialog, then the print options, then the page.
+void PrintPicture(HWND picture) {
   const Bitmap24& p = Slides().picture;
   if (p.Empty()) return;
   PRINTDLGA pd{};
@@ -169,29 +207,9 @@ void PrintPicture(HWND picture, bool own_size = false) {
   pd.hwndOwner = picture;
   pd.Flags = PD_RETURNDC;
   if (!PrintDlgA(&pd) || !pd.hDC) return;
-  HDC dc = pd.hDC;
-  PrintLayout layout;
-  if (ComputePrintLayout(GetDeviceCaps(dc, HORZRES), GetDeviceCaps(dc, LOGPIXELSX), GetDeviceCaps(dc, LOGPIXELSY),
-                         p.Width(), p.Height(), &layout)) {
-    DOCINFOA doc{};
-    doc.cbSize = sizeof doc;
-    doc.lpszDocName = "PrintPicture";
-    if (StartDocA(dc, &doc) > 0) {
-      RECT bounds{layout.left, layout.top, layout.left + layout.width, layout.top + layout.height};
-      Escape(dc, SET_BOUNDS, sizeof bounds, reinterpret_cast<LPCSTR>(&bounds), nullptr);
-      StartPage(dc);
-      Bitmap24 scaled;
-      if (own_size) {
-        DrawBitmap(dc, layout.left, layout.top, p);
-      } else if (scaled.Create(layout.width, layout.height)) {
-        ResizeBilinear(p, scaled);
-        DrawBitmap(dc, layout.left, layout.top, scaled);
-      }
-      EndPage(dc);
-      EndDoc(dc);
-    }
-  }
-  DeleteDC(dc);
+  PrintMode mode = PrintMode::kFitPaper;
+  if (AskPrintOptions(PlayerDialogHost(), &mode)) PrintOnPage(pd.hDC, p, mode);
+  DeleteDC(pd.hDC);
   if (pd.hDevMode) GlobalFree(pd.hDevMode);
   if (pd.hDevNames) GlobalFree(pd.hDevNames);
 }
@@ -201,6 +219,21 @@ void ShowProperties(HWND picture) {
   std::string text = "Image size:" + std::to_string(p.Width()) + " x " + std::to_string(p.Height()) +
                      "\rColor bit:24";
   MessageBoxA(picture, text.c_str(), "About Image", MB_OK);
+}
+
+// Opens a dialog by its resource number (the keys name dialogs directly).
+void ShowDialog(int dialog) {
+  const DialogHost host = PlayerDialogHost();
+  switch (dialog) {
+    case kDialogAbout: ShowAboutDialog(host); break;
+    case kDialogHelp: ShowHelpDialog(host); break;
+    case kDialogGoto: ShowGotoDialog(host); break;
+    case kDialogWallpaper: ShowWallpaperDialog(host); break;
+    case kDialogReleaseAll: ShowReleaseAllDialog(host); break;
+    case kDialogAdjustColour: ShowAdjustDialog(host); break;
+    case kDialogMagnifier: OpenMagnifier(host); break;
+    default: break;
+  }
 }
 
 }  // namespace
@@ -222,6 +255,7 @@ void HandlePlayerKey(HWND picture, int key) {
       break;
     case KeyAction::kEscape:
       if (s.full_screen) ToggleFullScreen(picture);
+      CloseMagnifier();
       break;
     case KeyAction::kPan:
       Pan(picture, mapped.value);
@@ -234,7 +268,11 @@ void HandlePlayerKey(HWND picture, int key) {
       DrawDisplayed(picture);
       break;
     case KeyAction::kDialog:
+      ShowDialog(mapped.value);
+      break;
     case KeyAction::kMagnifier:
+      OpenMagnifier(PlayerDialogHost());
+      break;
     case KeyAction::kNone:
       break;
   }
@@ -283,6 +321,15 @@ void HandlePlayerCommand(HWND picture, int command) {
     case kCmdReleaseCurrent:
       ReleaseCurrent(picture);
       break;
+    case kCmdReleaseAll: ShowDialog(kDialogReleaseAll); break;
+    case kCmdAbout: ShowDialog(kDialogAbout); break;
+    case kCmdHelp: ShowDialog(kDialogHelp); break;
+    case kCmdSetWallpaper: ShowDialog(kDialogWallpaper); break;
+    case kCmdGoto: ShowDialog(kDialogGoto); break;
+    case kCmdAdjustColour: ShowDialog(kDialogAdjustColour); break;
+    case kCmdMagnifier: ShowDialog(kDialogMagnifier); break;
+    case kCmdRandomRotate: ShowRotateDialog(PlayerDialogHost()); break;
+    case kCmdFilter: ShowFilterDialog(PlayerDialogHost()); break;
     case kCmdSaveAs:
       SaveDisplayedAs(picture);
       break;

@@ -6,8 +6,8 @@
 #include "player/core/frame_placement.h"
 #include "player/core/toolbar/text_toolbar.h"
 #include "player/show/own_package.h"
-#include "player/styles/shared/password_dialog.h"
 #include "player/styles/shared/player_app.h"
+#include "player/styles/shared/player_skin.h"
 #include "player/styles/shared/thumbnail_strip.h"
 
 namespace px {
@@ -72,7 +72,11 @@ int PlayerMain(HINSTANCE instance, const PlayerStyle& style) {
   s.rim = o.rim;
   s.speed = o.effect_step;
 
-  if (o.password_on && !AskPackagePassword(instance, nullptr, o.password)) return 0;
+  if (o.password_on) {
+    // The gate wears the skin too, so it is loaded before the frame exists.
+    if (style.skinned && !LoadPlayerSkinOrSay(nullptr)) return 2;
+    if (!AskPackagePassword(instance, style.skinned ? &PlayerSkin() : nullptr, o.password)) return 0;
+  }
 
   HICON icon = LoadIconA(instance, "mainicon");
   RegisterPlayerClass(instance, kFrameClass, FrameWndProc, icon);

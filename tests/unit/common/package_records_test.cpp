@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstring>
 
 #include "common/byte_order.h"
@@ -98,6 +100,20 @@ TEST(PackageOptions, LongTextsStayInsideTheirFields) {
   PackageOptions back = PackageOptions::Parse(b.data());
   EXPECT_EQ(back.about.size(), 1023u);
   EXPECT_EQ(back.password, "passwordpas");
+}
+
+// A package written elsewhere may fill the About and password fields without a zero: what
+// follows them (the password, the author) must never become part of the text.
+TEST(PackageOptions, FieldsWithoutZeroEndAtTheirSize) {
+  std::vector<uint8_t> b = PackageOptions{}.Serialize();
+  std::fill(b.begin() + 260, b.begin() + 260 + 1024, uint8_t('a'));
+  std::fill(b.begin() + 1284, b.begin() + 1284 + 12, uint8_t('p'));
+  b[1296] = 3;  // the author "xyz" follows the password at once
+  b[1297] = 'x'; b[1298] = 'y'; b[1299] = 'z';
+  PackageOptions back = PackageOptions::Parse(b.data());
+  EXPECT_EQ(back.about, std::string(1024, 'a'));
+  EXPECT_EQ(back.password, std::string(12, 'p'));
+  EXPECT_EQ(back.author, "xyz");
 }
 
 TEST(OtherRecords, GoldenBytes) {

@@ -1,0 +1,111 @@
+#include "player/dialogs/framed_dialog.h"
+
+#include <windowsx.h>
+
+#include "player/core/skin/dialog_frame_geometry.h"
+#include "win/skin_painting.h"
+
+namespace px {
+namespace {
+
+struct FramedDialog {
+  const DialogFrame* frame;
+  DialogBody body;
+  void* data;
+};
+
+FramedDialog* Of(HWND dialog) { return reinterpret_cast<FramedDialog*>(GetWindowLongPtrA(dialog, DWLP_USER)); }
+
+SIZE ClientSize(HWND window) {
+  RECT rc;
+  GetClientRect(window, &rc);
+  return SIZE{rc.right - rc.left, rc.bottom - rc.top};
+}
+
+void ApplyRegion(HWND dialog, const LoadedSkin& skin) {
+  const SIZE size = ClientSize(dialog);
+  const FrameRegion region = ComputeFrameRegion(FrameGeometryOf(skin), size.cx, size.cy);
+  if (region.set)
+    SetWindowRgn(dialog, CreateRoundRectRgn(0, 0, region.right, region.bottom, region.ellipse, region.ellipse), TRUE);
+}
+
+// The dialog background with the skin over it. Both erasing and painting draw the whole
+// frame, so that whichever of them the system runs last, the frame is what stays.
+void PaintSkinned(HWND dialog, HDC dc, const FramedDialog& fd, bool erase) {
+  const SIZE size = ClientSize(dialog);
+  if (erase) {
+    RECT rc{0, 0, size.cx, size.cy};
+    FillRect(dc, &rc, GetSysColorBrush(COLOR_BTNFACE));
+  }
+  PaintDialogFrame(dc, *fd.frame->skin, size.cx, size.cy, fd.frame->title);
+}
+
+// Answers a frame message of a skinned dialog; true when the frame took it.
+bool HandleSkinnedFrame(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam, const FramedDialog& fd) {
+  const LoadedSkin& skin = *fd.frame->skin;
+  switch (message) {
+    case WM_ERASEBKGND:
+      PaintSkinned(dialog, reinterpret_cast<HDC>(wparam), fd, true);
+      SetWindowLongPtrA(dialog, DWLP_MSGRESULT, 1);
+      return true;
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(dialog, &ps);
+      PaintSkinned(dialog, dc, fd, ps.fErase != FALSE);
+      EndPaint(dialog, &ps);
+      return true;
+    }
+    case WM_MOUSEMOVE: {
+      const int x = int(LOWORD(lparam)), y = int(HIWORD(lparam));
+      const int width = ClientSize(dialog).cx;
+      const DialogFrameZone zone = DialogFrameZoneAt(FrameGeometryOf(skin), width, x, y);
+      HDC dc = GetDC(dialog);
+      PaintDialogCloseButton(dc, skin, width, zone == DialogFrameZone::kClose);
+      ReleaseDC(dialog, dc);
+      if (zone == DialogFrameZone::kTitle && wparam == MK_LBUTTON) {
+        ReleaseCapture();
+        SendMessageA(dialog, WM_SYSCOMMAND, 0xF012, 0);  // move by the caption
+      }
+      return true;
+    }
+    case WM_LBUTTONDOWN: {
+      const int x = int(LOWORD(lparam)), y = int(HIWORD(lparam));
+      if (DialogFrameZoneAt(FrameGeometryOf(skin), ClientSize(dialog).cx, x, y) == DialogFrameZone::kClose) {
+        EndDialog(dialog, 0);
+        return true;
+      }
+      return false;
+    }
+  }
+  return false;
+}
+
+INT_PTR CALLBACK FramedDialogProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_INITDIALOG) {
+    auto* fd = reinterpret_cast<FramedDialog*>(lparam);
+    SetWindowLongPtrA(dialog, DWLP_USER, lparam);
+    // The skinned frame draws the title itself; the window text names the dialog all the same.
+    SetWindowTextA(dialog, fd->frame->title.c_str());
+    if (fd->frame->skin) ApplyRegion(dialog, *fd->frame->skin);
+    return fd->body(dialog, message, wparam, LPARAM(fd->data), fd->data);
+  }
+  FramedDialog* fd = Of(dialog);
+  if (!fd) return FALSE;
+  if (fd->frame->skin && HandleSkinnedFrame(dialog, message, wparam, lparam, *fd)) return TRUE;
+  return fd->body(dialog, message, wparam, lparam, fd->data);
+}
+
+}  // namespace
+
+INT_PTR RunFramedDialog(HINSTANCE instance, int resource, HWND owner, const DialogFrame& frame, DialogBody body,
+                        void* data) {
+  FramedDialog fd{&frame, body, data};
+  return DialogBoxParamA(instance, MAKEINTRESOURCEA(resource), owner, FramedDialogProc, LPARAM(&fd));
+}
+
+void* FramedDialogData(HWND dialog) {
+  FramedDialog* fd = Of(dialog);
+  return fd ? fd->data : nullptr;
+}
+
+}  // namespace px

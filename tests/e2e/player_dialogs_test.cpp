@@ -1,0 +1,414 @@
+// The dialogs of a running GazletQ3: each opens from its command or key, wears the skin,
+// does its work and ends as it should. Checked by what the player shows, writes and says.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include "common/byte_source.h"
+#include "common/package_file.h"
+#include "imaging/picture_files.h"
+#include "player/core/skin/dialog_frame_geometry.h"
+#include "player/core/skin/loaded_skin.h"
+#include "tests/e2e/harness.h"
+#include "tests/e2e/player_fixtures.h"
+#include "tests/e2e/skin_fixtures.h"
+
+namespace e2e {
+namespace {
+
+const char kAboutText[] = "Pictures of the summer\r\nby Ann";
+
+px::LoadedSkin Skin1() {
+  px::LoadedSkin skin;
+  const std::vector<uint8_t> bytes = BuiltInSkin("Skin1.skin");
+  EXPECT_TRUE(px::LoadSkin(bytes.data(), bytes.size(), &skin).ok());
+  return skin;
+}
+
+RECT ClientOf(HWND window) {
+  RECT rc{};
+  GetClientRect(window, &rc);
+  return rc;
+}
+
+class PlayerDialogs : public ::testing::Test {
+ protected:
+  void Start(px::PackageOptions options, const std::string& name = "dialogs.exe") {
+    pictures_ = SamplePictures();
+    options.about = kAboutText;
+    ASSERT_NO_FATAL_FAILURE(StartPlayer(WriteGazletQ3(name, options, pictures_), &player_));
+    ASSERT_TRUE(WaitUntil([&] { return Near(Centre(), kRed); }, 5000)) << Describe(Centre());
+  }
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(Start(SampleOptions())); }
+
+  DWORD Pid() { return player_.process.Id(); }
+  void Command(int command) { PostMessageA(player_.draw, WM_COMMAND, WPARAM(command), 0); }
+  void Key(int vk) { PostMessageA(player_.draw, WM_KEYDOWN, WPARAM(vk), 0); }
+  px::Rgb Centre() {
+    const RECT& a = player_.area;
+    return At(CaptureScreen(a), (a.right - a.left) / 2, (a.bottom - a.top) / 2);
+  }
+  HWND Open(int command, const std::string& title) {
+    Command(command);
+    HWND dialog = WaitForDialogTitled(Pid(), title);
+    EXPECT_TRUE(dialog) << "no dialog \"" << title << "\"";
+    return dialog;
+  }
+  // Presses a button of the dialog and waits for the dialog to end.
+  void Press(HWND dialog, int button) {
+    PostMessageA(dialog, WM_COMMAND, WPARAM(button), 0);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, 5000));
+  }
+  // Answers the message box that the dialog shows and returns its text.
+  std::string AnswerMessage(HWND over) {
+    HWND box = WaitForOtherDialog(Pid(), over);
+    if (!box) return "(no message box)";
+    const std::string text = MessageBoxText(box);
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    WaitUntil([&] { return !IsWindow(box); }, 5000);
+    return text;
+  }
+  // "Properties" says the picture's size.
+  std::string PictureSize() {
+    Command(40009);
+    HWND box = WaitForDialogTitled(Pid(), "About Image");
+    if (!box) return "(no properties)";
+    const std::string text = MessageBoxText(box);
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    WaitUntil([&] { return !IsWindow(box); }, 5000);
+    return text.substr(0, text.find('\r'));
+  }
+  // Moves a picture tool (placed over the picture window) off the picture.
+  void MoveAside(HWND dialog) {
+    const RECT r = WindowRectOf(dialog);
+    SetWindowPos(dialog, nullptr, GetSystemMetrics(SM_CXSCREEN) - (r.right - r.left),
+                 GetSystemMetrics(SM_CYSCREEN) - (r.bottom - r.top), 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    Sleep(300);
+  }
+  // The screen under picture 1 (120 x 80, centred in the picture window).
+  px::Bitmap24 FirstPicture() {
+    const RECT& a = player_.area;
+    const int x = a.left + (a.right - a.left - 120) / 2, y = a.top + (a.bottom - a.top - 80) / 2;
+    return CaptureScreen(RECT{x, y, x + 120, y + 80});
+  }
+  void MoveSlider(HWND dialog, int slider_id, int position, int code = SB_THUMBPOSITION) {
+    HWND slider = GetDlgItem(dialog, slider_id);
+    ASSERT_TRUE(slider);
+    SendMessageA(slider, TBM_SETPOS, TRUE, position);
+    SendMessageA(dialog, WM_HSCROLL, MAKEWPARAM(code, position), LPARAM(slider));
+  }
+
+  std::vector<px::PackagePicture> pictures_;
+  RunningPlayer player_;
+};
+
+TEST_F(PlayerDialogs, AboutShowsThePackageTextInTheSkinnedFrame) {
+  HWND about = Open(40005, "About         ");
+  ASSERT_TRUE(about);
+  char text[2048] = {};
+  GetDlgItemTextA(about, 401, text, sizeof text);
+  EXPECT_STREQ(text, kAboutText);
+
+  // The frame is drawn from the skin: title piece and left border, over the dialog's own
+  // background.
+  const px::LoadedSkin skin = Skin1();
+  const px::FrameGeometry g = px::FrameGeometryOf(skin);
+  Sleep(300);
+  RECT window = WindowRectOf(about);
+  px::Bitmap24 shot = CaptureScreen(window);
+  SaveScreenshot(shot, "about.bmp");
+  const px::Bitmap24& title = skin.Piece(px::kSkinTitle);
+  const int tx = g.title_width - 3, ty = g.title_height / 2;
+  EXPECT_TRUE(Near(At(shot, tx, ty), title.Pixel(tx, ty), 16)) << Describe(At(shot, tx, ty));
+  const px::Bitmap24& left = skin.Piece(px::kSkinLeftBorder);
+  const int lx = g.left_width / 2, ly = g.title_height + 10;
+  EXPECT_TRUE(Near(At(shot, lx, ly), left.Pixel(lx, 10 % left.Height()), 16)) << Describe(At(shot, lx, ly));
+
+  // The skin's round shape gives the dialog a window region.
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  EXPECT_NE(GetWindowRgn(about, region), ERROR);
+  DeleteObject(region);
+
+  // The close button ends it.
+  const RECT client = ClientOf(about);
+  const int close_x = px::DialogCloseLeft(g, client.right) + 3;
+  PostMessageA(about, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(close_x, 10));
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(about); }, 5000));
+}
+
+TEST_F(PlayerDialogs, HelpAndAboutOpenFromTheirKeysAndEndWithOk) {
+  Key(VK_F1);
+  HWND help = WaitForDialogTitled(Pid(), "Help          ");
+  ASSERT_TRUE(help);
+  Press(help, IDOK);
+  Key(VK_F2);
+  HWND about = WaitForDialogTitled(Pid(), "About         ");
+  ASSERT_TRUE(about);
+  Press(about, IDOK);
+}
+
+TEST_F(PlayerDialogs, GotoShowsTheTypedPictureAndIgnoresNumbersOutsideTheRange) {
+  // Picture 1 (red) is on screen; the package holds two pictures.
+  for (const char* typed : {"0", "3", "", "-1"}) {
+    HWND go = Open(40013, "Goto page: Range[1-2]");
+    ASSERT_TRUE(go);
+    SetDlgItemTextA(go, 2000, typed);
+    Press(go, IDOK);
+    Sleep(300);
+    EXPECT_TRUE(Near(Centre(), kRed)) << "typed " << typed;
+  }
+  Key('X');  // move mode: Goto still shows the picture instead of starting a drag
+  Key(VK_F3);
+  HWND go = WaitForDialogTitled(Pid(), "Goto page: Range[1-2]");
+  ASSERT_TRUE(go);
+  SetDlgItemTextA(go, 2000, "2");
+  Press(go, IDOK);
+  EXPECT_TRUE(WaitUntil([&] { return Near(Centre(), kGreen); }, 5000)) << Describe(Centre());
+}
+
+std::string DesktopValue(const char* name) {
+  HKEY key;
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, "Control Panel\\Desktop", 0, KEY_READ, &key) != ERROR_SUCCESS) return "?";
+  char value[512] = {};
+  DWORD size = sizeof value - 1;
+  const LONG r = RegQueryValueExA(key, name, nullptr, nullptr, reinterpret_cast<BYTE*>(value), &size);
+  RegCloseKey(key);
+  return r == ERROR_SUCCESS ? std::string(value) : "?";
+}
+
+TEST_F(PlayerDialogs, SetWallpaperWritesTheDesktopValuesAndTheDecodedPicture) {
+  char windows[MAX_PATH] = {};
+  GetWindowsDirectoryA(windows, MAX_PATH);
+  const std::string bmp = std::string(windows) + "\\Wallpaper.bmp";
+  struct Case { int radio; const char* left; const char* top; const char* tile; const char* style; const char* x; const char* y; };
+  const Case cases[] = {
+      {1000, "1", "1", "1", "0", "0", "0"},
+      {1001, "1", "1", "0", "0", "0", "0"},
+      {1002, "1", "1", "0", "2", "0", "0"},
+      {1003, "12", "", "0", "0", "12", "0"},
+      {1003, "-7x", "123456789", "0", "0", "-7", "123456"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.radio);
+    DeleteFileA(bmp.c_str());
+    HWND dialog = Open(40012, "Wallpaper     ");
+    ASSERT_TRUE(dialog);
+    CheckRadioButton(dialog, 1000, 1003, c.radio);
+    SetDlgItemTextA(dialog, 1004, c.left);
+    SetDlgItemTextA(dialog, 1005, c.top);
+    Press(dialog, IDOK);
+    EXPECT_EQ(DesktopValue("Wallpaper"), bmp);
+    EXPECT_EQ(DesktopValue("TileWallpaper"), c.tile);
+    EXPECT_EQ(DesktopValue("WallpaperStyle"), c.style);
+    EXPECT_EQ(DesktopValue("WallpaperOriginX"), c.x);
+    EXPECT_EQ(DesktopValue("WallpaperOriginY"), c.y);
+    px::Bitmap24 written;
+    ASSERT_EQ(px::LoadPictureFile(bmp, &written).status, px::LoadStatus::kLoaded);
+    EXPECT_EQ(written.Width(), 120);
+    EXPECT_EQ(written.Height(), 80);
+  }
+  // Cancel writes nothing.
+  DeleteFileA(bmp.c_str());
+  HWND dialog = Open(40012, "Wallpaper     ");
+  ASSERT_TRUE(dialog);
+  Press(dialog, IDCANCEL);
+  EXPECT_EQ(GetFileAttributesA(bmp.c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+TEST_F(PlayerDialogs, ReleaseAllWritesTheStoredBytesUnderFreeNames) {
+  const std::string folder = WorkPath("released");
+  CreateDirectoryA(folder.c_str(), nullptr);
+  const std::string existing = folder + "\\pic1.jpg";
+  WriteFileBytes(existing, {1, 2, 3});
+  HWND dialog = Open(40004, "Release file  ");
+  ASSERT_TRUE(dialog);
+  SetDlgItemTextA(dialog, 1000, (folder + "\\").c_str());
+  PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+  EXPECT_NE(AnswerMessage(dialog).find("3 pictures"), std::string::npos);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, 5000));
+  EXPECT_EQ(ReadFileBytes(existing), (std::vector<uint8_t>{1, 2, 3}));  // never overwritten
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(ReadFileBytes(folder + "\\pic" + std::to_string(i + 2) + ".jpg"), pictures_[size_t(i)].jpeg) << i;
+
+  // A folder that does not exist yet is created with its parents.
+  const std::string fresh = WorkPath("released_new\\deeper");
+  dialog = Open(40004, "Release file  ");
+  ASSERT_TRUE(dialog);
+  SetDlgItemTextA(dialog, 1000, fresh.c_str());
+  PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+  EXPECT_NE(AnswerMessage(dialog).find("3 pictures"), std::string::npos);
+  EXPECT_EQ(ReadFileBytes(fresh + "\\pic1.jpg"), pictures_[0].jpeg);
+
+  // An over-long path is refused and the dialog stays open.
+  dialog = Open(40004, "Release file  ");
+  ASSERT_TRUE(dialog);
+  SetDlgItemTextA(dialog, 1000, (folder + "\\" + std::string(200, 'x')).c_str());
+  PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+  EXPECT_NE(AnswerMessage(dialog).find("too long"), std::string::npos);
+  EXPECT_TRUE(IsWindow(dialog));
+
+  // "..." opens the folder picker centred on the screen; cancelling it changes nothing.
+  SetDlgItemTextA(dialog, 1000, "C:\\kept\\");
+  PostMessageA(dialog, WM_COMMAND, 1001, 0);
+  HWND picker = WaitForOtherDialog(Pid(), dialog);
+  ASSERT_TRUE(picker);
+  Sleep(300);
+  const RECT r = WindowRectOf(picker);
+  EXPECT_NEAR(r.left, (GetSystemMetrics(SM_CXSCREEN) - (r.right - r.left)) / 2, 1);
+  EXPECT_NEAR(r.top, (GetSystemMetrics(SM_CYSCREEN) - (r.bottom - r.top)) / 2, 1);
+  PostMessageA(picker, WM_COMMAND, IDCANCEL, 0);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(picker); }, 5000));
+  char kept[64] = {};
+  GetDlgItemTextA(dialog, 1000, kept, sizeof kept);
+  EXPECT_STREQ(kept, "C:\\kept\\");
+  Press(dialog, IDCANCEL);
+}
+
+// An entry whose data lies outside the file is skipped and counted; the others are written.
+TEST(PlayerDialogsReleaseAll, DamagedEntryIsSkipped) {
+  const std::vector<px::PackagePicture> pictures = SamplePictures();
+  std::vector<uint8_t> bytes = ReadFileBytes(WriteGazletQ3("release_whole.exe", SampleOptions(), pictures));
+  px::LocatedPackage package;
+  {
+    px::MemoryByteSource source(bytes);
+    ASSERT_EQ(px::LocatePackage(source, px::PackageLayout::kSkinnedWithThumbnails, &package), px::PackageError::kNone);
+  }
+  const size_t record = size_t(package.base) + 1544 + 280 * 2;
+  px::PictureEntry entry = px::PictureEntry::Parse(&bytes[record]);
+  entry.data_size = 1 << 30;
+  entry.Serialize(&bytes[record]);
+  const std::string path = WorkPath("release_damaged.exe");
+  WriteFileBytes(path, bytes);
+
+  RunningPlayer player;
+  ASSERT_NO_FATAL_FAILURE(StartPlayer(path, &player));
+  Sleep(500);
+  PostMessageA(player.draw, WM_KEYDOWN, 'A', 0);
+  HWND dialog = WaitForDialogTitled(player.process.Id(), "Release file  ");
+  ASSERT_TRUE(dialog);
+  const std::string folder = WorkPath("released_damaged");
+  SetDlgItemTextA(dialog, 1000, folder.c_str());
+  PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+  HWND box = WaitForOtherDialog(player.process.Id(), dialog);
+  ASSERT_TRUE(box);
+  const std::string text = MessageBoxText(box);
+  EXPECT_NE(text.find("2 pictures"), std::string::npos) << text;
+  EXPECT_NE(text.find("1 damaged"), std::string::npos) << text;
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  EXPECT_EQ(ReadFileBytes(folder + "\\pic1.jpg"), pictures[0].jpeg);
+  EXPECT_EQ(ReadFileBytes(folder + "\\pic2.jpg"), pictures[1].jpeg);
+  EXPECT_EQ(GetFileAttributesA((folder + "\\pic3.jpg").c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+TEST_F(PlayerDialogs, RotateTurnsThePictureAndKeepsIt) {
+  EXPECT_EQ(PictureSize(), "Image size:120 x 80");
+  HWND rotate = Open(40018, "Rotate        ");
+  ASSERT_TRUE(rotate);
+  MoveSlider(rotate, 1000, 90, SB_THUMBPOSITION);  // only dragging the thumb turns it
+  Sleep(200);
+  MoveSlider(rotate, 1000, 90, SB_THUMBTRACK);
+  PostMessageA(rotate, WM_COMMAND, IDCANCEL, 0);    // Esc does nothing
+  Sleep(300);
+  ASSERT_TRUE(IsWindow(rotate));
+  Press(rotate, IDOK);
+  EXPECT_EQ(PictureSize(), "Image size:80 x 120");
+}
+
+TEST_F(PlayerDialogs, AdjustChangesThePictureAndCancelRestoresIt) {
+  HWND adjust = Open(40021, "Adjust Image  ");
+  ASSERT_TRUE(adjust);
+  MoveAside(adjust);
+  MoveSlider(adjust, 1000, 255 + 100);  // brightness +100
+  EXPECT_TRUE(WaitUntil([&] { return !Near(Centre(), kRed, 30); }, 3000)) << Describe(Centre());
+  char label[16] = {};
+  GetDlgItemTextA(adjust, 1006, label, sizeof label);
+  EXPECT_STREQ(label, "100");
+  // Moving the slider back gives the original again: previews never add up.
+  MoveSlider(adjust, 1000, 255);
+  EXPECT_TRUE(WaitUntil([&] { return Near(Centre(), kRed); }, 3000)) << Describe(Centre());
+  MoveSlider(adjust, 1000, 255 + 100);
+  Press(adjust, IDCANCEL);
+  EXPECT_TRUE(WaitUntil([&] { return Near(Centre(), kRed); }, 3000)) << Describe(Centre());
+
+  adjust = Open(40021, "Adjust Image  ");
+  ASSERT_TRUE(adjust);
+  MoveAside(adjust);
+  MoveSlider(adjust, 1000, 0);  // brightness -255: black
+  Press(adjust, IDOK);
+  EXPECT_TRUE(Near(Centre(), px::Rgb{0, 0, 0})) << Describe(Centre());
+}
+
+TEST_F(PlayerDialogs, FilterPreviewsAndCancelRestores) {
+  const px::Bitmap24 before = FirstPicture();
+  HWND filter = Open(40030, "Effect        ");
+  ASSERT_TRUE(filter);
+  MoveAside(filter);
+  SetDlgItemTextA(filter, 1000, "MonoNoise");
+  MoveSlider(filter, 1001, 60);
+  Sleep(300);
+  EXPECT_NE(FirstPicture(), before);
+  char label[16] = {};
+  GetDlgItemTextA(filter, 1002, label, sizeof label);
+  EXPECT_STREQ(label, "60");
+  Press(filter, IDCANCEL);
+  Sleep(300);
+  EXPECT_EQ(FirstPicture(), before);
+}
+
+TEST_F(PlayerDialogs, MagnifierOpensClosesAndOpensAgain) {
+  auto lens = [&] {
+    HWND found = nullptr;
+    WaitUntil([&] {
+      HWND d = WaitForDialogTitled(Pid(), "", 100);
+      if (d) {
+        RECT r = WindowRectOf(d);
+        if (r.right - r.left == 200 && r.bottom - r.top == 200) found = d;
+      }
+      return found != nullptr;
+    }, 5000);
+    return found;
+  };
+  Key(VK_F4);
+  HWND first = lens();
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(GetWindowLongA(first, GWL_EXSTYLE) & WS_EX_TOPMOST);
+  // At the screen's corner it shows the picture's top-left square, enlarged.
+  Sleep(300);
+  const RECT lr = WindowRectOf(first);
+  px::Bitmap24 shot = CaptureScreen(lr);
+  EXPECT_TRUE(Near(At(shot, 100, 100), kRed)) << Describe(At(shot, 100, 100));
+  Key(VK_ESCAPE);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(first); }, 5000));
+  Command(40028);
+  HWND second = lens();
+  ASSERT_TRUE(second);
+  PostMessageA(second, WM_COMMAND, IDCANCEL, 0);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(second); }, 5000));
+}
+
+// While a picture tool is open the slide timer leaves the picture alone.
+TEST(PlayerDialogsSlideTimer, PictureToolHoldsTheShow) {
+  auto options = SampleOptions();
+  options.slide_interval_ms = 700;
+  RunningPlayer player;
+  ASSERT_NO_FATAL_FAILURE(StartPlayer(WriteGazletQ3("timer.exe", options, SamplePictures()), &player));
+  const RECT& a = player.area;
+  auto centre = [&] { return At(CaptureScreen(a), (a.right - a.left) / 2, (a.bottom - a.top) / 2); };
+  ASSERT_TRUE(WaitUntil([&] { return Near(centre(), kRed); }, 5000));
+  PostMessageA(player.draw, WM_COMMAND, 40021, 0);
+  HWND adjust = WaitForDialogTitled(player.process.Id(), "Adjust Image  ");
+  ASSERT_TRUE(adjust);
+  const RECT r = WindowRectOf(adjust);
+  SetWindowPos(adjust, nullptr, GetSystemMetrics(SM_CXSCREEN) - (r.right - r.left),
+               GetSystemMetrics(SM_CYSCREEN) - (r.bottom - r.top), 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  Sleep(300);
+  const px::Rgb shown = centre();
+  Sleep(2000);
+  EXPECT_TRUE(Near(centre(), shown)) << Describe(centre());
+  PostMessageA(adjust, WM_COMMAND, IDCANCEL, 0);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(adjust); }, 5000));
+}
+
+}  // namespace
+}  // namespace e2e

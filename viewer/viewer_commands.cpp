@@ -161,8 +161,8 @@ void OpenOtherFileCommand(HWND picture) {
 void SaveAsCommand(HWND picture) {
   std::string path;
   int filter = 1;
-  if (!AskSaveFileName(picture, "Save", "Bitmap Images(*.bmp)|*.bmp|JPEG Images (*.jpg)|*.jpg", "bmp", &path,
-                       &filter))
+  // The dialog adds no extension of its own: the one of the chosen filter is added below.
+  if (!AskSaveFileName(picture, "Save", "Bitmap Images(*.bmp)|*.bmp|JPEG Images (*.jpg)|*.jpg", "", &path, &filter))
     return;
   path = WithDefaultExtension(path, SaveAsFilterExtension(filter));
   std::string error;

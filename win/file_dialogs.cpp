@@ -23,7 +23,7 @@ bool RunFileDialog(bool save, HWND owner, const std::string& title, const std::s
   ofn.lpstrFile = name.data();
   ofn.nMaxFile = DWORD(name.size());
   ofn.lpstrTitle = title.c_str();
-  ofn.lpstrDefExt = default_extension.c_str();
+  ofn.lpstrDefExt = default_extension.empty() ? nullptr : default_extension.c_str();
   ofn.nFilterIndex = 1;
   ofn.Flags = OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_EXPLORER | (save ? 0 : OFN_FILEMUSTEXIST);
   if (!(save ? GetSaveFileNameA(&ofn) : GetOpenFileNameA(&ofn))) return false;

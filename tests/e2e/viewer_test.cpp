@@ -11,7 +11,9 @@
 namespace e2e {
 namespace {
 
+constexpr int kCmdAbout = 40005;
 constexpr int kCmdNext = 40025;
+constexpr int kCmdSaveAs = 40029;
 constexpr int kCmdRegisterTypes = 40050;
 constexpr int kCmdCancelTypes = 40051;
 
@@ -346,6 +348,69 @@ TEST(Viewer, RegistersAndCancelsThePackageTypes) {
   EXPECT_EQ(ClassesDefault(".qpk"), "(missing)");
   EXPECT_EQ(ClassesDefault("qpk.doc\\shell\\open\\command"), "(missing)");
   EXPECT_EQ(ClassesDefault("qpk.doc"), "QPK picture package");
+}
+
+TEST(Viewer, SaveAsJpegAddsTheFiltersExtensionAndHoldsTheShownSize) {
+  const std::string folder = FreshFolder("viewer_save");
+  const std::string package = folder + "show.qpk";
+  WriteFileBytes(package, SampleQpk());
+  RunningViewer v;
+  StartViewer(ViewerIn(folder), package, &v);
+  ASSERT_TRUE(ShowsColour(v, kRed));
+  PostMessageA(v.frame, WM_COMMAND, kCmdSaveAs, 0);
+  HWND dialog = WaitForDialogTitled(v.process.Id(), "Save");
+  ASSERT_TRUE(dialog);
+  HWND types = GetDlgItem(dialog, 0x470);  // the file type box
+  ASSERT_TRUE(types);
+  SendMessageA(types, CB_SETCURSEL, 1, 0);  // "JPEG Images (*.jpg)"
+  SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(0x470, CBN_SELENDOK), LPARAM(types));
+  SetDlgItemTextA(dialog, 0x47C, (folder + "shot").c_str());
+  PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+  const std::string saved_path = folder + "shot.jpg";
+  ASSERT_TRUE(WaitUntil([&] { return GetFileAttributesA(saved_path.c_str()) != INVALID_FILE_ATTRIBUTES; }, 5000));
+  Sleep(200);
+  px::Bitmap24 saved;
+  ASSERT_EQ(px::LoadPictureFile(saved_path, &saved).status, px::LoadStatus::kLoaded);
+  EXPECT_EQ(saved.Width(), 120);
+  EXPECT_EQ(saved.Height(), 80);
+  EXPECT_TRUE(Near(saved.Pixel(60, 40), kRed));
+}
+
+TEST(Viewer, WithNothingOpenAboutShowsTheViewersTextAndSaveAsSaysSo) {
+  const std::string folder = FreshFolder("viewer_empty");
+  RunningViewer v;
+  StartViewer(ViewerIn(folder), "", &v);
+  EXPECT_EQ(WindowTitle(v.frame), "Viewer");
+  PostMessageA(v.frame, WM_COMMAND, kCmdAbout, 0);
+  HWND about = WaitForDialog(v.process.Id());
+  ASSERT_TRUE(about);
+  char text[512] = {};
+  ASSERT_TRUE(WaitUntil([&] { return GetDlgItemTextA(about, 401, text, sizeof text) > 0; }, 3000));
+  EXPECT_EQ(std::string(text).substr(0, 9), "Viewer : ");
+  EXPECT_EQ(strlen(text), 232u);
+  PostMessageA(about, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(about); }, 3000));
+  PostMessageA(v.frame, WM_COMMAND, kCmdSaveAs, 0);
+  EXPECT_EQ(AnswerMessage(v.process), "File not opened!");
+}
+
+TEST(Viewer, FullScreenAndBackGivesUpTheTopMostPlace) {
+  const std::string folder = FreshFolder("viewer_full_screen");
+  const std::string package = folder + "show.qpk";
+  WriteFileBytes(package, SampleQpk());
+  RunningViewer v;
+  StartViewer(ViewerIn(folder), package, &v);
+  const RECT before = WindowRectOf(v.frame);
+  PostMessageA(v.picture, WM_KEYDOWN, VK_RETURN, 0);
+  const RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  ASSERT_TRUE(WaitUntil([&] { return SameRect(WindowRectOf(v.frame), screen); }, 3000));
+  EXPECT_TRUE(GetWindowLongA(v.frame, GWL_EXSTYLE) & WS_EX_TOPMOST);
+  EXPECT_FALSE(GetMenu(v.frame));
+  PostMessageA(v.picture, WM_KEYDOWN, VK_RETURN, 0);
+  ASSERT_TRUE(WaitUntil([&] { return SameRect(WindowRectOf(v.frame), before); }, 3000));
+  EXPECT_FALSE(GetWindowLongA(v.frame, GWL_EXSTYLE) & WS_EX_TOPMOST);
+  EXPECT_TRUE(GetMenu(v.frame));
+  EXPECT_TRUE(GetWindowLongA(v.frame, GWL_STYLE) & WS_CAPTION);
 }
 
 }  // namespace

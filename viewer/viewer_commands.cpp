@@ -5,6 +5,7 @@
 #include <commdlg.h>
 #include <shellapi.h>
 
+#include "common/byte_source.h"
 #include "imaging/picture_files.h"
 #include "player/core/commands/player_commands.h"
 #include "player/core/commands/player_keys.h"
@@ -118,9 +119,6 @@ bool OnKey(HWND picture, int key) {
       case kDialogAdjustColour:
       case kDialogWallpaper:
         return !HasPicture();
-      case kDialogAbout:
-        HandlePlayerCommand(picture, kCmdAbout);
-        return true;
     }
     return false;
   }
@@ -222,6 +220,25 @@ void BackgroundColourCommand(HWND picture) {
   InvalidateRect(picture, nullptr, TRUE);
 }
 
+// A picture file as the background tile: a BMP file of 24 bits per pixel, or a JPEG file.
+void BackgroundPictureCommand(HWND picture) {
+  std::string path;
+  if (!AskOpenFileName(picture, "Open", "Bitmap Images(*.bmp)|*.bmp|JPEG Images (*.jpg)|*.jpg", "bmp", &path))
+    return;
+  std::vector<uint8_t> bytes;
+  Bitmap24 tile;
+  const bool bmp = UpperExtension(path) == ".BMP";
+  bool ok = ReadWholeFile(path, &bytes);
+  if (ok && bmp) ok = bytes.size() >= 30 && bytes[0] == 'B' && bytes[1] == 'M' && (bytes[28] | bytes[29] << 8) == 24;
+  if (ok) {
+    ok = DecodePictureBytes(bmp ? PictureFormat::kBmp : PictureFormat::kJpeg, bytes.data(), bytes.size(), nullptr, 0,
+                            &tile).status == LoadStatus::kLoaded;
+  }
+  if (ok) App().slides.tile = std::move(tile);
+  else MessageBoxA(picture, bmp ? "Defective BMP file" : "Defective JPG file", "Prompt", MB_OK | MB_ICONEXCLAMATION);
+  InvalidateRect(picture, nullptr, TRUE);
+}
+
 bool IsPictureTool(int command) {
   switch (command) {
     case kCmdRotateCcw: case kCmdRotateCw: case kCmdRotate180: case kCmdRandomRotate:
@@ -260,14 +277,7 @@ bool OnCommand(HWND picture, int command) {
       return true;
     case kCmdGoto:
       return !v.package_open;
-    case kCmdAbout:
-      if (v.package_open) return false;
-      {
-        DialogHost host = PlayerDialogHost();
-        host.about_text = kViewerAbout;
-        ShowAboutDialog(host);
-      }
-      return true;
+
     case kCmdSlideEveryFiveSeconds:
       if (v.package_open) {
         if (SendMessageA(App().button_bar, TB_ISBUTTONCHECKED, kCmdSlideEveryFiveSeconds, 0) > 0)
@@ -290,8 +300,23 @@ bool OnCommand(HWND picture, int command) {
     case kCmdBackgroundColour:
       BackgroundColourCommand(picture);
       return true;
+    case kCmdProperties:
+      if (!App().slides.picture.Empty()) return false;
+      MessageBoxA(picture, "Image size:0 x 0\rColor bit:0", "About Image", MB_OK | MB_ICONEXCLAMATION);
+      return true;
+    case kCmdBackgroundPicture:
+      BackgroundPictureCommand(picture);
+      return true;
   }
   return false;
+}
+
+// The dialogs: the viewer's own About text while no package is open, and the background
+// colour in the corners of a free rotation.
+void AdjustDialogHost(DialogHost& host) {
+  if (!Viewer().package_open) host.about_text = kViewerAbout;
+  const COLORREF c = Viewer().background;
+  host.rotation_fill = Rgb{GetBValue(c), GetGValue(c), GetRValue(c)};
 }
 
 }  // namespace
@@ -305,6 +330,7 @@ void InstallViewerHooks() {
   h.key = OnKey;
   h.command = OnCommand;
   h.lay_out = LayOutViewerFrame;
+  h.dialog_host = AdjustDialogHost;
   h.effect_on_keeps_style = true;
 }
 

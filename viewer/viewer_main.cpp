@@ -159,6 +159,7 @@ int ViewerMain(HINSTANCE instance, const std::string& argument) {
   app.style.skinned = false;  // captioned dialogs
   app.style.filters = FilterSet::kViewer;
   SlideState& s = app.slides;
+  s.effect_variant.paced_vertical_soft_curtains = true;
   ViewerState& v = Viewer();
   InstallViewerHooks();
 

@@ -11,6 +11,7 @@
 namespace e2e {
 namespace {
 
+constexpr int kCmdOpen = 40002;
 constexpr int kCmdAbout = 40005;
 constexpr int kCmdNext = 40025;
 constexpr int kCmdSaveAs = 40029;
@@ -392,6 +393,38 @@ TEST(Viewer, WithNothingOpenAboutShowsTheViewersTextAndSaveAsSaysSo) {
   ASSERT_TRUE(WaitUntil([&] { return !IsWindow(about); }, 3000));
   PostMessageA(v.frame, WM_COMMAND, kCmdSaveAs, 0);
   EXPECT_EQ(AnswerMessage(v.process), "File not opened!");
+}
+
+// Chooses path in the viewer's Open dialog.
+void OpenWithDialog(RunningViewer& v, const std::string& path) {
+  PostMessageA(v.frame, WM_COMMAND, kCmdOpen, 0);
+  HWND dialog = WaitForDialogTitled(v.process.Id(), "Open");
+  ASSERT_TRUE(dialog);
+  SetDlgItemTextA(dialog, 0x47C, path.c_str());
+  PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, 5000));
+}
+
+TEST(Viewer, OpenKeepsThePackageWhenTheFileIsNoneAndTakesTheNextOneAtOnce) {
+  const std::string folder = FreshFolder("viewer_open");
+  const std::string package = folder + "show.qpk";
+  WriteFileBytes(package, SampleQpk());
+  WriteFileBytes(folder + "notes.qpk", {'n', 'o', 't', ' ', 'a', ' ', 'p', 'a', 'c', 'k', 'a', 'g', 'e'});
+  WriteFileBytes(folder + "old.qpu", SampleQpu());
+  RunningViewer v;
+  StartViewer(ViewerIn(folder), package, &v);
+  ASSERT_TRUE(ShowsColour(v, kRed));
+  OpenWithDialog(v, folder + "notes.qpk");
+  const std::string text = AnswerMessage(v.process);
+  EXPECT_NE(text.find("not a picture package"), std::string::npos) << text;
+  EXPECT_EQ(WindowTitle(v.frame), "Holiday    Ann");
+  PostMessageA(v.picture, WM_KEYDOWN, VK_SPACE, 0);  // the package still runs
+  EXPECT_TRUE(ShowsColour(v, kGreen)) << Describe(Centre(v));
+  OpenWithDialog(v, folder + "old.qpu");
+  EXPECT_TRUE(WaitUntil([&] { return WindowTitle(v.frame) == "Old show    Bea"; }, 3000)) << WindowTitle(v.frame);
+  Sleep(300);
+  PostMessageA(v.picture, WM_KEYDOWN, VK_SPACE, 0);  // after the first picture of the new package
+  EXPECT_TRUE(ShowsColour(v, kRed)) << Describe(Centre(v));
 }
 
 TEST(Viewer, FullScreenAndBackGivesUpTheTopMostPlace) {

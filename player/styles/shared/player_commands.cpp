@@ -26,6 +26,7 @@ DialogHost PlayerDialogHost() {
   host.slides = &app.slides;
   host.skin = app.style.skinned ? &PlayerSkin() : nullptr;
   host.filters = app.style.filters;
+  if (app.hooks.dialog_host) app.hooks.dialog_host(host);
   return host;
 }
 

@@ -67,11 +67,12 @@ TEST_F(PlayerKeys, MirrorsTurnsAndReload) {
   Key('R');  // clockwise: the bottom-left quadrant comes to the top-left, 100 x 200
   EXPECT_TRUE(WaitUntil([&] { return Near(Quadrant(0, 0, 100, 200), kBlue); }, 3000))
       << Describe(Quadrant(0, 0, 100, 200));
-  EXPECT_TRUE(Near(Quadrant(1, 1, 100, 200), kGreen));
+  // On a busy machine the screen may show the turned picture in more than one update.
+  EXPECT_TRUE(WaitUntil([&] { return Near(Quadrant(1, 1, 100, 200), kGreen); }, 3000));
   Key(VK_F5);
   Key('L');  // counter-clockwise: the top-right quadrant comes to the top-left
   EXPECT_TRUE(WaitUntil([&] { return Near(Quadrant(0, 0, 100, 200), kGreen); }, 3000));
-  EXPECT_TRUE(Near(Quadrant(1, 1, 100, 200), kBlue));
+  EXPECT_TRUE(WaitUntil([&] { return Near(Quadrant(1, 1, 100, 200), kBlue); }, 3000));
 }
 
 TEST_F(PlayerKeys, SpaceBackspaceAndFullScreen) {

@@ -65,7 +65,8 @@ px::Rgb Centre(const RunningViewer& v) {
 }
 
 bool ShowsColour(const RunningViewer& v, px::Rgb colour) {
-  return WaitUntil([&] { return Near(Centre(v), colour); }, 5000);
+  // Generous: the i686 programs run emulated, on a machine shared with other builds.
+  return WaitUntil([&] { return Near(Centre(v), colour); }, 15000);
 }
 
 // Answers a message box of the process and returns its text.

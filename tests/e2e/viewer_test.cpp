@@ -428,6 +428,68 @@ TEST(Viewer, OpenKeepsThePackageWhenTheFileIsNoneAndTakesTheNextOneAtOnce) {
   EXPECT_TRUE(ShowsColour(v, kRed)) << Describe(Centre(v));
 }
 
+TEST(Viewer, ReleaseCurrentlyWritesTheOlderPackagesStoredBytes) {
+  const std::string folder = FreshFolder("viewer_release");
+  const std::string package = folder + "old.qpu";
+  WriteFileBytes(package, SampleQpu());
+  RunningViewer v;
+  StartViewer(ViewerIn(folder), package, &v);
+  ASSERT_TRUE(ShowsColour(v, kGreen));
+  PostMessageA(v.picture, WM_KEYDOWN, 'S', 0);
+  HWND dialog = WaitForDialogTitled(v.process.Id(), "Save");
+  ASSERT_TRUE(dialog);
+  const std::string path = folder + "released.jpg";
+  SetDlgItemTextA(dialog, 0x47C, path.c_str());
+  PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(WaitUntil([&] { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }, 5000));
+  Sleep(200);
+  EXPECT_EQ(ReadFileBytes(path), SolidJpeg(100, 60, kGreen));
+}
+
+TEST(Viewer, ZoomInGrowsThePictureFromItsDecodedSize) {
+  const std::string folder = FreshFolder("viewer_zoom");
+  const std::string package = folder + "show.qpk";
+  WriteFileBytes(package, SampleQpk());
+  RunningViewer v;
+  StartViewer(ViewerIn(folder), package, &v);
+  ASSERT_TRUE(ShowsColour(v, kRed));
+  const RECT& a = v.area;
+  const int cx = (a.right - a.left) / 2, cy = (a.bottom - a.top) / 2;
+  // 120 x 80 at 1.0; 144 x 96 at 1.2, centred: 66 pixels right of the centre is red only then.
+  EXPECT_FALSE(Near(At(CaptureScreen(a), cx + 66, cy), kRed));
+  PostMessageA(v.frame, WM_COMMAND, 40044, 0);
+  EXPECT_TRUE(WaitUntil([&] { return Near(At(CaptureScreen(a), cx + 66, cy), kRed); }, 5000));
+  EXPECT_FALSE(Near(At(CaptureScreen(a), cx + 76, cy), kRed));
+}
+
+TEST(Viewer, PasswordOpensThePackageOrEndsBeforeAnyWindow) {
+  const std::string folder = FreshFolder("viewer_password");
+  auto options = SampleOptions();
+  options.password_on = true;
+  options.password = "abc";
+  const std::string package = folder + "locked.qpk";
+  WriteFileBytes(package, px::BuildQpkFile(options, SamplePictures()));
+  const std::string viewer = ViewerIn(folder);
+  {
+    Process p;
+    ASSERT_TRUE(p.Start(viewer, Quoted(package)));
+    HWND gate = WaitForDialog(p.Id());
+    ASSERT_TRUE(gate);
+    PostMessageA(gate, WM_COMMAND, IDCANCEL, 0);
+    EXPECT_TRUE(p.WaitExit(10000));
+    EXPECT_EQ(GetFileAttributesA((folder + "viewer.ini").c_str()), INVALID_FILE_ATTRIBUTES);
+  }
+  Process p;
+  ASSERT_TRUE(p.Start(viewer, Quoted(package)));
+  HWND gate = WaitForDialog(p.Id());
+  ASSERT_TRUE(gate);
+  SetDlgItemTextA(gate, 1000, "abc");
+  PostMessageA(gate, WM_COMMAND, IDOK, 0);
+  HWND frame = WaitForWindow(p.Id(), "MAINEX");
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(WindowTitle(frame), "Holiday    Ann");
+}
+
 TEST(Viewer, FullScreenAndBackGivesUpTheTopMostPlace) {
   const std::string folder = FreshFolder("viewer_full_screen");
   const std::string package = folder + "show.qpk";

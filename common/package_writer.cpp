@@ -1,93 +1,169 @@
 #include "common/package_writer.h"
 
 namespace px {
+
+const char* DescribeWriteError(WriteError error) {
+  switch (error) {
+    case WriteError::kNone: return "no error";
+    case WriteError::kWriteFailed: return "the file cannot be written (the disk may be full)";
+    case WriteError::kTooLarge: return "the package would be larger than 2 GB";
+    case WriteError::kWrongCount: return "the number of pictures does not match the package";
+  }
+  return "unknown error";
+}
+
 namespace {
 
-void Append(std::vector<uint8_t>& out, const std::vector<uint8_t>& bytes) {
-  out.insert(out.end(), bytes.begin(), bytes.end());
-}
-
 template <typename Record>
-void AppendRecord(std::vector<uint8_t>& out, const Record& record) {
-  size_t at = out.size();
-  out.resize(at + Record::kSize);
-  record.Serialize(out.data() + at);
+bool WriteRecord(ByteSink& sink, const Record& record) {
+  uint8_t bytes[Record::kSize] = {};
+  record.Serialize(bytes);
+  return sink.Write(bytes, Record::kSize);
 }
 
-// The thumbnail block: one ThumbnailEntry per picture, then the thumbnails.
-std::vector<uint8_t> BuildThumbnailBlock(const std::vector<std::vector<uint8_t>>& thumbnails) {
-  std::vector<uint8_t> block;
+// True when n more bytes after the sink's position still fit the formats.
+bool Fits(const ByteSink& sink, uint64_t n) {
+  return sink.Position() <= kMaxPackageFileSize && n <= kMaxPackageFileSize - sink.Position();
+}
+
+}  // namespace
+
+WriteError PackagePartWriter::Begin(ByteSink* sink, PackageOptions options, int32_t count) {
+  sink_ = sink;
+  start_ = sink->Position();
+  entries_.clear();
+  if (count < 0) return WriteError::kWrongCount;
+  const uint64_t head = PackageOptions::kSize + uint64_t(PictureEntry::kSize) * uint64_t(count);
+  if (!Fits(*sink, head)) return WriteError::kTooLarge;
+  options.count = count;
+  options.base = int32_t(start_);
+  options_ = options;
+  next_offset_ = int32_t(head);
+  if (!sink->Write(options_.Serialize())) return WriteError::kWriteFailed;
+  // Room for the entry table; Finish writes it once every size is known.
+  const std::vector<uint8_t> room(size_t(head) - PackageOptions::kSize, 0);
+  return sink->Write(room) ? WriteError::kNone : WriteError::kWriteFailed;
+}
+
+WriteError PackagePartWriter::AddPicture(const std::string& commentary, int32_t effect_style,
+                                         const uint8_t* data, size_t size) {
+  if (!sink_ || entries_.size() >= size_t(options_.count)) return WriteError::kWrongCount;
+  if (!Fits(*sink_, size)) return WriteError::kTooLarge;
+  PictureEntry entry;
+  entry.commentary = commentary;
+  entry.data_offset = next_offset_;
+  entry.data_size = int32_t(size);
+  entry.effect_style = effect_style;
+  if (!sink_->Write(data, size)) return WriteError::kWriteFailed;
+  entries_.push_back(entry);
+  next_offset_ += int32_t(size);
+  return WriteError::kNone;
+}
+
+WriteError PackagePartWriter::Finish() {
+  if (!sink_ || entries_.size() != size_t(options_.count)) return WriteError::kWrongCount;
+  std::vector<uint8_t> table(PictureEntry::kSize * entries_.size(), 0);
+  for (size_t i = 0; i < entries_.size(); ++i) entries_[i].Serialize(table.data() + PictureEntry::kSize * i);
+  return sink_->WriteAt(start_ + PackageOptions::kSize, table.data(), table.size()) ? WriteError::kNone
+                                                                                     : WriteError::kWriteFailed;
+}
+
+uint64_t PackagePartWriter::Length() const { return sink_ ? sink_->Position() - start_ : 0; }
+
+WriteError WriteThumbnailBlock(ByteSink& sink, const std::vector<std::vector<uint8_t>>& thumbnails,
+                               int32_t box_w, int32_t box_h) {
+  uint64_t block = ThumbnailEntry::kSize * thumbnails.size();
+  for (const auto& t : thumbnails) block += t.size();
+  if (!Fits(sink, block + ThumbnailHeader::kSize)) return WriteError::kTooLarge;
   int32_t offset = int32_t(ThumbnailEntry::kSize * thumbnails.size());
   for (size_t k = 0; k < thumbnails.size(); ++k) {
-    AppendRecord(block, ThumbnailEntry{offset, int32_t(thumbnails[k].size()), int32_t(k + 1)});
+    if (!WriteRecord(sink, ThumbnailEntry{offset, int32_t(thumbnails[k].size()), int32_t(k + 1)}))
+      return WriteError::kWriteFailed;
     offset += int32_t(thumbnails[k].size());
   }
-  for (const auto& t : thumbnails) Append(block, t);
-  return block;
+  for (const auto& t : thumbnails)
+    if (!sink.Write(t)) return WriteError::kWriteFailed;
+  ThumbnailHeader header;
+  header.box_width = box_w;
+  header.box_height = box_h;
+  header.block_size = int32_t(block);
+  header.count = int32_t(thumbnails.size());
+  return WriteRecord(sink, header) ? WriteError::kNone : WriteError::kWriteFailed;
+}
+
+WriteError WriteExeTrailer(ByteSink& sink, PackageLayout layout, const PackageOptions& options,
+                           const std::vector<std::vector<uint8_t>>& thumbnails, const std::vector<uint8_t>& skin) {
+  if (!Fits(sink, PackageOptions::kSize)) return WriteError::kTooLarge;
+  if (!sink.Write(options.Serialize())) return WriteError::kWriteFailed;
+  if (layout == PackageLayout::kSkinnedWithThumbnails) {
+    const WriteError e = WriteThumbnailBlock(sink, thumbnails);
+    if (e != WriteError::kNone) return e;
+  }
+  if (layout == PackageLayout::kSkinned || layout == PackageLayout::kSkinnedWithThumbnails) {
+    if (!Fits(sink, skin.size() + SkinTrailer::kSize)) return WriteError::kTooLarge;
+    if (!sink.Write(skin) || !WriteRecord(sink, SkinTrailer{int32_t(skin.size())})) return WriteError::kWriteFailed;
+  }
+  return WriteError::kNone;
+}
+
+WriteError WriteMusicTrailer(ByteSink& sink, const PackageOptions& options, uint64_t package_length,
+                             const std::vector<uint8_t>& mp3) {
+  if (!Fits(sink, mp3.size() + MusicEntry::kSize + PackageOptions::kSize)) return WriteError::kTooLarge;
+  MusicEntry music;
+  music.present = !mp3.empty();
+  music.package_length = music.present ? int32_t(package_length) : 0;
+  music.music_size = int32_t(mp3.size());
+  if (!sink.Write(mp3) || !WriteRecord(sink, music) || !sink.Write(options.Serialize()))
+    return WriteError::kWriteFailed;
+  return WriteError::kNone;
+}
+
+namespace {
+
+// The package part for the in-memory builders, which never come near the size limit.
+PackageOptions WritePart(ByteSink& sink, const PackageOptions& options, const std::vector<PackagePicture>& pictures) {
+  PackagePartWriter part;
+  part.Begin(&sink, options, int32_t(pictures.size()));
+  for (const auto& p : pictures) part.AddPicture(p.commentary, p.effect_style, p.jpeg.data(), p.jpeg.size());
+  part.Finish();
+  return part.Options();
 }
 
 }  // namespace
 
 std::vector<uint8_t> BuildPackagePart(PackageOptions options, const std::vector<PackagePicture>& pictures,
                                       int32_t base) {
-  options.count = int32_t(pictures.size());
+  MemoryByteSink sink;
+  options = WritePart(sink, options, pictures);
   options.base = base;
-  std::vector<uint8_t> out = options.Serialize();
-  int32_t offset = int32_t(PackageOptions::kSize + PictureEntry::kSize * pictures.size());
-  for (const auto& p : pictures) {
-    PictureEntry entry;
-    entry.commentary = p.commentary;
-    entry.data_offset = offset;
-    entry.data_size = int32_t(p.jpeg.size());
-    entry.effect_style = p.effect_style;
-    AppendRecord(out, entry);
-    offset += entry.data_size;
-  }
-  for (const auto& p : pictures) Append(out, p.jpeg);
-  return out;
+  options.Serialize(sink.Bytes().data());
+  return sink.Take();
 }
 
 std::vector<uint8_t> BuildQpkFile(const PackageOptions& options, const std::vector<PackagePicture>& pictures) {
-  return BuildPackagePart(options, pictures, 0);
+  MemoryByteSink sink;
+  WritePart(sink, options, pictures);
+  return sink.Take();
 }
 
 std::vector<uint8_t> BuildExePackage(const std::vector<uint8_t>& player, PackageLayout layout,
                                      const PackageOptions& options,
                                      const std::vector<PackagePicture>& pictures, const ExeExtras& extras) {
-  std::vector<uint8_t> out = player;
-  const int32_t base = int32_t(player.size());
-  std::vector<uint8_t> part = BuildPackagePart(options, pictures, base);
-  Append(out, part);
-  out.insert(out.end(), part.begin(), part.begin() + PackageOptions::kSize);  // the options copy
-  if (layout == PackageLayout::kSkinnedWithThumbnails) {
-    std::vector<uint8_t> block = BuildThumbnailBlock(extras.thumbnails);
-    Append(out, block);
-    ThumbnailHeader header;
-    header.block_size = int32_t(block.size());
-    header.count = int32_t(extras.thumbnails.size());
-    AppendRecord(out, header);
-  }
-  if (layout == PackageLayout::kSkinned || layout == PackageLayout::kSkinnedWithThumbnails) {
-    Append(out, extras.skin);
-    AppendRecord(out, SkinTrailer{int32_t(extras.skin.size())});
-  }
-  return out;
+  MemoryByteSink sink;
+  sink.Write(player);
+  const PackageOptions written = WritePart(sink, options, pictures);
+  WriteExeTrailer(sink, layout, written, extras.thumbnails, extras.skin);
+  return sink.Take();
 }
 
 std::vector<uint8_t> BuildMusicPackage(const std::vector<uint8_t>& player, const PackageOptions& options,
                                        const std::vector<PackagePicture>& pictures,
                                        const std::vector<uint8_t>& mp3) {
-  std::vector<uint8_t> out = player;
-  std::vector<uint8_t> part = BuildPackagePart(options, pictures, int32_t(player.size()));
-  Append(out, part);
-  Append(out, mp3);
-  MusicEntry music;
-  music.present = !mp3.empty();
-  music.package_length = int32_t(part.size());
-  music.music_size = int32_t(mp3.size());
-  AppendRecord(out, music);
-  out.insert(out.end(), part.begin(), part.begin() + PackageOptions::kSize);
-  return out;
+  MemoryByteSink sink;
+  sink.Write(player);
+  const PackageOptions written = WritePart(sink, options, pictures);
+  WriteMusicTrailer(sink, written, sink.Position() - player.size(), mp3);
+  return sink.Take();
 }
 
 }  // namespace px

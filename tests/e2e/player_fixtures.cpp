@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "imaging/picture_encoders.h"
 #include "tests/e2e/harness.h"
 #include "tests/e2e/skin_fixtures.h"
 
@@ -33,6 +34,24 @@ std::string WriteGazletQ3(const std::string& name, const px::PackageOptions& opt
   std::string path = WorkPath(name);
   WriteFileBytes(path, bytes);
   return path;
+}
+
+std::vector<px::BuildPicture> WriteSamplePictureFiles(const std::string& prefix) {
+  px::Bitmap24 red(120, 80);
+  red.Fill(kRed);
+  std::vector<uint8_t> bmp;
+  px::EncodeBmp24(red, &bmp, nullptr);
+  const std::string bg = WorkPath(prefix + "_bg.jpg"), first = WorkPath(prefix + "_red.bmp"),
+                    second = WorkPath(prefix + "_green.jpg");
+  WriteFileBytes(bg, SolidJpeg(16, 16, kBackground));
+  WriteFileBytes(first, bmp);
+  WriteFileBytes(second, SolidJpeg(2000, 500, kGreen));
+  return {{bg, "", 1}, {first, "", 1}, {second, "", 1}};
+}
+
+std::vector<uint8_t> PlayerIconFile() {
+  // The programs are in <source>\dist\<arch>\; the icon in <source>\player\styles\res\.
+  return ReadFileBytes(DistPath("..\\..\\player\\styles\\res\\mainicon.ico"));
 }
 
 void StartPlayer(const std::string& path, RunningPlayer* player) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "builder/package_builder.h"
 #include "common/package_writer.h"
 #include "imaging/bitmap24.h"
 #include "tests/e2e/harness.h"
@@ -19,6 +20,12 @@ px::PackageOptions SampleOptions();
 // Appends a package to GazletQ3 (with a thumbnail for each picture) in the work folder.
 std::string WriteGazletQ3(const std::string& name, const px::PackageOptions& options,
                           const std::vector<px::PackagePicture>& pictures);
+
+// The sample pictures as files in the work folder, for the package builder: a JPEG
+// background, picture 1 as a BMP file, picture 2 as a JPEG file (names start with prefix).
+std::vector<px::BuildPicture> WriteSamplePictureFiles(const std::string& prefix);
+// The players' own icon file (a 48 x 48 icon of 256 colours).
+std::vector<uint8_t> PlayerIconFile();
 
 // A started player with its frame and its laid-out picture window.
 struct RunningPlayer {

@@ -167,7 +167,9 @@ TEST_F(SkinnedFrame, HitTestAndCaptionButtons) {
   ASSERT_TRUE(WaitUntil([&] { return IsZoomed(frame_) != FALSE; }, 3000));
   const RECT big = WindowRectOf(frame_);
   EXPECT_EQ(big.right - big.left, GetSystemMetrics(SM_CXSCREEN));
-  EXPECT_EQ(WindowRectOf(FindChild(frame_, "Left")).right, big.right - g_.right_width);
+  // The children are laid out after the state changes.
+  EXPECT_TRUE(WaitUntil([&] { return WindowRectOf(FindChild(frame_, "Left")).right == big.right - g_.right_width; }, 3000))
+      << WindowRectOf(FindChild(frame_, "Left")).right << " wanted " << big.right - g_.right_width;
   EXPECT_EQ(HitAt(frame_, 300, 12), HTCLIENT);  // no caption while maximized: no moving
   EXPECT_EQ(HitAt(frame_, 1, 300), HTCLIENT);   // and no sizing
   EXPECT_EQ(HitAt(frame_, big.right - big.left - g_.strip_width + g_.button_offset + bw + 2, 12), HTMAXBUTTON);

@@ -1,0 +1,130 @@
+#include "common/byte_sink.h"
+
+#include <cstring>
+
+namespace px {
+namespace {
+
+bool Seek(std::FILE* f, uint64_t offset) {
+#ifdef _WIN32
+  return _fseeki64(f, int64_t(offset), SEEK_SET) == 0;
+#else
+  return fseeko(f, off_t(offset), SEEK_SET) == 0;
+#endif
+}
+
+}  // namespace
+
+bool MemoryByteSink::Write(const void* data, size_t n) {
+  const auto* p = static_cast<const uint8_t*>(data);
+  bytes_.insert(bytes_.end(), p, p + n);
+  return true;
+}
+
+bool MemoryByteSink::WriteAt(uint64_t offset, const void* data, size_t n) {
+  if (offset > bytes_.size() || n > bytes_.size() - offset) return false;
+  if (n) std::memcpy(bytes_.data() + offset, data, n);
+  return true;
+}
+
+bool FileExists(const std::string& path) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  std::fclose(f);
+  return true;
+}
+
+std::string UnusedSiblingPath(const std::string& path, const char* tag) {
+  std::string candidate;
+  for (int n = 0; n < 1000; ++n) {  // bounded: a folder full of leftovers reuses the last name
+    candidate = path + tag + std::to_string(n);
+    if (!FileExists(candidate)) break;
+  }
+  return candidate;
+}
+
+bool ReplacingFile::Open(const std::string& target, std::string* error) {
+  Abandon();
+  target_ = target;
+  temporary_ = UnusedSiblingPath(target, ".part");
+  file_ = std::fopen(temporary_.c_str(), "wb");
+  if (!file_) {
+    if (error) *error = "Cannot create a file in the folder of \"" + target + "\".";
+    temporary_.clear();
+    return false;
+  }
+  position_ = 0;
+  failed_ = false;
+  return true;
+}
+
+bool ReplacingFile::Write(const void* data, size_t n) {
+  if (!file_ || failed_) return false;
+  if (n && std::fwrite(data, 1, n, file_) != n) {
+    failed_ = true;
+    return false;
+  }
+  position_ += n;
+  return true;
+}
+
+bool ReplacingFile::WriteAt(uint64_t offset, const void* data, size_t n) {
+  if (!file_ || failed_) return false;
+  if (offset > position_ || n > position_ - offset) return false;
+  if (!Seek(file_, offset) || (n && std::fwrite(data, 1, n, file_) != n) || !Seek(file_, position_)) {
+    failed_ = true;
+    return false;
+  }
+  return true;
+}
+
+bool ReplacingFile::Commit(std::string* error) {
+  if (!file_) {
+    if (error) *error = "The file was not opened.";
+    return false;
+  }
+  const bool written = !failed_ && std::fflush(file_) == 0;
+  const bool closed = std::fclose(file_) == 0;
+  file_ = nullptr;
+  if (!written || !closed) {
+    std::remove(temporary_.c_str());
+    temporary_.clear();
+    if (error) *error = "Cannot write \"" + target_ + "\": the disk may be full.";
+    return false;
+  }
+  // Rename cannot replace an existing file everywhere: move the old one aside first and
+  // put it back if the new one cannot take its name.
+  std::string backup;
+  if (FileExists(target_)) {
+    backup = UnusedSiblingPath(target_, ".old");
+    if (std::rename(target_.c_str(), backup.c_str()) != 0) {
+      std::remove(temporary_.c_str());
+      temporary_.clear();
+      if (error) *error = "Cannot replace \"" + target_ + "\": the file may be in use.";
+      return false;
+    }
+  }
+  if (std::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    if (!backup.empty()) std::rename(backup.c_str(), target_.c_str());
+    std::remove(temporary_.c_str());
+    temporary_.clear();
+    if (error) *error = "Cannot write \"" + target_ + "\".";
+    return false;
+  }
+  temporary_.clear();
+  if (!backup.empty()) std::remove(backup.c_str());  // a running old program keeps it: harmless
+  return true;
+}
+
+void ReplacingFile::Abandon() {
+  if (file_) {
+    std::fclose(file_);
+    file_ = nullptr;
+  }
+  if (!temporary_.empty()) {
+    std::remove(temporary_.c_str());
+    temporary_.clear();
+  }
+}
+
+}  // namespace px

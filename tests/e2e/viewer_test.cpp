@@ -55,6 +55,13 @@ void StartViewer(const std::string& viewer, const std::string& argument, Running
   ASSERT_TRUE(v->frame) << "no frame";
   v->picture = FindChild(v->frame, "MXS");
   ASSERT_TRUE(v->picture) << "no picture window";
+  // The picture window is made 100 x 100 and then laid out across the frame's width.
+  ASSERT_TRUE(WaitUntil([&] {
+    RECT frame{}, picture{};
+    GetClientRect(v->frame, &frame);
+    GetClientRect(v->picture, &picture);
+    return frame.right > 0 && picture.right == frame.right;
+  }, 10000)) << "the picture window was not laid out";
   v->area = ClientRectOnScreen(v->picture);
 }
 

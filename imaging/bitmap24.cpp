@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <vector>
 
 namespace px {
@@ -22,7 +23,12 @@ bool Bitmap24::CreateForOverwrite(int width, int height) {
   const size_t stride = StrideFor(width), bytes = stride * size_t(height);
   if (bytes > capacity_) {
     data_.reset();
-    data_.reset(new uint8_t[bytes]);
+    // Out of memory is a refusal like an oversized picture, not an exception.
+    data_.reset(new (std::nothrow) uint8_t[bytes]);
+    if (!data_) {
+      Clear();
+      return false;
+    }
     capacity_ = bytes;
   }
   width_ = width;

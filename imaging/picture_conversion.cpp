@@ -1,5 +1,7 @@
 #include "imaging/picture_conversion.h"
 
+#include <new>
+
 #include "imaging/picture_encoders.h"
 #include "imaging/picture_files.h"
 #include "imaging/resample.h"
@@ -12,7 +14,13 @@ bool ConvertPictureFileToJpeg(const std::string& path, std::vector<uint8_t>* jpe
   Bitmap24 picture;
   const LoadResult loaded = LoadPictureFile(path, &picture);
   switch (loaded.status) {
-    case LoadStatus::kLoaded: return EncodePackageJpeg(picture, jpeg, why);
+    case LoadStatus::kLoaded:
+      try {
+        if (EncodePackageJpeg(picture, jpeg, why)) return true;
+      } catch (const std::bad_alloc&) {
+        *why = kNotEnoughMemory;
+      }
+      break;
     case LoadStatus::kSignatureMismatch: *why = loaded.message; break;
     case LoadStatus::kFailed: *why = loaded.detail; break;
     case LoadStatus::kNotReadable: *why = "This kind of picture file is not read."; break;

@@ -9,6 +9,9 @@
 #include "imaging/picture_encoders.h"
 
 namespace px {
+
+const char* const kNotEnoughMemory = "Not enough memory for the picture.";
+
 namespace {
 
 struct ExtensionRow {
@@ -161,33 +164,66 @@ LoadResult DecodePictureBytes(PictureFormat format, const uint8_t* data, size_t 
     result.status = LoadStatus::kLoaded;
   } catch (const std::bad_alloc&) {
     result.status = LoadStatus::kFailed;
-    result.detail = "Not enough memory for the picture.";
+    result.detail = kNotEnoughMemory;
   }
   return result;
 }
 
-LoadResult LoadPictureFile(const std::string& path, Bitmap24* picture) {
+namespace {
+
+enum class FileRead { kRead, kMissing, kTooLarge };
+
+// Reads a whole picture file, refusing one larger than kMaxPictureFileBytes before anything
+// of it is held in memory.
+FileRead ReadPictureFile(const std::string& path, std::vector<uint8_t>* bytes) {
+  FileByteSource file;
+  if (!file.Open(path)) return FileRead::kMissing;
+  if (file.Size() > kMaxPictureFileBytes) return FileRead::kTooLarge;
+  return file.ReadVector(0, size_t(file.Size()), bytes) ? FileRead::kRead : FileRead::kMissing;
+}
+
+LoadResult LoadPictureFileOrThrow(const std::string& path, PictureFormat format, Bitmap24* picture) {
   LoadResult result;
-  const PictureFormat format = FormatForExtension(UpperExtension(path));
-  if (path.empty() || format == PictureFormat::kNone) return result;
   std::vector<uint8_t> bytes;
-  if (!ReadWholeFile(path, &bytes)) {
-    if (const Signature* sig = SignatureFor(format)) {
-      result.status = LoadStatus::kSignatureMismatch;
-      result.message = sig->message;
-    } else {
+  switch (ReadPictureFile(path, &bytes)) {
+    case FileRead::kRead: break;
+    case FileRead::kTooLarge:
       result.status = LoadStatus::kFailed;
-      result.detail = "The file cannot be read.";
-    }
-    return result;
+      result.detail = "The file is too large to be read as a picture.";
+      return result;
+    case FileRead::kMissing:
+      if (const Signature* sig = SignatureFor(format)) {
+        result.status = LoadStatus::kSignatureMismatch;
+        result.message = sig->message;
+      } else {
+        result.status = LoadStatus::kFailed;
+        result.detail = "The file cannot be read.";
+      }
+      return result;
   }
   std::vector<uint8_t> palette;
   if (format == PictureFormat::kHaloCut) {
     const std::string palette_path = CompanionPalettePath(path);
-    if (FileExists(palette_path)) ReadWholeFile(palette_path, &palette);
+    if (FileExists(palette_path) && ReadPictureFile(palette_path, &palette) != FileRead::kRead) palette.clear();
   }
   return DecodePictureBytes(format, bytes.data(), bytes.size(), palette.empty() ? nullptr : palette.data(),
                             palette.size(), picture);
+}
+
+}  // namespace
+
+LoadResult LoadPictureFile(const std::string& path, Bitmap24* picture) {
+  const PictureFormat format = FormatForExtension(UpperExtension(path));
+  if (path.empty() || format == PictureFormat::kNone) return LoadResult{};
+  try {
+    return LoadPictureFileOrThrow(path, format, picture);
+  } catch (const std::bad_alloc&) {
+    picture->Clear();
+    LoadResult result;
+    result.status = LoadStatus::kFailed;
+    result.detail = kNotEnoughMemory;
+    return result;
+  }
 }
 
 SaveStatus SavePictureAs(const std::string& path, const Bitmap24& picture, std::string* error) {

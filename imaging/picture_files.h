@@ -45,9 +45,17 @@ struct LoadResult {
   std::string detail;   // why a reader refused the file
 };
 
+// Picture files larger than this are refused unread: the file, the decoded picture and its
+// 24-bit copy must fit into a 32-bit program's memory together.
+constexpr uint64_t kMaxPictureFileBytes = uint64_t(128) << 20;
+
+// The detail of a refusal for want of memory.
+extern const char* const kNotEnoughMemory;
+
 // Reads the picture file at path by its extension into a 24-bit bitmap. For ".CUT" and
 // ".PAL" the companion palette (the path with its last three characters replaced by "pal")
-// is used when it exists.
+// is used when it exists. Files over kMaxPictureFileBytes and a lack of memory anywhere
+// while reading give kFailed.
 LoadResult LoadPictureFile(const std::string& path, Bitmap24* picture);
 
 // Same, over bytes already in memory; palette is the companion palette's bytes, if any.

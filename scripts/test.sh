@@ -7,6 +7,9 @@ set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 scripts/build.sh || { echo "0 passed, 1 failed"; exit 1; }
+echo "== build took $SECONDS s"
+# How long each part took, for keeping the run short.
+took() { echo "   ($(( SECONDS - $1 )) s)"; }
 
 passed=0
 failed=0
@@ -20,6 +23,7 @@ mkdir -p "$log"
 run_unit_tests() {  # build dir, label, command prefix to run a test program...
   local dir=$1 label=$2; shift 2
   echo "== unit tests ($label)"
+  local start=$SECONDS
   (cd "$dir" && ctest -j "$(nproc)" --output-on-failure --timeout 900) > "$log/unit-$label.log" 2>&1
   local rc=$?
   grep -E '^(.*tests passed|The following tests FAILED|[[:space:]]+[0-9]+ - )' "$log/unit-$label.log" || true
@@ -36,6 +40,7 @@ run_unit_tests() {  # build dir, label, command prefix to run a test program...
     failed=$((failed + nf))
     passed=$((passed - nf))
   fi
+  took $start
 }
 run_unit_tests build/native 64-bit
 run_unit_tests build/native32 32-bit qemu-i386 -L /
@@ -55,7 +60,7 @@ failed=$((failed + ${bf:-1}))
 if [ -x tests/e2e/run.sh ]; then
   tests/e2e/run.sh > "$log/e2e.log" 2>&1
   e2e_rc=$?
-  grep -E '^(== |\[ *(FAILED|PASSED) *\])' "$log/e2e.log" | grep -v ' listed below' | head -80
+  grep -E '^(== |   \(|\[ *(FAILED|PASSED) *\])' "$log/e2e.log" | grep -v ' listed below' | head -80
   ep=0
   for n in $(grep -oE '^\[  PASSED  \] [0-9]+' "$log/e2e.log" | grep -oE '[0-9]+$'); do ep=$((ep + n)); done
   ef=0

@@ -9,7 +9,7 @@ namespace px {
 namespace {
 
 // The canvas: a top-down 24-bit DIB section, whose rows have the layout of Bitmap24, selected
-// into a memory DC for copying to the window.
+// into a memory DC for copying to and from the window.
 class DibSurface : public TransitionSurface {
  public:
   DibSurface(HDC window_dc, int width, int height) : window_dc_(window_dc), memory_(window_dc) {
@@ -34,6 +34,10 @@ class DibSurface : public TransitionSurface {
 
   bool Ready() const { return view_.bits != nullptr; }
   PixelView Canvas() override { return view_; }
+  void LoadShown() override {
+    BitBlt(memory_.Get(), 0, 0, view_.width, view_.height, window_dc_, 0, 0, SRCCOPY);
+    GdiFlush();
+  }
   void Show(const Rect& r) override {
     BitBlt(window_dc_, r.x, r.y, r.w, r.h, memory_.Get(), r.x, r.y, SRCCOPY);
     // GDI may batch the copy; it must have read the section before the next op writes it.

@@ -34,6 +34,7 @@ class CanvasOnly : public px::TransitionSurface, public px::TransitionClock {
  public:
   explicit CanvasOnly(px::Bitmap24& canvas) : canvas_(canvas) {}
   px::PixelView Canvas() override { return px::ViewOf(canvas_); }
+  void LoadShown() override {}
   void Show(const px::Rect&) override { ++shows; }
   int64_t NowNanoseconds() override { return 0; }
   void WaitUntil(int64_t) override {}

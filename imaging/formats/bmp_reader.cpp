@@ -100,6 +100,7 @@ bool DecodeBmpFile(const uint8_t* data, size_t size, RasterImage* image, std::st
     in.U16le();
     h.bpp = in.U16le();
     h.palette_entry_size = 3;
+    if (!in.ok()) return Fail(error, "The BMP file is truncated.");
   } else if (header_size >= 16 && header_size <= 124) {
     const uint8_t* p = in.Take(header_size - 4);
     if (!p) return Fail(error, "The BMP file is truncated.");

@@ -15,7 +15,8 @@ class ByteReader {
   bool ok() const { return ok_; }
   size_t Pos() const { return pos_; }
   size_t Size() const { return size_; }
-  size_t Remaining() const { return size_ - pos_; }
+  // Nothing remains once a read has failed, so that a size check against it refuses.
+  size_t Remaining() const { return ok_ ? size_ - pos_ : 0; }
   const uint8_t* Data() const { return data_; }
 
   bool Seek(uint64_t pos) {

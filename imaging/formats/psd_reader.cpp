@@ -87,6 +87,7 @@ bool DecodePhotoshop(const uint8_t* data, size_t size, RasterImage* image, std::
         if (!src || !UnpackBits(src, lengths[size_t(c) * rows + y], &row)) return Fail(error, "The Photoshop file is damaged.");
       } else {
         const uint8_t* src = in.Take(row_bytes);
+        if (!src) return Fail(error, "The Photoshop file is truncated.");
         std::copy(src, src + row_bytes, row.begin());
       }
       uint8_t* dst = &planes[size_t(c)][size_t(y) * w];

@@ -41,7 +41,7 @@ bool DecodeTarga(const uint8_t* data, size_t size, RasterImage* image, std::stri
                      : kind == 2 ? bits == 15 || bits == 16 || bits == 24 || bits == 32
                                  : bits == 8 || bits == 16;
   if (!bits_ok) return Fail(error, "Unsupported Targa format.");
-  in.Skip(size_t(id_length));
+  if (!in.Skip(size_t(id_length))) return Fail(error, "The Targa file is truncated.");
   std::vector<Rgb> map;
   if (map_type == 1) {
     const int entry = (map_bits + 7) / 8;
@@ -59,6 +59,7 @@ bool DecodeTarga(const uint8_t* data, size_t size, RasterImage* image, std::stri
   std::vector<uint8_t> pixels(size_t(count) * size_t(pixel_bytes));
   if (!rle) {
     const uint8_t* p = in.Take(pixels.size());
+    if (!p) return Fail(error, "The Targa file is truncated.");
     std::copy(p, p + pixels.size(), pixels.begin());
   } else {
     size_t done = 0;

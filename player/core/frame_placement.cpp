@@ -1,8 +1,14 @@
 #include "player/core/frame_placement.h"
 
+#include <algorithm>
+
 namespace px {
 
-Rect ComputeFrameRect(int32_t mode, const std::array<int32_t, 4>& v, const ScreenMetrics& s) {
+Rect ComputeFrameRect(int32_t mode, const std::array<int32_t, 4>& placement, const ScreenMetrics& s) {
+  // The values come from the file: held to a range no screen reaches, so that the sums and
+  // differences below stay far from overflow.
+  std::array<int, 4> v;
+  for (size_t i = 0; i < v.size(); ++i) v[i] = std::clamp<int32_t>(placement[i], -kPlacementLimit, kPlacementLimit);
   const int sw = s.width, sh = s.height;
   switch (mode) {
     case kModeMaximized: return Rect{0, 0, sw, sh};

@@ -18,6 +18,9 @@ struct ScreenMetrics {
   Rect work_area;
 };
 
+// Placement values beyond this (either sign) are taken as this.
+constexpr int32_t kPlacementLimit = 1 << 20;
+
 // The frame rectangle for `mode`. Modes 0 and 3 use the work area when a taskbar is
 // present, wherever the taskbar is docked; unknown modes fall back to mode 0.
 Rect ComputeFrameRect(int32_t mode, const std::array<int32_t, 4>& placement, const ScreenMetrics& screen);

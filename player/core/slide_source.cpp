@@ -1,5 +1,6 @@
 #include "player/core/slide_source.h"
 
+#include <new>
 #include <vector>
 
 #include "imaging/jpeg_codec.h"
@@ -29,13 +30,21 @@ bool SlideSource::LoadEntry(int index, PictureEntry* entry, Bitmap24* picture, s
     return false;
   }
   PackageError err = ReadPictureEntry(*file_, package_, index, entry);
-  std::vector<uint8_t> data;
-  if (err == PackageError::kNone) err = ReadPictureData(*file_, package_, *entry, &data);
-  if (err != PackageError::kNone) {
-    *error = DescribePackageError(err);
+  try {
+    std::vector<uint8_t> data;
+    if (err == PackageError::kNone) err = ReadPictureData(*file_, package_, *entry, &data);
+    if (err != PackageError::kNone) {
+      *error = DescribePackageError(err);
+      return false;
+    }
+    return DecodeJpeg(data.data(), data.size(), picture, error);
+  } catch (const std::bad_alloc&) {
+    // A picture's size comes from the package; one too large for memory is skipped like a
+    // damaged one.
+    picture->Clear();
+    *error = "Not enough memory for the picture.";
     return false;
   }
-  return DecodeJpeg(data.data(), data.size(), picture, error);
 }
 
 }  // namespace px

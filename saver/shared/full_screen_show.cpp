@@ -1,5 +1,6 @@
 #include "saver/shared/full_screen_show.h"
 
+#include "player/core/show_exit.h"
 #include "player/show/own_package.h"
 #include "win/dib_draw.h"
 #include "win/module_path.h"
@@ -47,13 +48,50 @@ void OnCreate(HWND window) {
   SetTimer(window, kFirstPictureTimer, 50, nullptr);
 }
 
-void OnDestroy() {
-  FullScreenShow& show = Show();
-  // The loader first, then the player: neither may be cut off while it holds the file.
-  show.music.Finish();
-  ShowCursor(TRUE);
-  SystemParametersInfoA(SPI_SETSCREENSAVEACTIVE, show.saver_was_active, nullptr, 0);
+// The end of the show on the window system: what the user sees first, the music last.
+class WindowShowExit : public ShowExit {
+ public:
+  WindowShowExit(FullScreenShow& show, HWND window) : show_(show), window_(window) {}
+  void EndMusicLoader() override { show_.music.EndLoader(); }
+  void FreePictures() override {
+    SlideState& s = show_.slides;
+    s.decoded.Clear();
+    s.picture.Clear();
+    s.fitted.Clear();
+    s.tile.Clear();
+    s.snapshot.Clear();
+  }
+  void ShowCursorAgain() override { ShowCursor(TRUE); }
+  void RestoreSaverSetting() override {
+    SystemParametersInfoA(SPI_SETSCREENSAVEACTIVE, show_.saver_was_active, nullptr, 0);
+  }
+  void RemoveWindow() override {
+    // An empty window region takes the window off the screen at once. Destroying it would
+    // run this destroy handling again, and hiding it waits for the window system (under
+    // Wine without a window manager a full second).
+    show_.slides.painting_off = true;
+    SetWindowRgn(window_, CreateRectRgn(0, 0, 0, 0), TRUE);  // the window owns the region
+  }
+  void StopMusic(unsigned milliseconds) override { show_.music.StopMusic(milliseconds); }
+
+ private:
+  FullScreenShow& show_;
+  HWND window_;
+};
+
+void OnDestroy(HWND window) {
+  WindowShowExit exit(Show(), window);
+  EndShow(exit);
   ExitProcess(0);
+}
+
+// The change ran on this thread, so a slide tick that fell due meanwhile is waiting in the
+// queue now: it is dropped, as a tick that finds a change running is.
+void DropTicksDueDuringTheChange(HWND window) {
+  MSG tick;
+  while (PeekMessageW(&tick, window, WM_TIMER, WM_TIMER, PM_REMOVE)) {
+    if (tick.wParam != kSlideTimer) DispatchMessageW(&tick);
+  }
 }
 
 void EndOnInput(HWND window) {
@@ -88,8 +126,10 @@ LRESULT CALLBACK FullScreenWndProc(HWND window, UINT message, WPARAM wparam, LPA
         show.music.Start(s.source.File(), s.source.Package(), SystemAudioPlatform());
         ShowNextSlide(window, s);
         s.effect_style = s.Options().effect_style;
+        DropTicksDueDuringTheChange(window);
       } else if (wparam == kSlideTimer && !s.busy) {
         ShowNextSlide(window, s);
+        DropTicksDueDuringTheChange(window);
       }
       return 0;
     case WM_KEYDOWN:
@@ -110,7 +150,7 @@ LRESULT CALLBACK FullScreenWndProc(HWND window, UINT message, WPARAM wparam, LPA
       return 0;
     }
     case WM_DESTROY:
-      OnDestroy();
+      OnDestroy(window);
       return 0;
   }
   return DefWindowProcW(window, message, wparam, lparam);

@@ -22,8 +22,26 @@ void MusicLoader::Load(ByteSource& file, ByteRange music, AudioPlatform& platfor
   player_ = std::move(player);
 }
 
+void MusicLoader::EndLoader() { thread_.Join(); }
+
+bool MusicLoader::StopMusic(unsigned milliseconds) {
+  EndLoader();
+  if (!stopper_.Joinable()) {
+    if (!player_) return true;
+    if (!stopper_.Start([this] {
+          player_->Stop();
+          player_.reset();
+        }))
+      return false;
+  }
+  if (!stopper_.WaitFor(milliseconds)) return false;
+  stopper_.Join();
+  return true;
+}
+
 void MusicLoader::Finish() {
-  thread_.Join();
+  EndLoader();
+  stopper_.Join();
   if (player_) {
     player_->Stop();
     player_.reset();

@@ -22,14 +22,26 @@ class MusicLoader {
   // reads positionally, so the show may read its pictures from it meanwhile.
   void Start(ByteSource& file, const LocatedPackage& package, AudioPlatform& platform);
 
-  // Waits for the loader, then stops and frees the player (and the music it holds).
+  // Waits for the loader thread; it ends once the music plays (or proves unplayable).
+  void EndLoader();
+
+  // Ends the loader, then stops and frees the player (and the music it holds) on a thread
+  // of its own, waiting at most `milliseconds` for it: the sound device gives its buffers
+  // back only once they have played, and one that never does must not hold up the end of
+  // the show. True when the music has stopped; when not, the stopping goes on until the
+  // process ends.
+  bool StopMusic(unsigned milliseconds);
+
+  // Ends the loader, then stops and frees the player, however long that takes.
   void Finish();
 
  private:
   void Load(ByteSource& file, ByteRange music, AudioPlatform& platform);
 
   Thread thread_;
-  std::unique_ptr<MpegAudioPlayer> player_;  // written by the loader, used after it ends
+  // Written by the loader and used after it has ended; from StopMusic on, the stopper's.
+  std::unique_ptr<MpegAudioPlayer> player_;
+  Thread stopper_;
 };
 
 }  // namespace px

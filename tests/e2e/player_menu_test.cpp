@@ -1,6 +1,8 @@
 // The picture window's context menu: owner-drawn items with the program's colours.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "tests/e2e/harness.h"
 #include "tests/e2e/player_fixtures.h"
 
@@ -35,6 +37,19 @@ TEST(PlayerMenu, RightClickOpensTheOwnerDrawnMenu) {
   EXPECT_GT(CountNear(shot, px::Rgb{128, 0, 0}, 30), 10);
   // Items are as wide as their text counted in "A" widths plus 66.
   EXPECT_GT(mr.right - mr.left, 200);
+  PostMessageA(menu, WM_KEYDOWN, VK_ESCAPE, 0);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(menu) || !IsWindowVisible(menu); }, 5000));
+
+  // Opened from the keyboard (the message's point is -1, -1) the menu appears at the cursor.
+  const POINT cursor{area.left + 40, area.top + 30};
+  SetCursorPos(cursor.x, cursor.y);
+  PostMessageA(draw, WM_CONTEXTMENU, WPARAM(draw), LPARAM(-1));
+  menu = WaitForWindow(p.Id(), "#32768");
+  ASSERT_TRUE(menu);
+  Sleep(300);
+  mr = WindowRectOf(menu);
+  EXPECT_LE(std::abs(mr.left - cursor.x), 2) << mr.left << "," << mr.top;
+  EXPECT_LE(std::abs(mr.top - cursor.y), 2) << mr.left << "," << mr.top;
   PostMessageA(menu, WM_KEYDOWN, VK_ESCAPE, 0);
 }
 

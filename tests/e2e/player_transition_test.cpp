@@ -1,6 +1,8 @@
 // Transitions in a running player: what the window shows during and after a change.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/e2e/harness.h"
 #include "tests/e2e/player_fixtures.h"
 
@@ -22,14 +24,14 @@ struct Show {
 };
 
 // Two pictures of one size, changing on a click with the given effect at the slowest speed.
-void StartShow(Show& show, const std::string& name, int effect) {
+void StartShow(Show& show, const std::string& name, int effect, int width = 300, int height = 200) {
   auto options = SampleOptions();
   options.effects_on = true;
   options.effect_style = effect;
   options.effect_step = 1;
   std::vector<px::PackagePicture> pictures = {{"", 1, SolidJpeg(16, 16, kBackground)},
-                                              {"", 1, SolidJpeg(300, 200, kRed)},
-                                              {"", 1, SolidJpeg(300, 200, kGreen)}};
+                                              {"", 1, SolidJpeg(width, height, kRed)},
+                                              {"", 1, SolidJpeg(width, height, kGreen)}};
   ASSERT_TRUE(show.process.Start(WriteGazletQ3(name, options, pictures)));
   HWND frame = WaitForWindow(show.process.Id(), "MXS");
   ASSERT_TRUE(frame);
@@ -76,6 +78,35 @@ TEST(PlayerTransitions, EffectChosenFromTheMenuRunsNext) {
   EXPECT_TRUE(banded);
   EXPECT_FALSE(blended);
   EXPECT_TRUE(WaitUntil([&] { return Near(show.Centre(), kGreen, 8); }, 8000)) << Describe(show.Centre());
+}
+
+// The growing squares of "Window shade": while they grow, the rest of the picture still
+// shows the old one; no part of the window turns black.
+TEST(PlayerTransitions, WindowShadeNeverShowsBlack) {
+  Show show;
+  StartShow(show, "squares.exe", 9, 600, 400);
+  const int w = show.area.right - show.area.left, h = show.area.bottom - show.area.top;
+  const RECT picture{show.area.left + (w - 600) / 2, show.area.top + (h - 400) / 2, 0, 0};
+  const RECT shot_area{picture.left, picture.top, picture.left + 600, picture.top + 400};
+  PostMessageA(show.draw, WM_LBUTTONDOWN, 0, 0);
+  int changing = 0, worst = 0;
+  WaitUntil([&] {
+    px::Bitmap24 shot = CaptureScreen(shot_area);
+    int red = 0, green = 0, other = 0;
+    for (int y = 0; y < shot.Height(); y += 2)
+      for (int x = 0; x < shot.Width(); x += 2) {
+        const px::Rgb c = At(shot, x, y);
+        if (Near(c, kRed)) ++red;
+        else if (Near(c, kGreen)) ++green;
+        else if (!Near(c, kBackground)) ++other;
+      }
+    if (red > 0 && green > 0) ++changing;
+    worst = std::max(worst, other);
+    return red == 0 && green > 0;
+  }, 8000);
+  EXPECT_GT(changing, 0) << "no screenshot caught the change";
+  EXPECT_EQ(worst, 0) << "pixels neither old, new nor background";
+  EXPECT_TRUE(Near(show.Centre(), kGreen, 8)) << Describe(show.Centre());
 }
 
 }  // namespace

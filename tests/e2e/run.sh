@@ -50,9 +50,11 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   for arch in $archs; do
     echo "== end-to-end tests of the $arch programs"
     mkdir -p "$out/work/$arch"
+    start=$SECONDS
     timeout 1500 "$wine" "$tests" "--dist=$(winpath "$root/dist/$arch")" \
       "--probes=$(winpath "$root/build/$arch/tests/e2e/probes")" \
       "--work=$(winpath "$out/work/$arch")" "$@" || rc=1
+    echo "   ($((SECONDS - start)) s)"
   done
   wineserver -k >/dev/null 2>&1
   exit $rc

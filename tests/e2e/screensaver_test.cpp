@@ -7,14 +7,18 @@
 namespace e2e {
 namespace {
 
-std::string WriteSaver(const std::string& name, const std::vector<uint8_t>& mp3 = {}) {
+// A screensaver with its settings file: the package's background (not the desktop), own
+// picture size, a change every 5 s at the given transition step.
+std::string WriteSaver(const std::string& name, const std::vector<px::PackagePicture>& pictures = SamplePictures(),
+                       int effect_style = 1, int transition_step = 10) {
   auto options = SampleOptions();
   options.effects_on = true;
-  auto bytes = px::BuildMusicPackage(ReadFileBytes(DistPath("GazletS.scr")), options, SamplePictures(), mp3);
+  options.effect_style = effect_style;
+  auto bytes = px::BuildMusicPackage(ReadFileBytes(DistPath("GazletS.scr")), options, pictures, {});
   std::string path = WorkPath(name + ".scr");
   WriteFileBytes(path, bytes);
-  // Deterministic background (the package's, not the desktop), own picture size, 5 s.
-  std::string ini = "[Main]\r\nZoom=1\r\nUseDeskBK=0\r\nTxStep=10\r\nTimeStep=5\r\n";
+  std::string ini = "[Main]\r\nZoom=1\r\nUseDeskBK=0\r\nTxStep=" + std::to_string(transition_step) +
+                    "\r\nTimeStep=5\r\n";
   WriteFileBytes(WorkPath(name + ".ini"), std::vector<uint8_t>(ini.begin(), ini.end()));
   return path;
 }
@@ -64,6 +68,34 @@ TEST(Screensaver, OnlyASecondMouseMoveEnds) {
   DWORD code = 99;
   ASSERT_TRUE(p.WaitExit(1000, &code));
   EXPECT_EQ(code, 0u);
+}
+
+// A change slower than the interval: the tick that falls due while it runs is dropped, so
+// the next change waits for the tick after it. Effect 24 at step 1 on pictures 4000 rows
+// high takes about 6 s (a wait of 1.56 ms per row), longer than the 5 s interval.
+TEST(Screensaver, ATickDueDuringAChangeIsDropped) {
+  const px::Rgb kBlue{220, 40, 40};
+  std::string path = WriteSaver("slow", {{"", 1, SolidJpeg(16, 16, kBackground)},
+                                         {"", 1, SolidJpeg(64, 4000, kRed)},
+                                         {"", 1, SolidJpeg(64, 4000, kGreen)},
+                                         {"", 1, SolidJpeg(64, 4000, kBlue)}},
+                                24, 1);
+  Process p;
+  ASSERT_TRUE(p.Start(path, "/S"));
+  HWND window = WaitForWindow(p.Id(), "MXS");
+  ASSERT_TRUE(window);
+  const int cx = GetSystemMetrics(SM_CXSCREEN) / 2, cy = GetSystemMetrics(SM_CYSCREEN) / 2;
+  auto centre = [&] { return At(CaptureScreen(RECT{cx, cy, cx + 1, cy + 1}), 0, 0); };
+  ASSERT_TRUE(WaitUntil([&] { return Near(centre(), kRed); }, 10000)) << Describe(centre());
+  // The first slow change starts on the tick at 5 s and reaches the centre half-way.
+  ASSERT_TRUE(WaitUntil([&] { return Near(centre(), kGreen); }, 15000)) << Describe(centre());
+  const DWORD green_at = GetTickCount();
+  // It ends at about 11 s; the tick at 10 s is dropped, the next change starts at 15 s.
+  ASSERT_TRUE(WaitUntil([&] { return Near(centre(), kBlue); }, 20000)) << Describe(centre());
+  const DWORD blue_after = GetTickCount() - green_at;
+  EXPECT_GE(blue_after, 8000u) << "the next change started on the tick due during the last one";
+  PostMessageA(window, WM_KEYDOWN, 'K', 0);
+  EXPECT_TRUE(p.WaitExit(8000));
 }
 
 TEST(Screensaver, PreviewAndPasswordModesEndAtOnce) {

@@ -1,5 +1,7 @@
 #include "player/core/thumbs/thumbnail_block.h"
 
+#include <algorithm>
+
 #include "imaging/jpeg_codec.h"
 
 namespace px {
@@ -38,7 +40,9 @@ ThumbnailLoadResult ThumbnailBlock::Parse(std::vector<uint8_t> bytes, const Thum
   }
   block->bytes_ = std::move(bytes);
   block->entries_ = std::move(entries);
-  block->box_width_ = header.box_width;
+  // Held to a range where the cell rectangles' arithmetic cannot overflow; a negative width
+  // hits nothing either way.
+  block->box_width_ = std::clamp<int32_t>(header.box_width, 0, kMaxThumbnailBoxWidth);
   return result;
 }
 

@@ -29,6 +29,9 @@ struct ThumbnailLoadResult {
 
 std::string DescribeThumbnailError(const ThumbnailLoadResult& result);
 
+// Box widths in the header above this are taken as this.
+constexpr int kMaxThumbnailBoxWidth = 65535;
+
 class ThumbnailBlock {
  public:
   // Takes the block's bytes and its header; on failure *block is left as it was.
@@ -36,6 +39,7 @@ class ThumbnailBlock {
                                    ThumbnailBlock* block);
 
   int Count() const { return int(entries_.size()); }
+  // The header's box width, within 0 .. kMaxThumbnailBoxWidth.
   int BoxWidth() const { return box_width_; }
   // The JPEG bytes of thumbnail j (from 0); j must be below Count().
   const uint8_t* Data(int j) const { return bytes_.data() + entries_[size_t(j)].offset; }

@@ -25,10 +25,10 @@ bool ComposeFrames(const TransitionScene& scene, const Bitmap24& old_picture, Co
     return false;
   }
   out->new_frame = out->old_frame;
-  // Where the window puts a centred picture, relative to the frames. Both divisions truncate
-  // like the window's own placement, so this can differ by one from (w - width) / 2.
+  // Each picture centred in its frame, truncating. Where both (cw - w) and (w - width) are
+  // odd this is one pixel left of (or above) where the window centres it alone.
   auto at = [&](const Bitmap24& p, Bitmap24& frame) {
-    if (!p.Empty()) frame.Blit((cw - p.Width()) / 2 - out->place.x, (ch - p.Height()) / 2 - out->place.y, p);
+    if (!p.Empty()) frame.Blit((w - p.Width()) / 2, (h - p.Height()) / 2, p);
   };
   at(old_picture, out->old_frame);
   at(fresh, out->new_frame);

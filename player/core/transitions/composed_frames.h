@@ -13,8 +13,7 @@ namespace px {
 Bitmap24 BackgroundFrame(int w, int h, const Bitmap24* tile, int x, int y);
 
 // The old and the new picture over the background in two frames of the larger width and the
-// larger height, centred in the client area at `place`. Each picture sits in its frame where
-// the window shows it centred, so that neither moves when the effect starts or ends.
+// larger height, centred in the client area at `place`, each picture centred in its frame.
 struct ComposedFrames {
   Rect place;        // the frames' position and size in the client area
   Bitmap24 old_frame;

@@ -53,6 +53,7 @@ class ChangedAreas {
 void RunTransitionPlan(const TransitionPlan& plan, TransitionSurface& surface, TransitionClock& clock,
                        const std::function<bool()>& abort) {
   const PixelView canvas = surface.Canvas();
+  surface.LoadShown();
   ChangedAreas changed;
   const int64_t start = clock.NowNanoseconds();
   int64_t due = start;

@@ -14,6 +14,10 @@ class TransitionSurface {
   virtual ~TransitionSurface() = default;
   // The canvas the operations draw on: the plan's canvas size, client coordinates.
   virtual PixelView Canvas() = 0;
+  // Fills the canvas with what the window shows now. The runner calls it before the first
+  // operation: changed parts are joined before they are shown, so a shown rectangle can
+  // hold pixels no operation has drawn, and those must keep what the window showed.
+  virtual void LoadShown() = 0;
   // Makes a part of the canvas visible (the window executor copies it to the window).
   virtual void Show(const Rect& area) = 0;
 };
@@ -29,7 +33,7 @@ class TransitionClock {
 // While drawing lags behind the waits, changes are still shown at least this often.
 constexpr int64_t kLaggingShowIntervalNanoseconds = 10'000'000;
 
-// Runs the plan. Each wait ends at a due time counted from the start of the plan, so drawing
+// Runs the plan on a canvas loaded with what the window shows. Each wait ends at a due time counted from the start of the plan, so drawing
 // time is taken out of the waits and a transition lasts its wait budget whenever drawing
 // keeps up. What was drawn is shown at the end of each frame and before each wait. `abort` is
 // asked before each operation of the plan's loop; once it answers true the rest of the loop

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "player/core/commands/player_commands.h"
+#include "player/core/menus/context_menu_point.h"
 #include "player/styles/shared/player_app.h"
 #include "player/styles/shared/player_resources.h"
 #include "win/dib_draw.h"
@@ -159,8 +160,11 @@ LRESULT CALLBACK PictureWndProc(HWND window, UINT message, WPARAM wparam, LPARAM
       return 0;
     case WM_CONTEXTMENU:
       if (App().menu_shown) {
-        TrackPopupMenu(App().menu_shown, TPM_VERTICAL, GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam), 0, window,
-                       nullptr);
+        POINT cursor{};
+        GetCursorPos(&cursor);
+        const ScreenPoint at =
+            ContextMenuPoint(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam), ScreenPoint{int(cursor.x), int(cursor.y)});
+        TrackPopupMenu(App().menu_shown, TPM_VERTICAL, at.x, at.y, 0, window, nullptr);
       }
       return 0;
     case WM_MEASUREITEM:

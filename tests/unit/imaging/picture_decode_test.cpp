@@ -5,6 +5,9 @@
 #include "fixture_files.h"
 #include "imaging/picture_files.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace px {
 namespace {
 
@@ -98,6 +101,64 @@ TEST(PictureDecodeGrey, GreyJpegComesOutGrey) {
       const Rgb c = picture.Pixel(x, y);
       ASSERT_TRUE(c.r == c.g && c.g == c.b) << x << "," << y;
     }
+}
+
+// The bytes every file of a kind holds before its pixels: its fixed header (and the fixed
+// tables that follow it).
+size_t HeaderBytesOf(const std::string& file) {
+  const std::string ext = UpperExtension(file);
+  struct Row {
+    const char* ext;
+    size_t bytes;
+  } const rows[] = {
+      {".BMP", 26},  {".GIF", 13},  {".PNG", 33},  {".TIF", 8},   {".EPS", 30},  {".JPG", 20},
+      {".PCD", 0x808}, {".PSP", 36}, {".PSD", 26}, {".RLA", 740}, {".CUT", 6},   {".PPM", 6},
+      {".PGM", 6},   {".PBM", 6},   {".PCX", 128}, {".DCX", 12},  {".TGA", 18},  {".CEL", 800},
+      {".SGI", 512},
+  };
+  for (const Row& r : rows)
+    if (ext == r.ext) return r.bytes;
+  ADD_FAILURE() << "no header size for " << file;
+  return 0;
+}
+
+// Every format cut inside its header is refused with a reason; cut anywhere later it is
+// refused or read, never read past its end (AddressSanitizer watches).
+TEST(TruncatedFiles, EveryFormatRefusesACutHeaderAndSurvivesAnyCut) {
+  const std::vector<uint8_t> palette = test::ReadFixture("halo.pal");
+  for (const DecodeCase& c : kCases) {
+    const std::vector<uint8_t> whole = test::ReadFixture(c.file);
+    const PictureFormat format = FormatForExtension(UpperExtension(c.file));
+    const size_t header = std::min(HeaderBytesOf(c.file), whole.size());
+    const size_t stride = std::max<size_t>(1, whole.size() / 64);
+    for (size_t n = 0; n < whole.size(); n += n < header ? 1 : stride) {
+      // A copy of exactly n bytes, so that a read past the cut is a read past the block.
+      std::vector<uint8_t> cut(whole.begin(), whole.begin() + ptrdiff_t(n));
+      Bitmap24 picture;
+      const LoadResult r = DecodePictureBytes(format, cut.data(), cut.size(), palette.data(), palette.size(), &picture);
+      if (n < header) {
+        ASSERT_NE(r.status, LoadStatus::kLoaded) << c.file << " cut at " << n;
+        EXPECT_FALSE(r.detail.empty() && r.message.empty()) << c.file << " cut at " << n;
+      } else if (r.status == LoadStatus::kLoaded) {
+        ASSERT_FALSE(picture.Empty()) << c.file << " cut at " << n;
+      }
+    }
+  }
+}
+
+// A Targa file whose ID field runs past the end: 18 header bytes announcing 255 bytes of ID,
+// a 1 x 1 true-colour picture of 24 bits, and 10 bytes more.
+TEST(TruncatedFiles, TargaIdFieldPastTheEnd) {
+  std::vector<uint8_t> bytes(28, 0);
+  bytes[0] = 255;  // ID length
+  bytes[2] = 2;    // true colour
+  bytes[12] = 1;   // width
+  bytes[14] = 1;   // height
+  bytes[16] = 24;  // bits
+  Bitmap24 picture;
+  const LoadResult r = DecodePictureBytes(PictureFormat::kTarga, bytes.data(), bytes.size(), nullptr, 0, &picture);
+  EXPECT_EQ(r.status, LoadStatus::kFailed);
+  EXPECT_EQ(r.detail, "The Targa file is truncated.");
 }
 
 }  // namespace

@@ -34,7 +34,17 @@ INSTANTIATE_TEST_SUITE_P(
                       PlacementCase{4, {900, 0, 900, 0}, true, {900, 0, -776, 768}},  // passed on unchanged
                       PlacementCase{5, {0, 0, 641, 481}, true, {191, 143, 641, 481}},
                       PlacementCase{5, {0, 0, 1200, 900}, true, {-88, -66, 1200, 900}},
-                      PlacementCase{77, {}, false, {5, 5, 1014, 728}}));
+                      PlacementCase{77, {}, false, {5, 5, 1014, 728}},
+                      // Values from a damaged file are held to the placement limit.
+                      PlacementCase{4, {INT32_MIN, INT32_MAX, INT32_MAX, INT32_MIN}, true,
+                                    {-kPlacementLimit, kPlacementLimit, 1024, 768}},
+                      PlacementCase{4, {0, 0, INT32_MAX, INT32_MAX}, true,
+                                    {0, 0, 1024 - kPlacementLimit, 768 - kPlacementLimit}},
+                      PlacementCase{5, {0, 0, INT32_MIN, INT32_MAX}, true,
+                                    {(1024 + kPlacementLimit) / 2, (768 - kPlacementLimit) / 2, -kPlacementLimit,
+                                     kPlacementLimit}},
+                      PlacementCase{2, {INT32_MAX, 0, INT32_MAX, 1}, true,
+                                    {kPlacementLimit, 0, kPlacementLimit, 1}}));
 
 // A taskbar docked at the top or a side must not give a frame of no height.
 TEST(FramePlacement, TaskbarAtTheTopUsesTheWorkArea) {

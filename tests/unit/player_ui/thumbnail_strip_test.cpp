@@ -183,5 +183,21 @@ TEST(ThumbnailBlock, AnUndecodableThumbnailOnlyFailsItsOwnDecode) {
   EXPECT_TRUE(image.Empty());
 }
 
+// The box width comes from the file and feeds the cell rectangles' sums.
+TEST(ThumbnailBlock, BoxWidthIsHeldToASaneRange) {
+  struct Case {
+    int32_t stored, kept;
+  } cases[] = {{80, 80}, {0, 0}, {-7, 0}, {INT32_MIN, 0}, {INT32_MAX, kMaxThumbnailBoxWidth}};
+  for (const Case& c : cases) {
+    ThumbnailHeader header = HeaderFor(0, 0);
+    header.box_width = c.stored;
+    ThumbnailBlock block;
+    ASSERT_TRUE(ThumbnailBlock::Parse({}, header, &block).ok());
+    EXPECT_EQ(block.BoxWidth(), c.kept) << c.stored;
+    // The widest box reaches past every cell of the strip.
+    EXPECT_EQ(ThumbnailCellAt(1700, 50, block.BoxWidth()), c.kept > 1700 - 1510 ? 15 : -1) << c.stored;
+  }
+}
+
 }  // namespace
 }  // namespace px

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "player/core/transitions/composed_frames.h"
 #include "player/core/transitions/effect_patterns.h"
 #include "transition_test_support.h"
 
@@ -133,6 +134,26 @@ TEST(Patterns, ViewerPacesTheVerticalSoftCurtains) {
     TransitionPlan slow = p.Plan(effect, 3, viewer);
     EXPECT_EQ(slow.WaitBudgetNanoseconds(), int64_t(steps * 52 * 30001) * kWaitRoundNanoseconds);
   }
+}
+
+// The pictures sit centred in their frames, truncating, also where both (client - frame) and
+// (frame - picture) are odd: frame 45 wide at x 7 in a 60-wide window, the 38-wide new
+// picture at 3 in its frame (the window alone would centre it at 11, not 10).
+TEST(ComposedFrames, PicturesSitCentredInTheirFrames) {
+  Window win{60, 50, 60, 50, PlainPicture(1, 1, Rgb{7, 7, 7})};
+  const Bitmap24 old_picture = PlainPicture(45, 31, kOld), new_picture = PlainPicture(38, 40, kNew);
+  ComposedFrames frames;
+  ASSERT_TRUE(ComposeFrames(win.Scene(new_picture, 1), old_picture, &frames));
+  EXPECT_TRUE(frames.place == (Rect{7, 5, 45, 40}));
+  EXPECT_EQ(frames.new_frame.Pixel(2, 20), (Rgb{7, 7, 7}));
+  EXPECT_EQ(frames.new_frame.Pixel(3, 20), kNew);
+  EXPECT_EQ(frames.new_frame.Pixel(40, 20), kNew);
+  EXPECT_EQ(frames.new_frame.Pixel(41, 20), (Rgb{7, 7, 7}));
+  // The old picture, 31 high in a 40-high frame: rows 4 .. 34.
+  EXPECT_EQ(frames.old_frame.Pixel(20, 3), (Rgb{7, 7, 7}));
+  EXPECT_EQ(frames.old_frame.Pixel(20, 4), kOld);
+  EXPECT_EQ(frames.old_frame.Pixel(20, 34), kOld);
+  EXPECT_EQ(frames.old_frame.Pixel(20, 35), (Rgb{7, 7, 7}));
 }
 
 }  // namespace

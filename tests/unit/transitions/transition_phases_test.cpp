@@ -64,6 +64,18 @@ class EveryEffect : public ::testing::TestWithParam<Case> {
     return ClipRect(Rect{(win_.client_w - w) / 2, (win_.client_h - h) / 2, w, h}, win_.client_w, win_.client_h);
   }
 
+  // What the window shows once the in-phase has ended: the effects that compose two frames
+  // leave the new picture centred in its frame, which can sit one pixel left of or above
+  // where the window centres it alone.
+  Bitmap24 FinalScreen(int effect) const {
+    if (effect != 2 && !EffectTakesSnapshot(effect)) return win_.Screen(&new_);
+    const int w = std::max(old_.Width(), new_.Width()), h = std::max(old_.Height(), new_.Height());
+    Bitmap24 screen = win_.Screen(nullptr);
+    screen.Blit((win_.client_w - w) / 2 + (w - new_.Width()) / 2, (win_.client_h - h) / 2 + (h - new_.Height()) / 2,
+                new_);
+    return screen;
+  }
+
   Window win_;
   Bitmap24 old_, new_;
 };
@@ -84,7 +96,7 @@ TEST_P(EveryEffect, EndsWithTheNewPictureAndStaysInside) {
   TransitionPlan in = PlanInPhase(c.effect, win_.Scene(new_, c.speed, snapshot));
   const Rect frame = Frame();
   EXPECT_EQ(ApplyChecked(in, canvas, EffectTakesSnapshot(c.effect) ? &frame : nullptr), "");
-  EXPECT_TRUE(canvas == win_.Screen(&new_));
+  EXPECT_TRUE(canvas == FinalScreen(c.effect));
   EXPECT_GT(in.ops.size(), 2u) << "no transition drawn";
 }
 
@@ -100,7 +112,7 @@ TEST_P(EveryEffect, CutShortStillEndsWithTheNewPicture) {
   ASSERT_LT(in.loop.end, in.ops.size());
   ApplyChecked(in, canvas, nullptr, 0, in.loop.begin + (in.loop.end - in.loop.begin) / 3);
   ApplyChecked(in, canvas, nullptr, in.loop.end);
-  EXPECT_TRUE(canvas == win_.Screen(&new_));
+  EXPECT_TRUE(canvas == FinalScreen(c.effect));
 }
 
 INSTANTIATE_TEST_SUITE_P(Transitions, EveryEffect, ::testing::ValuesIn(AllCases()), CaseName);

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <sstream>
+
 #include "player/core/transitions/effect_patterns.h"
+#include "player/core/transitions/effect_selection.h"
 #include "player/core/transitions/transition_phases.h"
 #include "player/core/transitions/transition_runner.h"
 #include "transition_test_support.h"
@@ -9,18 +14,23 @@ namespace px {
 namespace {
 
 using testing::NoisePicture;
+using testing::PlainPicture;
 using testing::Window;
 
 // A window whose visible pixels change only through Show, and a clock that jumps to each due
-// time; `draw_cost` nanoseconds pass with every look at the clock.
+// time; `draw_cost` nanoseconds pass with every look at the clock. The canvas starts black,
+// as the window executor's new DIB section does.
 class FakeWindow : public TransitionSurface, public TransitionClock {
  public:
-  FakeWindow(const Bitmap24& initial, int64_t draw_cost) : canvas_(initial), visible_(initial), cost_(draw_cost) {}
+  FakeWindow(const Bitmap24& initial, int64_t draw_cost)
+      : canvas_(initial.Width(), initial.Height()), visible_(initial), cost_(draw_cost) {}
 
   PixelView Canvas() override { return ViewOf(canvas_); }
+  void LoadShown() override { canvas_ = visible_; }
   void Show(const Rect& area) override {
     ++shows;
     visible_.Blit(area.x, area.y, canvas_, area);
+    if (on_show) on_show(visible_, area);
   }
   int64_t NowNanoseconds() override { return now += cost_; }
   void WaitUntil(int64_t due) override {
@@ -31,6 +41,7 @@ class FakeWindow : public TransitionSurface, public TransitionClock {
   }
 
   const Bitmap24& Visible() const { return visible_; }
+  std::function<void(const Bitmap24& visible, const Rect& area)> on_show;
   int64_t now = 0;
   int shows = 0, waits = 0, stale_waits = 0;
 
@@ -105,6 +116,75 @@ TEST(RunTransitionPlan, AbortSkipsTheLoopAndKeepsTheClosingFrame) {
   EXPECT_EQ(asked, 11);
   EXPECT_LT(window.waits, 10);
   EXPECT_TRUE(window.Visible() == s.win.Screen(&s.new_picture));
+}
+
+// Plain old and new pictures over a two-colour background, every channel of every colour at
+// 40 or more: a pixel that no operation drew (the canvas's black) cannot pass for any of them.
+const Rgb kOldColour{230, 40, 40};
+const Rgb kNewColour{40, 230, 40};
+const Rgb kTileColours[] = {{128, 128, 150}, {96, 96, 110}};
+
+// A shown pixel is one of the pictures or the background, or a blend of two of them.
+bool IsMixOfKnownColours(Rgb p) {
+  const Rgb known[] = {kOldColour, kNewColour, kTileColours[0], kTileColours[1]};
+  auto within = [](uint8_t v, uint8_t a, uint8_t b) { return std::min(a, b) <= v && v <= std::max(a, b); };
+  for (const Rgb& a : known)
+    for (const Rgb& b : known)
+      if (within(p.r, a.r, b.r) && within(p.g, a.g, b.g) && within(p.b, a.b, b.b)) return true;
+  return false;
+}
+
+struct FrameSize {
+  int client_w, client_h, old_w, old_h, new_w, new_h;
+};
+
+// Equal pictures filling the window (the reported 200 x 100 case), a new picture smaller
+// than the old one, a larger one, and odd sizes that place the frames off-centre.
+const FrameSize kFrameSizes[] = {
+    {200, 100, 200, 100, 200, 100},
+    {90, 70, 70, 56, 40, 30},
+    {90, 70, 40, 30, 70, 56},
+    {61, 47, 45, 31, 38, 44},
+};
+
+// What the window shows during the whole change, frame by frame: every effect, at several
+// speeds and frame sizes, in both phases, run as the window executor runs it.
+TEST(RunTransitionPlan, EveryFrameShowsOnlyTheOldPictureTheNewPictureOrTheBackground) {
+  for (const FrameSize& size : kFrameSizes) {
+    Bitmap24 tile(2, 2);
+    tile.Fill(kTileColours[0]);
+    tile.SetPixel(1, 0, kTileColours[1]);
+    tile.SetPixel(0, 1, kTileColours[1]);
+    Window win{size.client_w, size.client_h, size.client_w + 20, size.client_h + 10, tile};
+    const Bitmap24 old_picture = PlainPicture(size.old_w, size.old_h, kOldColour);
+    const Bitmap24 new_picture = PlainPicture(size.new_w, size.new_h, kNewColour);
+    for (int effect = kFirstEffect; effect <= kLastEffect; ++effect) {
+      for (int speed : {1, 3, 5, 10}) {
+        std::ostringstream where;
+        where << "effect " << effect << " speed " << speed << " client " << size.client_w << "x" << size.client_h;
+        int bad_frames = 0;
+        std::string first_bad;
+        auto check = [&](const Bitmap24& visible, const Rect& area) {
+          const Rect r = ClipRect(area, visible.Width(), visible.Height());
+          for (int y = r.y; y < r.Bottom(); ++y)
+            for (int x = r.x; x < r.Right(); ++x)
+              if (!IsMixOfKnownColours(visible.Pixel(x, y))) {
+                if (bad_frames++ == 0) first_bad = "pixel " + std::to_string(x) + "," + std::to_string(y);
+                return;
+              }
+        };
+        FakeWindow out(win.Screen(&old_picture), 0);
+        out.on_show = check;
+        RunTransitionPlan(PlanOutPhase(effect, win.Scene(old_picture, speed)), out, out);
+        const Bitmap24* snapshot = EffectTakesSnapshot(effect) ? &old_picture : nullptr;
+        FakeWindow in(out.Visible(), 0);
+        in.on_show = check;
+        RunTransitionPlan(PlanInPhase(effect, win.Scene(new_picture, speed, snapshot)), in, in);
+        EXPECT_EQ(bad_frames, 0) << where.str() << ": first at " << first_bad;
+        EXPECT_EQ(in.Visible().Pixel(size.client_w / 2, size.client_h / 2), kNewColour) << where.str();
+      }
+    }
+  }
 }
 
 }  // namespace

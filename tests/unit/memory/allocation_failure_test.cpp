@@ -1,0 +1,151 @@
+// Allocation failure wherever a reader runs: with single allocations above a ceiling
+// failing, as a large file does in a 32-bit program, every reading path refuses the picture
+// instead of ending the program.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+
+#include "common/byte_source.h"
+#include "common/package_writer.h"
+#include "imaging/jpeg_codec.h"
+#include "imaging/picture_conversion.h"
+#include "imaging/picture_files.h"
+#include "player/core/slide_source.h"
+
+namespace {
+std::atomic<size_t> g_allocation_ceiling{SIZE_MAX};
+}  // namespace
+
+void* operator new(size_t n) {
+  if (n > g_allocation_ceiling.load()) throw std::bad_alloc();
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](size_t n) { return operator new(n); }
+void* operator new(size_t n, const std::nothrow_t&) noexcept {
+  return n > g_allocation_ceiling.load() ? nullptr : std::malloc(n ? n : 1);
+}
+void* operator new[](size_t n, const std::nothrow_t& tag) noexcept { return operator new(n, tag); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
+void operator delete[](void* p, size_t) noexcept { std::free(p); }
+
+namespace px {
+namespace {
+
+// Single allocations above `bytes` fail while it lives.
+class AllocationCeiling {
+ public:
+  explicit AllocationCeiling(size_t bytes) { g_allocation_ceiling = bytes; }
+  ~AllocationCeiling() { g_allocation_ceiling = SIZE_MAX; }
+  AllocationCeiling(const AllocationCeiling&) = delete;
+  AllocationCeiling& operator=(const AllocationCeiling&) = delete;
+};
+
+constexpr size_t kCeiling = 1 << 20;
+
+std::string TempPath(const std::string& name) { return ::testing::TempDir() + "memory_" + name; }
+
+// A 2 MB file: reading it whole needs more than the ceiling.
+std::string LargeFile(const std::string& name) {
+  std::vector<uint8_t> bytes(2 << 20, 0);
+  bytes[0] = 'B';
+  bytes[1] = 'M';
+  const std::string path = TempPath(name);
+  EXPECT_TRUE(WriteWholeFile(path, bytes));
+  return path;
+}
+
+TEST(AllocationFailure, PictureFilesAreRefused) {
+  for (const char* name : {"large.bmp", "large.tga", "large.psd"}) {
+    const std::string path = LargeFile(name);
+    Bitmap24 picture;
+    LoadResult r;
+    {
+      AllocationCeiling ceiling(kCeiling);
+      r = LoadPictureFile(path, &picture);
+    }
+    EXPECT_EQ(r.status, LoadStatus::kFailed) << name;
+    EXPECT_STREQ(r.detail.c_str(), kNotEnoughMemory) << name;
+    EXPECT_TRUE(picture.Empty()) << name;
+  }
+}
+
+// The decode itself runs out: the Photo CD fixture is read (786,432 bytes) but its
+// 768 x 512 picture does not fit under the ceiling.
+TEST(AllocationFailure, DecodingIsRefused) {
+  const std::string path = std::string(PX_IMAGING_FIXTURES) + "/photo.pcd";
+  Bitmap24 picture;
+  LoadResult r;
+  {
+    AllocationCeiling ceiling(kCeiling);
+    r = LoadPictureFile(path, &picture);
+  }
+  EXPECT_EQ(r.status, LoadStatus::kFailed);
+  EXPECT_FALSE(r.detail.empty());
+}
+
+TEST(AllocationFailure, ConversionForAPackageIsRefused) {
+  const std::string path = LargeFile("convert.tga");
+  std::vector<uint8_t> jpeg;
+  std::string error;
+  bool converted = true;
+  {
+    AllocationCeiling ceiling(kCeiling);
+    converted = ConvertPictureFileToJpeg(path, &jpeg, &error);
+  }
+  EXPECT_FALSE(converted);
+  EXPECT_EQ(error, kNotEnoughMemory);
+}
+
+// A package picture too large for memory is skipped like a damaged one.
+TEST(AllocationFailure, PackagePicturesAreRefused) {
+  Bitmap24 big(1000, 600);
+  std::vector<uint8_t> jpeg;
+  ASSERT_TRUE(EncodeJpeg(big, 90, &jpeg, nullptr));
+  std::vector<PackagePicture> pictures = {{"", 1, jpeg}, {"big", 1, jpeg}};
+  auto bytes = BuildExePackage(std::vector<uint8_t>(100, 0), PackageLayout::kOptionsLast, PackageOptions{}, pictures, {});
+  SlideSource source;
+  ASSERT_EQ(source.Open(std::make_unique<MemoryByteSource>(bytes), PackageLayout::kOptionsLast), PackageError::kNone);
+  PictureEntry entry;
+  Bitmap24 picture;
+  std::string error;
+  bool loaded = true;
+  {
+    AllocationCeiling ceiling(kCeiling);
+    loaded = source.LoadEntry(1, &entry, &picture, &error);
+  }
+  EXPECT_FALSE(loaded);
+  EXPECT_FALSE(error.empty());
+  EXPECT_TRUE(picture.Empty());
+}
+
+// Over the size limit a file is refused before anything of it is read.
+TEST(PictureFileSize, FilesOverTheLimitAreRefusedUnread) {
+  const std::string path = TempPath("huge.tga");
+  WriteWholeFile(path, {});
+  std::filesystem::resize_file(path, kMaxPictureFileBytes + 1);  // sparse: costs no disk
+  Bitmap24 picture;
+  LoadResult r;
+  {
+    AllocationCeiling ceiling(kCeiling);  // reading it would need far more
+    r = LoadPictureFile(path, &picture);
+  }
+  EXPECT_EQ(r.status, LoadStatus::kFailed);
+  EXPECT_EQ(r.detail, "The file is too large to be read as a picture.");
+  std::vector<uint8_t> jpeg;
+  std::string error;
+  EXPECT_FALSE(ConvertPictureFileToJpeg(path, &jpeg, &error));
+  EXPECT_EQ(error, "The file is too large to be read as a picture.");
+  std::filesystem::remove(path);
+}
+
+}  // namespace
+}  // namespace px

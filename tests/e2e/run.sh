@@ -44,7 +44,7 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     # A crashing program leaves its backtrace in the log and ends, instead of waiting
     # behind the crash dialog of the debugger.
     "$wine" reg add "HKCU\\Software\\Wine\\WineDbg" /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
-    wineserver -w
+    /usr/lib/wine/wineserver -w
   fi
   rc=0
   for arch in $archs; do
@@ -56,6 +56,6 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
       "--work=$(winpath "$out/work/$arch")" "$@" || rc=1
     echo "   ($((SECONDS - start)) s)"
   done
-  wineserver -k >/dev/null 2>&1
+  /usr/lib/wine/wineserver -k >/dev/null 2>&1
   exit $rc
 ' run "$wine" "$tests" "$root" "$out" "$archs" "$@"

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Runs the end-to-end tests once for each architecture's programs: dist/x86_64 under wine64
-# and dist/i686 under wine32 through qemu-i386 (this kernel cannot execute 32-bit code). The
-# architectures run side by side, each with a wine prefix, a HOME (sound configuration) and
-# a virtual X server of its own, so that their windows, registry and sound never meet.
-# PIXOLUNE_E2E_ARCHS chooses the architectures (default "x86_64 i686"); extra arguments go
-# to the test program.
+# and dist/i686 under wine32 through qemu-i386 (this kernel cannot execute 32-bit code). Each
+# architecture's tests are split into shards; all shards run side by side, each with a wine
+# prefix, a HOME (sound configuration) and a virtual X server of its own, so that their
+# windows, registry and sound never meet. PIXOLUNE_E2E_ARCHS chooses the architectures
+# (default "x86_64 i686"), PIXOLUNE_E2E_SHARDS the shards per architecture (default 2);
+# extra arguments go to the test program.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 out="$root/build/e2e"
 archs=${PIXOLUNE_E2E_ARCHS:-x86_64 i686}
+shards=${PIXOLUNE_E2E_SHARDS:-2}
 mkdir -p "$out/loader"
 rm -rf "$out/work"
 
@@ -28,18 +30,19 @@ export WINELOADER="$out/loader/wine64"
 tests="$root/build/e2e-runner/tests/e2e/e2e_tests.exe"
 [ -f "$tests" ] || { echo "e2e: $tests is missing (run scripts/build.sh)"; exit 1; }
 
-run_arch() {  # arch, test program arguments...
-  local arch=$1; shift
-  export WINEPREFIX="$out/prefix-$arch" HOME="$out/home-$arch"
+run_shard() {  # arch, shard, test program arguments...
+  local arch=$1 shard=$2; shift 2
+  export WINEPREFIX="$out/prefix-$arch-$shard" HOME="$out/home-$arch-$shard"
+  export GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$shard
   # Wine hides HOME from Windows programs; tests that write ~/.asoundrc (sound device) read this.
   export PIXOLUNE_E2E_HOME="$HOME"
-  mkdir -p "$HOME" "$out/work/$arch"
+  mkdir -p "$HOME" "$out/work/$arch-$shard"
   # A prefix made without the 32-bit side of wine runs 32-bit programs that draw nothing.
   if [ -f "$WINEPREFIX/system.reg" ] && [ ! -d "$WINEPREFIX/drive_c/windows/syswow64" ]; then
     rm -rf "$WINEPREFIX"
   fi
   xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-    wine=$1 tests=$2 root=$3 out=$4 arch=$5; shift 5
+    wine=$1 tests=$2 root=$3 out=$4 arch=$5 shard=$6; shift 6
     winpath() { local p=${1//\//\\}; echo "Z:$p"; }
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
       "$wine" wineboot -i >/dev/null 2>&1
@@ -51,25 +54,29 @@ run_arch() {  # arch, test program arguments...
     start=$SECONDS
     timeout 1500 "$wine" "$tests" "--dist=$(winpath "$root/dist/$arch")" \
       "--probes=$(winpath "$root/build/$arch/tests/e2e/probes")" \
-      "--work=$(winpath "$out/work/$arch")" "$@"
+      "--work=$(winpath "$out/work/$arch-$shard")" "$@"
     rc=$?
     echo "   ($((SECONDS - start)) s)"
     /usr/lib/wine/wineserver -k >/dev/null 2>&1
     exit $rc
-  ' run "$WINELOADER" "$tests" "$root" "$out" "$arch" "$@"
+  ' run "$WINELOADER" "$tests" "$root" "$out" "$arch" "$shard" "$@"
 }
 
 pids=()
 for arch in $archs; do
-  run_arch "$arch" "$@" > "$out/$arch.log" 2>&1 &
-  pids+=($!)
+  for ((shard = 0; shard < shards; shard++)); do
+    run_shard "$arch" "$shard" "$@" > "$out/$arch-$shard.log" 2>&1 &
+    pids+=($!)
+  done
 done
 rc=0
 i=0
 for arch in $archs; do
-  wait "${pids[$i]}" || rc=1
-  echo "== end-to-end tests of the $arch programs"
-  cat "$out/$arch.log"
-  i=$((i + 1))
+  for ((shard = 0; shard < shards; shard++)); do
+    wait "${pids[$i]}" || rc=1
+    echo "== end-to-end tests of the $arch programs, part $((shard + 1)) of $shards"
+    cat "$out/$arch-$shard.log"
+    i=$((i + 1))
+  done
 done
 exit $rc

@@ -1,5 +1,7 @@
 #include "common/package_file.h"
 
+#include "common/old_package.h"
+
 namespace px {
 
 const char* DescribePackageError(PackageError error) {
@@ -103,8 +105,16 @@ PackageError ReadPictureEntry(ByteSource& file, const LocatedPackage& package, i
                               PictureEntry* entry) {
   if (index < 0 || index >= package.count) return PackageError::kBadEntry;
   std::vector<uint8_t> buf;
-  if (!file.ReadVector(package.EntryOffset(index), PictureEntry::kSize, &buf))
+  if (!file.ReadVector(package.EntryOffset(index), size_t(package.entry_size), &buf))
     return PackageError::kBadEntry;
+  if (package.older) {
+    OldPictureEntry old = OldPictureEntry::Parse(buf.data());
+    *entry = PictureEntry{};
+    entry->commentary = old.commentary;
+    entry->data_offset = old.data_offset;
+    entry->data_size = old.data_size;
+    return PackageError::kNone;
+  }
   *entry = PictureEntry::Parse(buf.data());
   return PackageError::kNone;
 }

@@ -45,13 +45,18 @@ struct LocatedPackage {
   int32_t thumbnail_count = 0;
   bool has_music = false;
   ByteRange music;       // the MP3 bytes when has_music
+  // The older ".qpu" layout keeps its records after a 1200-byte header, 124 bytes each.
+  bool older = false;
+  uint64_t record_area = PackageOptions::kSize;
+  uint64_t entry_size = PictureEntry::kSize;
 
-  uint64_t EntryOffset(int index) const { return base + 1544 + uint64_t(280) * uint64_t(index); }
+  uint64_t EntryOffset(int index) const { return base + record_area + entry_size * uint64_t(index); }
 };
 
 PackageError LocatePackage(ByteSource& file, PackageLayout layout, LocatedPackage* out);
 
-// Reads entry `index` (0 is the background) of a located package.
+// Reads entry `index` (0 is the background) of a located package; an older package's
+// record is given in the newer form (it carries no effect style: see LocatedPackage::older).
 PackageError ReadPictureEntry(ByteSource& file, const LocatedPackage& package, int index,
                               PictureEntry* entry);
 // Reads the JPEG bytes of an entry.

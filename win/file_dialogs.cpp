@@ -7,8 +7,10 @@
 
 namespace px {
 
-bool AskSaveFileName(HWND owner, const std::string& title, const std::string& filter,
-                     const std::string& default_extension, std::string* path) {
+namespace {
+
+bool RunFileDialog(bool save, HWND owner, const std::string& title, const std::string& filter,
+                   const std::string& default_extension, std::string* path, int* filter_index) {
   std::string filters = filter;
   for (char& c : filters)
     if (c == '|') c = '\0';
@@ -21,11 +23,30 @@ bool AskSaveFileName(HWND owner, const std::string& title, const std::string& fi
   ofn.lpstrFile = name.data();
   ofn.nMaxFile = DWORD(name.size());
   ofn.lpstrTitle = title.c_str();
-  ofn.lpstrDefExt = default_extension.c_str();
-  ofn.Flags = OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_EXPLORER;
-  if (!GetSaveFileNameA(&ofn)) return false;
+  ofn.lpstrDefExt = default_extension.empty() ? nullptr : default_extension.c_str();
+  ofn.nFilterIndex = 1;
+  ofn.Flags = OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_EXPLORER | (save ? 0 : OFN_FILEMUSTEXIST);
+  if (!(save ? GetSaveFileNameA(&ofn) : GetOpenFileNameA(&ofn))) return false;
   *path = name.data();
+  if (filter_index) *filter_index = int(ofn.nFilterIndex);
   return true;
+}
+
+}  // namespace
+
+bool AskSaveFileName(HWND owner, const std::string& title, const std::string& filter,
+                     const std::string& default_extension, std::string* path) {
+  return RunFileDialog(true, owner, title, filter, default_extension, path, nullptr);
+}
+
+bool AskSaveFileName(HWND owner, const std::string& title, const std::string& filter,
+                     const std::string& default_extension, std::string* path, int* filter_index) {
+  return RunFileDialog(true, owner, title, filter, default_extension, path, filter_index);
+}
+
+bool AskOpenFileName(HWND owner, const std::string& title, const std::string& filter,
+                     const std::string& default_extension, std::string* path) {
+  return RunFileDialog(false, owner, title, filter, default_extension, path, nullptr);
 }
 
 }  // namespace px

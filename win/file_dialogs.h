@@ -13,4 +13,13 @@ namespace px {
 bool AskSaveFileName(HWND owner, const std::string& title, const std::string& filter,
                      const std::string& default_extension, std::string* path);
 
+// The same with the index (1-based) of the filter the user chose. An empty
+// default_extension leaves a name without extension as typed.
+bool AskSaveFileName(HWND owner, const std::string& title, const std::string& filter,
+                     const std::string& default_extension, std::string* path, int* filter_index);
+
+// Asks for an existing file to open; the first filter is selected. False when cancelled.
+bool AskOpenFileName(HWND owner, const std::string& title, const std::string& filter,
+                     const std::string& default_extension, std::string* path);
+
 }  // namespace px

@@ -12,9 +12,23 @@ PackageError SlideSource::Open(std::unique_ptr<ByteSource> file, PackageLayout l
   return LocatePackage(*file_, layout, &package_);
 }
 
+void SlideSource::Adopt(std::unique_ptr<ByteSource> file, const LocatedPackage& package) {
+  file_ = std::move(file);
+  package_ = package;
+}
+
+void SlideSource::Close() {
+  file_.reset();
+  package_ = LocatedPackage{};
+}
+
 bool SlideSource::LoadEntry(int index, PictureEntry* entry, Bitmap24* picture, std::string* error) {
   picture->Clear();
   *entry = PictureEntry{};
+  if (!file_) {
+    *error = "no package is open";
+    return false;
+  }
   PackageError err = ReadPictureEntry(*file_, package_, index, entry);
   try {
     std::vector<uint8_t> data;

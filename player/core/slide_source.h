@@ -15,6 +15,10 @@ class SlideSource {
  public:
   // Takes the opened file; locates the package in the given layout.
   PackageError Open(std::unique_ptr<ByteSource> file, PackageLayout layout);
+  // Takes a file whose package has been located and checked already.
+  void Adopt(std::unique_ptr<ByteSource> file, const LocatedPackage& package);
+  void Close();
+  bool IsOpen() const { return file_ != nullptr; }
 
   ByteSource& File() { return *file_; }
   const LocatedPackage& Package() const { return package_; }

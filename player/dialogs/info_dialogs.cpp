@@ -58,7 +58,7 @@ INT_PTR GotoDlgProc(HWND dialog, UINT message, WPARAM wparam, LPARAM, void* data
 }  // namespace
 
 void ShowAboutDialog(const DialogHost& host) {
-  std::string about = host.slides->Options().about;
+  std::string about = host.about_text ? host.about_text : host.slides->Options().about;
   RunFramedDialog(host.instance, IDD_ABOUT, host.picture, FrameFor(host, "About         "), AboutDlgProc, &about);
 }
 

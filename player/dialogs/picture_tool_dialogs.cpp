@@ -135,7 +135,7 @@ INT_PTR RotateDlgProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam, v
       if (LOWORD(wparam) != SB_THUMBTRACK) break;
       {
         Bitmap24 turned = RotateFree(s.backup, double(HIWORD(wparam)),
-                                     IsDlgButtonChecked(dialog, IDC_ROTATE_SMOOTH) == BST_CHECKED);
+                                     IsDlgButtonChecked(dialog, IDC_ROTATE_SMOOTH) == BST_CHECKED, host->rotation_fill);
         if (turned.Empty()) break;  // too large to hold: the picture stays as it is
         s.picture = std::move(turned);
       }

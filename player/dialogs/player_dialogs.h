@@ -19,6 +19,8 @@ struct DialogHost {
   SlideState* slides = nullptr;
   const LoadedSkin* skin = nullptr;  // the skinned builds; null gives captioned dialogs
   FilterSet filters = FilterSet::kPlayer;  // what the Filter dialog offers
+  const char* about_text = nullptr;  // shown by About in place of the package's text
+  Rgb rotation_fill{255, 255, 255};  // the corners a free rotation leaves uncovered
 };
 
 // About (400): the package's About text.

@@ -137,7 +137,8 @@ void ShowNextSlideSteps(HWND window, SlideState& s) {
     PlayPhase(window, s, PlanInPhase(effect, scene, s.effect_variant));
     s.snapshot.Clear();
   }
-  s.previous_picture_style = s.entry.effect_style;
+  // Older package records carry no style: the one in force stays.
+  if (!s.source.Package().older) s.previous_picture_style = s.entry.effect_style;
 }
 
 }  // namespace

@@ -42,11 +42,20 @@ enum PlayerCommand : int {
   kCmdResize120 = 40035,
   kCmdResize150 = 40036,
   kCmdResize200 = 40037,
+  kCmdExit = 40038,
   kCmdPrint = 40039,
+  kCmdOpenOtherFile = 40040,  // the viewer's only
+  kCmdSlideEveryFiveSeconds = 40042,  // toolbar only
+  kCmdZoomOut = 40043,                // toolbar only
+  kCmdZoomIn = 40044,                 // toolbar only
+  kCmdRegisterTypes = 40050,          // the viewer's only
+  kCmdCancelTypes = 40051,            // the viewer's only
   kCmdEffectFirst = 40061,  // the effect-style items run to kCmdEffectLast
   kCmdEffectRandom = 40080,
   kCmdEffectOwn = 40085,    // each picture's own effect
   kCmdEffectLast = 40091,
+  kCmdBackgroundColour = 40190,   // the viewer's only
+  kCmdBackgroundPicture = 40191,  // the viewer's only
 };
 
 // Dialogs that keys open directly.

@@ -121,7 +121,8 @@ LRESULT CALLBACK PictureWndProc(HWND window, UINT message, WPARAM wparam, LPARAM
   SlideState& s = App().slides;
   switch (message) {
     case WM_CREATE:
-      OnCreate(window);
+      if (App().hooks.create) App().hooks.create(window);
+      else OnCreate(window);
       return 0;
     case WM_DESTROY:
       ExitProcess(0);
@@ -135,11 +136,15 @@ LRESULT CALLBACK PictureWndProc(HWND window, UINT message, WPARAM wparam, LPARAM
       OnEraseBackground(window, reinterpret_cast<HDC>(wparam));
       return 1;
     case WM_TIMER:
-      OnTimer(window, wparam);
+      if (!App().hooks.timer || !App().hooks.timer(window, wparam)) OnTimer(window, wparam);
+      return 0;
+    case WM_DROPFILES:
+      if (App().hooks.drop) App().hooks.drop(window, reinterpret_cast<HDROP>(wparam));
+      else DragFinish(reinterpret_cast<HDROP>(wparam));
       return 0;
     case WM_LBUTTONDOWN:
       if (!s.move_mode) {
-        ShowNextSlide(window, s);
+        if (!App().hooks.click || !App().hooks.click(window)) ShowNextSlide(window, s);
       } else if (!s.fitted_flag) {
         g_drag_origin = POINT{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
       }

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <windows.h>
+#include <shellapi.h>
+
+#include <functional>
 
 #include "common/package_file.h"
 #include "player/dialogs/player_dialogs.h"
@@ -16,6 +19,22 @@ struct PlayerStyle {
   bool has_toolbar = true;     // text toolbar "Left"
   bool has_strip = true;       // thumbnail strip "Bottom"
   bool skinned = true;         // skinned frame and dialogs; else captioned ones
+  FilterSet filters = FilterSet::kPlayer;  // the names the Filter dialog offers
+};
+
+// What a program that shows its pictures in the players' picture window does differently
+// (the viewer). Each hook that is set runs first; returning true means it took the
+// message, key or command and the players' own handling is skipped.
+struct PlayerHooks {
+  std::function<void(HWND picture)> create;               // replaces the players' creation
+  std::function<bool(HWND picture)> click;                // a click outside move mode
+  std::function<bool(HWND picture, UINT_PTR id)> timer;
+  std::function<void(HWND picture, HDROP drop)> drop;     // dropped files (the hook frees the handle)
+  std::function<bool(HWND picture, int virtual_key)> key;
+  std::function<bool(HWND picture, int command)> command;
+  std::function<void(HWND frame)> lay_out;                // replaces LayOutChildren
+  std::function<void(DialogHost& host)> dialog_host;      // what differs in the dialogs
+  bool effect_on_keeps_style = false;  // turning effects on leaves the effect style as it is
 };
 
 struct PlayerApp {
@@ -34,6 +53,9 @@ struct PlayerApp {
   HMENU menu_shown = nullptr;   // popup 0 of "MAINMENU", owner-drawn (menu A)
   HMENU menu_plain = nullptr;   // a plain copy, read for check states (menu B)
   HMENU effect_menu = nullptr;  // the "Effect style" submenu of the shown copy
+  HWND button_bar = nullptr;    // the common-control toolbar of the framed builds
+  HMENU menu_bar = nullptr;     // the frame's menu bar, taken off in full screen
+  PlayerHooks hooks;
 };
 
 // The one player of this process (a window program has exactly one).
@@ -65,6 +87,8 @@ void HandlePlayerCommand(HWND picture, int command);
 // Check state of a context-menu command: read from the plain copy, written to both.
 bool IsMenuChecked(int command);
 void SetMenuChecked(int command, bool checked);
+// Shows a check button of the common-control toolbar pressed or released (when there is one).
+void SetToolbarPressed(int command, bool pressed);
 // Makes the effect item of `style` the default item of the effect submenu, with the radio mark.
 void MarkEffectStyle(int style);
 

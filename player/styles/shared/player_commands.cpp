@@ -1,6 +1,7 @@
 // The players' key map and command handler.
 #include <windows.h>
 #include <commdlg.h>
+#include <commctrl.h>
 
 #include "common/byte_source.h"
 #include "imaging/bitmap_ops.h"
@@ -24,6 +25,8 @@ DialogHost PlayerDialogHost() {
   host.picture = app.picture;
   host.slides = &app.slides;
   host.skin = app.style.skinned ? &PlayerSkin() : nullptr;
+  host.filters = app.style.filters;
+  if (app.hooks.dialog_host) app.hooks.dialog_host(host);
   return host;
 }
 
@@ -35,6 +38,10 @@ void SetMenuChecked(int command, bool checked) {
   const UINT flag = MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED);
   for (HMENU m : {App().menu_plain, App().menu_shown})
     if (m) CheckMenuItem(m, UINT(command), flag);
+}
+
+void SetToolbarPressed(int command, bool pressed) {
+  if (App().button_bar) SendMessage(App().button_bar, TB_CHECKBUTTON, WPARAM(command), MAKELPARAM(pressed ? TRUE : FALSE, 0));
 }
 
 void MarkEffectStyle(int style) {
@@ -75,9 +82,14 @@ void ToggleFullScreen(HWND picture) {
   const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
   if (!s.full_screen) {
     GetWindowRect(app.frame, &app.restore_rect);
+    if (app.menu_bar) {
+      // A framed build: a bare popup without menu bar covers the screen.
+      SetWindowLongPtrA(app.frame, GWL_STYLE, WS_POPUP | WS_VISIBLE);
+      SetMenu(app.frame, nullptr);
+    }
     SetWindowPos(app.frame, HWND_TOPMOST, 0, 0, sw, sh, SWP_SHOWWINDOW | SWP_FRAMECHANGED);
     s.full_screen = true;
-    for (HWND w : {app.toolbar, app.strip})
+    for (HWND w : {app.toolbar, app.strip, app.button_bar})
       if (w) ShowWindow(w, SW_HIDE);
     // The picture window fills the frame.
     RECT rc;
@@ -86,11 +98,17 @@ void ToggleFullScreen(HWND picture) {
   } else {
     s.full_screen = false;
     const RECT& r = app.restore_rect;
+    if (app.menu_bar) {
+      SetWindowLongPtrA(app.frame, GWL_STYLE, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+      SetMenu(app.frame, app.menu_bar);
+    }
+    for (HWND w : {app.toolbar, app.strip, app.button_bar})
+      if (w) ShowWindow(w, SW_SHOW);
+    // Leaving full screen also gives up the top-most place.
     SetWindowPos(app.frame, HWND_NOTOPMOST, r.left, r.top, r.right - r.left, r.bottom - r.top,
                  SWP_SHOWWINDOW | SWP_FRAMECHANGED);
-    for (HWND w : {app.toolbar, app.strip})
-      if (w) ShowWindow(w, SW_SHOW);
-    LayOutChildren(app.frame);
+    if (app.hooks.lay_out) app.hooks.lay_out(app.frame);
+    else LayOutChildren(app.frame);
     InvalidateRect(app.frame, nullptr, TRUE);
   }
 }
@@ -119,9 +137,11 @@ void Resize(HWND picture, int command) {
     s.picture = std::move(scaled);
   }
   SetMenuChecked(kCmdAutosize, false);
+  SetToolbarPressed(kCmdAutosize, true);
   s.fixed_size = true;
   s.fitted_flag = false;
   SetMenuChecked(kCmdMoveImage, true);
+  SetToolbarPressed(kCmdMoveImage, true);
   s.move_mode = true;
   FitAndRedraw(picture, s);
 }
@@ -221,6 +241,7 @@ void ShowDialog(int dialog) {
 
 void HandlePlayerKey(HWND picture, int key) {
   SlideState& s = Slides();
+  if (App().hooks.key && App().hooks.key(picture, key)) return;
   PlayerKey mapped = MapPlayerKey(key);
   switch (mapped.action) {
     case KeyAction::kPrevious:
@@ -260,6 +281,7 @@ void HandlePlayerKey(HWND picture, int key) {
 
 void HandlePlayerCommand(HWND picture, int command) {
   SlideState& s = Slides();
+  if (App().hooks.command && App().hooks.command(picture, command)) return;
   const int style = EffectStyleForCommand(command);
   if (style != kNoEffectStyle) {
     s.effect_style = style;
@@ -280,10 +302,12 @@ void HandlePlayerCommand(HWND picture, int command) {
     case kCmdAutosize:
       if (IsMenuChecked(kCmdAutosize)) {
         SetMenuChecked(kCmdAutosize, false);
+        SetToolbarPressed(kCmdAutosize, true);
         s.fixed_size = true;
         s.fitted_flag = false;
       } else {
         SetMenuChecked(kCmdAutosize, true);
+        SetToolbarPressed(kCmdAutosize, false);
         s.fixed_size = false;
         s.fitted_flag = true;
         s.scrollable = false;
@@ -293,6 +317,7 @@ void HandlePlayerCommand(HWND picture, int command) {
     case kCmdMoveImage:
       s.move_mode = !s.move_mode;
       SetMenuChecked(kCmdMoveImage, s.move_mode);
+      SetToolbarPressed(kCmdMoveImage, s.move_mode);
       break;
     case kCmdReleaseCurrent:
       ReleaseCurrent(picture);
@@ -322,6 +347,7 @@ void HandlePlayerCommand(HWND picture, int command) {
     case kCmdShowCommentary:
       s.show_commentary = !s.show_commentary;
       SetMenuChecked(kCmdShowCommentary, s.show_commentary);
+      SetToolbarPressed(kCmdShowCommentary, s.show_commentary);
       break;
     case kCmdEffect:
       if (IsMenuChecked(kCmdEffect)) {
@@ -330,7 +356,7 @@ void HandlePlayerCommand(HWND picture, int command) {
       } else {
         SetMenuChecked(kCmdEffect, true);
         s.effects_on = true;
-        s.effect_style = 1;
+        if (!App().hooks.effect_on_keeps_style) s.effect_style = 1;
       }
       break;
     case kCmdRotateCcw:

@@ -1,0 +1,23 @@
+#include "player/core/viewer/folder_walk.h"
+
+namespace px {
+
+int FolderIndexOf(const std::vector<std::string>& list, const std::string& path) {
+  for (size_t i = 0; i < list.size(); ++i)
+    if (list[i] == path) return int(i);
+  return -1;
+}
+
+int NextFolderIndex(int index, int count) {
+  if (count <= 0) return -1;
+  if (index < 0 || index >= count - 1) return 0;
+  return index + 1;
+}
+
+int PreviousFolderIndex(int index, int count) {
+  if (count <= 0) return -1;
+  if (index <= 0 || index >= count) return count - 1;
+  return index - 1;
+}
+
+}  // namespace px

@@ -1,0 +1,19 @@
+// Walking the pictures of a folder in the viewer: the list of browsable files in the order
+// the folder gave them, and the position in it. A file that is not in the list counts as
+// standing before the first; the walk wraps at both ends and never leaves the list.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace px {
+
+// The position of path in the list by exact comparison of the whole path, or -1.
+int FolderIndexOf(const std::vector<std::string>& list, const std::string& path);
+
+// The position to show next / before `index` (-1 = before the first) in a list of `count`
+// files; -1 when the list is empty.
+int NextFolderIndex(int index, int count);
+int PreviousFolderIndex(int index, int count);
+
+}  // namespace px

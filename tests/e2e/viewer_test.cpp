@@ -1,0 +1,520 @@
+// The viewer under Windows: packages and older packages named on the command line,
+// damaged files, picture files and their folder, the stored placement and the file types.
+#include <gtest/gtest.h>
+
+#include "common/old_package.h"
+#include "imaging/picture_encoders.h"
+#include "imaging/picture_files.h"
+#include "tests/e2e/harness.h"
+#include "tests/e2e/player_fixtures.h"
+
+namespace e2e {
+namespace {
+
+constexpr int kCmdOpen = 40002;
+constexpr int kCmdAbout = 40005;
+constexpr int kCmdNext = 40025;
+constexpr int kCmdSaveAs = 40029;
+constexpr int kCmdRegisterTypes = 40050;
+constexpr int kCmdCancelTypes = 40051;
+
+// A folder of the work area (created, emptied of files) with a copy of the viewer in it,
+// so that each test has its own viewer.ini.
+std::string FreshFolder(const std::string& name) {
+  const std::string folder = WorkPath(name) + "\\";
+  CreateDirectoryA(WorkPath(name).c_str(), nullptr);
+  WIN32_FIND_DATAA found;
+  HANDLE find = FindFirstFileA((folder + "*").c_str(), &found);
+  if (find != INVALID_HANDLE_VALUE) {
+    do {
+      if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) DeleteFileA((folder + found.cFileName).c_str());
+    } while (FindNextFileA(find, &found));
+    FindClose(find);
+  }
+  return folder;
+}
+
+std::string ViewerIn(const std::string& folder) {
+  const std::string path = folder + "Viewer.exe";
+  EXPECT_TRUE(CopyFileA(DistPath("Viewer.exe").c_str(), path.c_str(), FALSE));
+  return path;
+}
+
+std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+
+struct RunningViewer {
+  Process process;
+  HWND frame = nullptr;
+  HWND picture = nullptr;
+  RECT area{};
+};
+
+void StartViewer(const std::string& viewer, const std::string& argument, RunningViewer* v) {
+  ASSERT_TRUE(v->process.Start(viewer, argument.empty() ? "" : Quoted(argument)));
+  v->frame = WaitForWindow(v->process.Id(), "MAINEX");
+  ASSERT_TRUE(v->frame) << "no frame";
+  v->picture = FindChild(v->frame, "MXS");
+  ASSERT_TRUE(v->picture) << "no picture window";
+  // The picture window is made 100 x 100 and then laid out across the frame's width.
+  ASSERT_TRUE(WaitUntil([&] {
+    RECT frame{}, picture{};
+    GetClientRect(v->frame, &frame);
+    GetClientRect(v->picture, &picture);
+    return frame.right > 0 && picture.right == frame.right;
+  }, 10000)) << "the picture window was not laid out";
+  v->area = ClientRectOnScreen(v->picture);
+}
+
+// The colour at the centre of the picture window.
+px::Rgb Centre(const RunningViewer& v) {
+  const RECT& a = v.area;
+  return At(CaptureScreen(a), (a.right - a.left) / 2, (a.bottom - a.top) / 2);
+}
+
+bool ShowsColour(const RunningViewer& v, px::Rgb colour) {
+  // Generous: the i686 programs run emulated, on a machine shared with other builds.
+  return WaitUntil([&] { return Near(Centre(v), colour); }, 15000);
+}
+
+// Answers a message box of the process and returns its text.
+std::string AnswerMessage(Process& p) {
+  HWND box = WaitForDialog(p.Id());
+  if (!box) return "(no message box)";
+  const std::string text = MessageBoxText(box);
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  return text;
+}
+
+std::vector<uint8_t> SampleQpk() { return px::BuildQpkFile(SampleOptions(), SamplePictures()); }
+
+px::OldPackageOptions OlderHeader() {
+  px::OldPackageOptions h;
+  h.magic = "QPU";
+  h.title = "Old show";
+  h.author = "Bea";
+  h.effects_on = false;
+  return h;
+}
+
+std::vector<uint8_t> SampleQpu() {
+  return px::BuildOldPackageFile(OlderHeader(), {{"", SolidJpeg(16, 16, kBackground)},
+                                                 {"first", SolidJpeg(100, 60, kGreen)},
+                                                 {"second", SolidJpeg(100, 60, kRed)}});
+}
+
+TEST(Viewer, PackageFromAFolderWithBlanksShowsItsCaptionAndFirstPicture) {
+  const std::string folder = FreshFolder("viewer with blanks");
+  const std::string package = folder + "my show.qpk";
+  WriteFileBytes(package, SampleQpk());
+  RunningViewer v;
+  StartViewer(ViewerIn(folder), package, &v);
+  EXPECT_EQ(WindowTitle(v.frame), "Holiday    Ann");
+  EXPECT_TRUE(ShowsColour(v, kRed)) << Describe(Centre(v));
+  // The 120 x 80 picture stands centred at its own size: the background shows beside it.
+  const RECT& a = v.area;
+  const px::Bitmap24 shot = CaptureScreen(a);
+  const int cx = (a.right - a.left) / 2, cy = (a.bottom - a.top) / 2;
+  EXPECT_TRUE(Near(At(shot, cx - 55, cy), kRed));
+  EXPECT_TRUE(Near(At(shot, cx + 55, cy), kRed));
+  EXPECT_TRUE(Near(At(shot, cx - 70, cy), kBackground)) << Describe(At(shot, cx - 70, cy));
+  EXPECT_TRUE(Near(At(shot, cx, cy + 50), kBackground));
+  // Space shows the next picture of the package.
+  PostMessageA(v.picture, WM_KEYDOWN, VK_SPACE, 0);
+  EXPECT_TRUE(ShowsColour(v, kGreen)) << Describe(Centre(v));
+}
+
+TEST(Viewer, OlderPackageOpens) {
+  const std::string folder = FreshFolder("viewer_older");
+  const std::string package = folder + "old.qpu";
+  WriteFileBytes(package, SampleQpu());
+  RunningViewer v;
+  StartViewer(ViewerIn(folder), package, &v);
+  EXPECT_EQ(WindowTitle(v.frame), "Old show    Bea");
+  EXPECT_TRUE(ShowsColour(v, kGreen)) << Describe(Centre(v));
+  PostMessageA(v.frame, WM_COMMAND, kCmdNext, 0);
+  EXPECT_TRUE(ShowsColour(v, kRed)) << Describe(Centre(v));
+}
+
+struct DamagedCase {
+  const char* name;
+  const char* file;
+  std::vector<uint8_t> (*bytes)();
+};
+
+class DamagedPackage : public ::testing::TestWithParam<DamagedCase> {};
+
+// Each damaged package gives a message; the viewer then runs on with nothing open.
+TEST_P(DamagedPackage, GivesAMessageAndNoCrash) {
+  const std::string folder = FreshFolder(std::string("viewer_damaged_") + GetParam().name);
+  const std::string package = folder + GetParam().file;
+  WriteFileBytes(package, GetParam().bytes());
+  Process p;
+  ASSERT_TRUE(p.Start(ViewerIn(folder), Quoted(package)));
+  const std::string text = AnswerMessage(p);
+  EXPECT_NE(text.find("package"), std::string::npos) << text;
+  HWND frame = WaitForWindow(p.Id(), "MAINEX");
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(WindowTitle(frame), "Viewer");
+  Sleep(300);
+  EXPECT_TRUE(p.Running());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DamagedPackage,
+    ::testing::Values(DamagedCase{"QpkCut", "cut.qpk",
+                                  [] {
+                                    auto b = SampleQpk();
+                                    b.resize(b.size() - 100);
+                                    return b;
+                                  }},
+                      DamagedCase{"QpkHugeCount", "count.qpk",
+                                  [] {
+                                    auto b = SampleQpk();
+                                    b[1440 + 3] = 0x7F;
+                                    return b;
+                                  }},
+                      DamagedCase{"QpuCut", "cut.qpu",
+                                  [] {
+                                    auto b = SampleQpu();
+                                    b.resize(1200 + 124);
+                                    return b;
+                                  }},
+                      DamagedCase{"QpuBadOffset", "offset.qpu",
+                                  [] {
+                                    auto b = SampleQpu();
+                                    b[1200 + 124 + 104 + 3] = 0x40;
+                                    return b;
+                                  }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The picture at its own size, centred: every pixel as our own reader decodes the file.
+int MismatchedPixels(const RunningViewer& v, const px::Bitmap24& expected) {
+  const RECT& a = v.area;
+  const px::Bitmap24 shot = CaptureScreen(a);
+  const int x0 = (a.right - a.left - expected.Width()) / 2, y0 = (a.bottom - a.top - expected.Height()) / 2;
+  int bad = 0;
+  for (int y = 0; y < expected.Height(); ++y)
+    for (int x = 0; x < expected.Width(); ++x)
+      if (!Near(At(shot, x0 + x, y0 + y), expected.Pixel(x, y))) ++bad;
+  return bad;
+}
+
+class PictureFormats : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(PictureFormats, OpenFromTheCommandLine) {
+  const std::string folder = FreshFolder(std::string("viewer_format_") + GetParam());
+  const std::string source = DistPath(std::string("..\\..\\tests\\unit\\imaging\\fixtures\\") + GetParam());
+  const std::string picture = folder + GetParam();
+  ASSERT_TRUE(CopyFileA(source.c_str(), picture.c_str(), FALSE)) << source;
+  px::Bitmap24 expected;
+  ASSERT_EQ(px::LoadPictureFile(picture, &expected).status, px::LoadStatus::kLoaded);
+  RunningViewer v;
+  StartViewer(ViewerIn(folder), picture, &v);
+  EXPECT_TRUE(WaitUntil([&] { return MismatchedPixels(v, expected) == 0; }, 5000))
+      << MismatchedPixels(v, expected) << " pixels differ";
+  EXPECT_EQ(WindowTitle(v.frame), "Viewer");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, PictureFormats,
+                         ::testing::Values("png24.png", "bmp24.bmp", "gif8.gif", "tiff_rgb.tif", "tga_plain.tga",
+                                           "pcx_rgb.pcx"),
+                         [](const auto& info) {
+                           std::string n = info.param;
+                           for (char& c : n)
+                             if (c == '.') c = '_';
+                           return n;
+                         });
+
+// The folder's pictures in the order the folder gives them, as the viewer sees it.
+std::vector<std::string> FolderPictures(const std::string& folder) {
+  std::vector<std::string> list;
+  WIN32_FIND_DATAA found;
+  HANDLE find = FindFirstFileA((folder + "*.*").c_str(), &found);
+  if (find == INVALID_HANDLE_VALUE) return list;
+  do {
+    const std::string name = found.cFileName;
+    if (px::IsBrowsableExtension(px::UpperExtension(name))) list.push_back(name);
+  } while (FindNextFileA(find, &found));
+  FindClose(find);
+  return list;
+}
+
+TEST(Viewer, NextWalksThePictureFolderAndWraps) {
+  const std::string folder = FreshFolder("viewer_walk");
+  const std::vector<std::pair<std::string, px::Rgb>> files = {
+      {"one.bmp", kRed}, {"two.jpg", kGreen}, {"three.bmp", kBackground}};
+  for (const auto& f : files) {
+    px::Bitmap24 b(90, 70);
+    b.Fill(f.second);
+    std::vector<uint8_t> bytes;
+    if (px::UpperExtension(f.first) == ".BMP") px::EncodeBmp24(b, &bytes, nullptr);
+    else bytes = SolidJpeg(90, 70, f.second);
+    WriteFileBytes(folder + f.first, bytes);
+  }
+  WriteFileBytes(folder + "notes.txt", {'h', 'i'});
+  const std::vector<std::string> order = FolderPictures(folder);
+  ASSERT_EQ(order.size(), 3u);
+  auto colour_of = [&](const std::string& name) {
+    for (const auto& f : files)
+      if (f.first == name) return f.second;
+    return px::Rgb{};
+  };
+  RunningViewer v;
+  StartViewer(ViewerIn(folder), folder + order[0], &v);
+  ASSERT_TRUE(ShowsColour(v, colour_of(order[0]))) << Describe(Centre(v));
+  for (int step = 1; step <= 3; ++step) {  // the third step wraps to the first
+    PostMessageA(v.frame, WM_COMMAND, kCmdNext, 0);
+    const std::string& expected = order[size_t(step % 3)];
+    EXPECT_TRUE(ShowsColour(v, colour_of(expected))) << "step " << step << " " << Describe(Centre(v));
+  }
+  PostMessageA(v.picture, WM_KEYDOWN, VK_BACK, 0);  // back over the wrap to the last
+  EXPECT_TRUE(ShowsColour(v, colour_of(order[2]))) << Describe(Centre(v));
+}
+
+bool SameRect(const RECT& a, const RECT& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+TEST(Viewer, PlacementIsWrittenOnExitAndRestored) {
+  const std::string folder = FreshFolder("viewer_placement");
+  const std::string viewer = ViewerIn(folder);
+  {
+    RunningViewer v;
+    StartViewer(viewer, "", &v);
+    SetWindowPos(v.frame, nullptr, 50, 60, 600, 400, SWP_NOZORDER);
+    ASSERT_TRUE(WaitUntil([&] { return SameRect(WindowRectOf(v.frame), RECT{50, 60, 650, 460}); }, 3000));
+    PostMessageA(v.frame, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(v.process.WaitExit(10000));
+  }
+  const std::vector<uint8_t> ini = ReadFileBytes(folder + "viewer.ini");
+  const std::string text(ini.begin(), ini.end());
+  EXPECT_NE(text.find("[Main]"), std::string::npos) << text;
+  const size_t pos = text.find("Pos=");
+  ASSERT_NE(pos, std::string::npos) << text;
+  EXPECT_EQ(text.find_first_of("\r\n", pos) - (pos + 4), 90u) << text;
+  RunningViewer again;
+  StartViewer(viewer, "", &again);
+  EXPECT_TRUE(WaitUntil([&] { return SameRect(WindowRectOf(again.frame), RECT{50, 60, 650, 460}); }, 3000));
+}
+
+TEST(Viewer, MinimisedOffScreenPlacementComesBackNormalOnTheScreen) {
+  const std::string folder = FreshFolder("viewer_placement_clamped");
+  const std::string viewer = ViewerIn(folder);
+  // Minimised (2), normal rectangle 5000,5000 - 5400,5300.
+  const int32_t values[11] = {44, 0, 2, -1, -1, -1, -1, 5000, 5000, 5400, 5300};
+  std::string hex;
+  unsigned sum = 0;
+  char digits[3];
+  for (int32_t v : values)
+    for (int i = 0; i < 4; ++i) {
+      const unsigned b = (uint32_t(v) >> (8 * i)) & 0xFF;
+      sum += b;
+      snprintf(digits, sizeof digits, "%02X", b);
+      hex += digits;
+    }
+  snprintf(digits, sizeof digits, "%02X", sum & 0xFF);
+  hex += digits;
+  const std::string ini = "[Main]\r\nPos=" + hex + "\r\n";
+  WriteFileBytes(folder + "viewer.ini", std::vector<uint8_t>(ini.begin(), ini.end()));
+  RunningViewer v;
+  StartViewer(viewer, "", &v);
+  EXPECT_FALSE(IsIconic(v.frame));
+  RECT work;
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  const RECT r = WindowRectOf(v.frame);
+  EXPECT_EQ(r.right - r.left, 400);
+  EXPECT_EQ(r.bottom - r.top, 300);
+  EXPECT_LE(r.right, work.right);
+  EXPECT_LE(r.bottom, work.bottom);
+}
+
+std::string ClassesDefault(const std::string& key) {
+  char value[1024] = {};
+  LONG size = sizeof value;
+  if (RegQueryValueA(HKEY_CLASSES_ROOT, key.c_str(), value, &size) != ERROR_SUCCESS) return "(missing)";
+  return value;
+}
+
+TEST(Viewer, RegistersAndCancelsThePackageTypes) {
+  const std::string folder = FreshFolder("viewer registry");
+  const std::string viewer = ViewerIn(folder);
+  RunningViewer v;
+  StartViewer(viewer, "", &v);
+  PostMessageA(v.frame, WM_COMMAND, kCmdRegisterTypes, 0);
+  ASSERT_TRUE(WaitUntil([] { return ClassesDefault("qpu.doc\\shell\\open\\command") != "(missing)"; }, 5000));
+  // The viewer names itself as Windows started it.
+  const std::string command = ClassesDefault("qpk.doc\\shell\\open\\command");
+  EXPECT_EQ(command.substr(0, 1), "\"") << command;
+  EXPECT_NE(command.find("viewer registry\\Viewer.exe\" \"%1\""), std::string::npos) << command;
+  EXPECT_NE(ClassesDefault("qpk.doc\\DefaultIcon").find("Viewer.exe\",1"), std::string::npos);
+  for (const char* type : {"qpk", "qpu"}) {
+    const std::string t = type;
+    EXPECT_EQ(ClassesDefault("." + t), t + ".doc");
+    EXPECT_EQ(ClassesDefault(t + ".doc"), (t == "qpk" ? "QPK" : "QPU") + std::string(" picture package"));
+  }
+  PostMessageA(v.frame, WM_COMMAND, kCmdCancelTypes, 0);
+  EXPECT_TRUE(WaitUntil([] { return ClassesDefault(".qpu") == "(missing)"; }, 5000));
+  EXPECT_EQ(ClassesDefault(".qpk"), "(missing)");
+  EXPECT_EQ(ClassesDefault("qpk.doc\\shell\\open\\command"), "(missing)");
+  EXPECT_EQ(ClassesDefault("qpk.doc"), "QPK picture package");
+}
+
+TEST(Viewer, SaveAsJpegAddsTheFiltersExtensionAndHoldsTheShownSize) {
+  const std::string folder = FreshFolder("viewer_save");
+  const std::string package = folder + "show.qpk";
+  WriteFileBytes(package, SampleQpk());
+  RunningViewer v;
+  StartViewer(ViewerIn(folder), package, &v);
+  ASSERT_TRUE(ShowsColour(v, kRed));
+  PostMessageA(v.frame, WM_COMMAND, kCmdSaveAs, 0);
+  HWND dialog = WaitForDialogTitled(v.process.Id(), "Save");
+  ASSERT_TRUE(dialog);
+  HWND types = GetDlgItem(dialog, 0x470);  // the file type box
+  ASSERT_TRUE(types);
+  SendMessageA(types, CB_SETCURSEL, 1, 0);  // "JPEG Images (*.jpg)"
+  SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(0x470, CBN_SELENDOK), LPARAM(types));
+  SetDlgItemTextA(dialog, 0x47C, (folder + "shot").c_str());
+  PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+  const std::string saved_path = folder + "shot.jpg";
+  ASSERT_TRUE(WaitUntil([&] { return GetFileAttributesA(saved_path.c_str()) != INVALID_FILE_ATTRIBUTES; }, 5000));
+  Sleep(200);
+  px::Bitmap24 saved;
+  ASSERT_EQ(px::LoadPictureFile(saved_path, &saved).status, px::LoadStatus::kLoaded);
+  EXPECT_EQ(saved.Width(), 120);
+  EXPECT_EQ(saved.Height(), 80);
+  EXPECT_TRUE(Near(saved.Pixel(60, 40), kRed));
+}
+
+TEST(Viewer, WithNothingOpenAboutShowsTheViewersTextAndSaveAsSaysSo) {
+  const std::string folder = FreshFolder("viewer_empty");
+  RunningViewer v;
+  StartViewer(ViewerIn(folder), "", &v);
+  EXPECT_EQ(WindowTitle(v.frame), "Viewer");
+  PostMessageA(v.frame, WM_COMMAND, kCmdAbout, 0);
+  HWND about = WaitForDialog(v.process.Id());
+  ASSERT_TRUE(about);
+  char text[512] = {};
+  ASSERT_TRUE(WaitUntil([&] { return GetDlgItemTextA(about, 401, text, sizeof text) > 0; }, 3000));
+  EXPECT_EQ(std::string(text).substr(0, 9), "Viewer : ");
+  EXPECT_EQ(strlen(text), 232u);
+  PostMessageA(about, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(about); }, 3000));
+  PostMessageA(v.frame, WM_COMMAND, kCmdSaveAs, 0);
+  EXPECT_EQ(AnswerMessage(v.process), "File not opened!");
+}
+
+// Chooses path in the viewer's Open dialog.
+void OpenWithDialog(RunningViewer& v, const std::string& path) {
+  PostMessageA(v.frame, WM_COMMAND, kCmdOpen, 0);
+  HWND dialog = WaitForDialogTitled(v.process.Id(), "Open");
+  ASSERT_TRUE(dialog);
+  SetDlgItemTextA(dialog, 0x47C, path.c_str());
+  PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, 5000));
+}
+
+TEST(Viewer, OpenKeepsThePackageWhenTheFileIsNoneAndTakesTheNextOneAtOnce) {
+  const std::string folder = FreshFolder("viewer_open");
+  const std::string package = folder + "show.qpk";
+  WriteFileBytes(package, SampleQpk());
+  WriteFileBytes(folder + "notes.qpk", {'n', 'o', 't', ' ', 'a', ' ', 'p', 'a', 'c', 'k', 'a', 'g', 'e'});
+  WriteFileBytes(folder + "old.qpu", SampleQpu());
+  RunningViewer v;
+  StartViewer(ViewerIn(folder), package, &v);
+  ASSERT_TRUE(ShowsColour(v, kRed));
+  OpenWithDialog(v, folder + "notes.qpk");
+  const std::string text = AnswerMessage(v.process);
+  EXPECT_NE(text.find("not a picture package"), std::string::npos) << text;
+  EXPECT_EQ(WindowTitle(v.frame), "Holiday    Ann");
+  PostMessageA(v.picture, WM_KEYDOWN, VK_SPACE, 0);  // the package still runs
+  EXPECT_TRUE(ShowsColour(v, kGreen)) << Describe(Centre(v));
+  OpenWithDialog(v, folder + "old.qpu");
+  EXPECT_TRUE(WaitUntil([&] { return WindowTitle(v.frame) == "Old show    Bea"; }, 3000)) << WindowTitle(v.frame);
+  Sleep(300);
+  PostMessageA(v.picture, WM_KEYDOWN, VK_SPACE, 0);  // after the first picture of the new package
+  EXPECT_TRUE(ShowsColour(v, kRed)) << Describe(Centre(v));
+}
+
+TEST(Viewer, ReleaseCurrentlyWritesTheOlderPackagesStoredBytes) {
+  const std::string folder = FreshFolder("viewer_release");
+  const std::string package = folder + "old.qpu";
+  WriteFileBytes(package, SampleQpu());
+  RunningViewer v;
+  StartViewer(ViewerIn(folder), package, &v);
+  ASSERT_TRUE(ShowsColour(v, kGreen));
+  PostMessageA(v.picture, WM_KEYDOWN, 'S', 0);
+  HWND dialog = WaitForDialogTitled(v.process.Id(), "Save");
+  ASSERT_TRUE(dialog);
+  const std::string path = folder + "released.jpg";
+  SetDlgItemTextA(dialog, 0x47C, path.c_str());
+  PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(WaitUntil([&] { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }, 5000));
+  Sleep(200);
+  EXPECT_EQ(ReadFileBytes(path), SolidJpeg(100, 60, kGreen));
+}
+
+TEST(Viewer, ZoomInGrowsThePictureFromItsDecodedSize) {
+  const std::string folder = FreshFolder("viewer_zoom");
+  const std::string package = folder + "show.qpk";
+  WriteFileBytes(package, SampleQpk());
+  RunningViewer v;
+  StartViewer(ViewerIn(folder), package, &v);
+  ASSERT_TRUE(ShowsColour(v, kRed));
+  const RECT& a = v.area;
+  const int cx = (a.right - a.left) / 2, cy = (a.bottom - a.top) / 2;
+  // 120 x 80 at 1.0; 144 x 96 at 1.2, centred: 66 pixels right of the centre is red only then.
+  EXPECT_FALSE(Near(At(CaptureScreen(a), cx + 66, cy), kRed));
+  PostMessageA(v.frame, WM_COMMAND, 40044, 0);
+  EXPECT_TRUE(WaitUntil([&] { return Near(At(CaptureScreen(a), cx + 66, cy), kRed); }, 5000));
+  EXPECT_FALSE(Near(At(CaptureScreen(a), cx + 76, cy), kRed));
+}
+
+TEST(Viewer, PasswordOpensThePackageOrEndsBeforeAnyWindow) {
+  const std::string folder = FreshFolder("viewer_password");
+  auto options = SampleOptions();
+  options.password_on = true;
+  options.password = "abc";
+  const std::string package = folder + "locked.qpk";
+  WriteFileBytes(package, px::BuildQpkFile(options, SamplePictures()));
+  const std::string viewer = ViewerIn(folder);
+  {
+    Process p;
+    ASSERT_TRUE(p.Start(viewer, Quoted(package)));
+    HWND gate = WaitForDialog(p.Id());
+    ASSERT_TRUE(gate);
+    PostMessageA(gate, WM_COMMAND, IDCANCEL, 0);
+    EXPECT_TRUE(p.WaitExit(10000));
+    EXPECT_EQ(GetFileAttributesA((folder + "viewer.ini").c_str()), INVALID_FILE_ATTRIBUTES);
+  }
+  Process p;
+  ASSERT_TRUE(p.Start(viewer, Quoted(package)));
+  HWND gate = WaitForDialog(p.Id());
+  ASSERT_TRUE(gate);
+  SetDlgItemTextA(gate, 1000, "abc");
+  PostMessageA(gate, WM_COMMAND, IDOK, 0);
+  HWND frame = WaitForWindow(p.Id(), "MAINEX");
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(WindowTitle(frame), "Holiday    Ann");
+}
+
+TEST(Viewer, FullScreenAndBackGivesUpTheTopMostPlace) {
+  const std::string folder = FreshFolder("viewer_full_screen");
+  const std::string package = folder + "show.qpk";
+  WriteFileBytes(package, SampleQpk());
+  RunningViewer v;
+  StartViewer(ViewerIn(folder), package, &v);
+  const RECT before = WindowRectOf(v.frame);
+  PostMessageA(v.picture, WM_KEYDOWN, VK_RETURN, 0);
+  const RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  ASSERT_TRUE(WaitUntil([&] { return SameRect(WindowRectOf(v.frame), screen); }, 3000));
+  EXPECT_TRUE(GetWindowLongA(v.frame, GWL_EXSTYLE) & WS_EX_TOPMOST);
+  EXPECT_FALSE(GetMenu(v.frame));
+  PostMessageA(v.picture, WM_KEYDOWN, VK_RETURN, 0);
+  ASSERT_TRUE(WaitUntil([&] { return SameRect(WindowRectOf(v.frame), before); }, 3000));
+  EXPECT_FALSE(GetWindowLongA(v.frame, GWL_EXSTYLE) & WS_EX_TOPMOST);
+  EXPECT_TRUE(GetMenu(v.frame));
+  EXPECT_TRUE(GetWindowLongA(v.frame, GWL_STYLE) & WS_CAPTION);
+}
+
+}  // namespace
+}  // namespace e2e

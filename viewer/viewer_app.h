@@ -1,0 +1,58 @@
+// The viewer: its state beside the players' slide state, and the routines its windows share.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "common/old_package.h"
+#include "player/core/viewer/open_decision.h"
+#include "player/styles/shared/player_app.h"
+
+namespace px {
+
+// What the viewer adds to the slide state of the players (App().slides).
+struct ViewerState {
+  bool package_open = false;
+  bool older = false;           // the open package has the older layout
+  bool picture_mode = false;    // a picture file is shown
+  OldPackageOptions older_options;
+  std::vector<std::string> folder_list;  // the browsable pictures of the folder
+  int folder_index = 0;
+  float zoom = 1.0f;
+  COLORREF background = 0;
+  std::string caption = "Viewer";
+  std::string picture_argument;  // the start-up argument when it is no package
+};
+
+ViewerState& Viewer();
+
+inline constexpr char kViewerFrameClass[] = "MAINEX";
+inline constexpr char kViewerPictureClass[] = "MXS";
+
+LRESULT CALLBACK ViewerFrameWndProc(HWND, UINT, WPARAM, LPARAM);
+
+// Opens a package for one of its three callers; false when nothing new was opened.
+bool OpenPackageFile(const std::string& path, OpenCaller caller);
+
+// The caption of the package read last.
+std::string PackageCaption(bool at_start_up);
+
+// The viewer's differences in the players' picture window, keys and commands.
+void InstallViewerHooks();
+
+// Places the picture window below the toolbar (or over the whole client area).
+void LayOutViewerFrame(HWND frame);
+
+// Picture files: the folder's browsable pictures, and one file into the picture bitmap.
+void ScanPictureFolder(const std::string& folder);
+void LoadPictureFile(HWND picture, const std::string& path);
+// Scans the folder of path and shows path (or, when it is not listed, nothing until the
+// next step, which shows the first).
+void ShowPictureAndItsFolder(HWND picture, const std::string& path, bool unlisted_shows_first);
+
+// Where the frame's placement is kept.
+std::string ViewerIniPath();
+
+}  // namespace px

@@ -1,0 +1,337 @@
+// The viewer's differences in the players' picture window, keys and commands: picture
+// mode, dropped files, the guards in front of the commands, and its own commands.
+#include <windows.h>
+#include <commctrl.h>
+#include <commdlg.h>
+#include <shellapi.h>
+
+#include "common/byte_source.h"
+#include "imaging/picture_files.h"
+#include "player/core/commands/player_commands.h"
+#include "player/core/commands/player_keys.h"
+#include "player/core/commands/virtual_keys.h"
+#include "player/core/toolbar/picture_toolbar.h"
+#include "player/core/viewer/folder_walk.h"
+#include "player/core/viewer/save_names.h"
+#include "viewer/viewer_app.h"
+#include "win/file_dialogs.h"
+#include "win/file_type_keys.h"
+#include "win/module_path.h"
+#include "win/owner_drawn_menu.h"
+
+namespace px {
+namespace {
+
+constexpr int kOptionMenuPosition = 2;
+constexpr int kRegisterSubmenuPosition = 10;
+constexpr int kEffectStyleSubmenuPosition = 1;
+
+// The About text with no package open.
+constexpr char kViewerAbout[] =
+    "Viewer : \r\n\r\nSupport imeges:\r\n*.bw, *.rgb, *.rgba, *.sgi;*.cel, *.pic;\r\n"
+    "*.tif, *.tiff;*.eps;*.tga; *.vst; *.icb; *.vda; *.win;\r\n"
+    "*.pcx; *.dcx, *.pcc; *.scr;*.pcd;*.ppm, *.pgm, *.pbm;\r\n"
+    "*.cut;*.gif;*.rla, *.rpf;*.psd, *.pdd;*.psp;*.png";
+
+bool Shown() { return Viewer().package_open || Viewer().picture_mode; }
+bool HasPicture() { return Shown() && !App().slides.picture.Empty(); }
+
+void SayNotOpened(HWND picture) { MessageBoxA(picture, "File not opened!", "Error", MB_OK | MB_ICONEXCLAMATION); }
+
+void PlainTile(SlideState& s, COLORREF colour) {
+  s.tile.Create(100, 100);
+  s.tile.Fill(Rgb{GetBValue(colour), GetGValue(colour), GetRValue(colour)});
+}
+
+void OnCreate(HWND picture) {
+  PlayerApp& app = App();
+  SlideState& s = app.slides;
+  ViewerState& v = Viewer();
+  v.background = GetSysColor(COLOR_BTNFACE);
+  if (v.package_open) LoadBackgroundEntry(s);
+  else PlainTile(s, v.background);
+  s.fitted_flag = true;
+  s.fixed_size = s.show_commentary = s.scrollable = s.move_mode = false;
+
+  HMENU popup_bar = LoadMenuA(app.instance, "MAINMENU");
+  app.menu_shown = popup_bar ? GetSubMenu(popup_bar, 0) : nullptr;
+  if (app.menu_shown) MakeMenuOwnerDrawn(app.menu_shown);
+  HMENU bar = GetMenu(GetParent(picture));
+  app.menu_plain = GetSubMenu(bar, kOptionMenuPosition);
+  if (app.menu_plain) {
+    SetMenuDefaultItem(app.menu_plain, kRegisterSubmenuPosition, TRUE);
+    app.effect_menu = GetSubMenu(app.menu_plain, kEffectStyleSubmenuPosition);
+  }
+  if (HMENU file = GetSubMenu(bar, 0)) SetMenuDefaultItem(file, 0, TRUE);
+  MarkEffectStyle(0);  // "Random", whatever the package says
+  if (s.rim) SetMenuChecked(kCmdRim, true);
+  s.effects_on = v.package_open && s.Options().effects_on;
+  SetMenuChecked(kCmdEffect, s.effects_on);
+  s.before_slide = [](bool) { Viewer().zoom = 1.0f; };
+}
+
+void LoadFolderPicture(HWND picture, int index) {
+  ViewerState& v = Viewer();
+  v.folder_index = index;
+  if (index < 0 || size_t(index) >= v.folder_list.size()) return;
+  const std::string& path = v.folder_list[size_t(index)];
+  // A file that has gone since the scan is passed over silently.
+  if (GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES) return;
+  LoadPictureFile(picture, path);
+}
+
+bool OnClick(HWND picture) {
+  ViewerState& v = Viewer();
+  if (v.package_open) return false;  // the players' slide change
+  if (v.picture_mode) LoadFolderPicture(picture, NextFolderIndex(v.folder_index, int(v.folder_list.size())));
+  return true;
+}
+
+bool OnTimer(HWND picture, UINT_PTR id) {
+  if (id != kFirstPictureTimer) return false;
+  ViewerState& v = Viewer();
+  if (!v.package_open) return true;  // keeps ticking until a package is opened
+  SendMessage(picture, WM_LBUTTONDOWN, 0, 0);
+  KillTimer(picture, kFirstPictureTimer);
+  if (!v.older) App().slides.effect_style = App().slides.Options().effect_style;
+  return true;
+}
+
+void OnDrop(HWND picture, HDROP drop) {
+  char name[256] = {};
+  const UINT n = DragQueryFileA(drop, 0, name, sizeof name);
+  DragFinish(drop);
+  if (n == 0 || n >= sizeof name) return;
+  const std::string path(name, n);
+  if (UpperExtension(path) == ".QPK") OpenPackageFile(path, OpenCaller::kDrop);
+  else ShowPictureAndItsFolder(picture, path, false);
+}
+
+bool OnKey(HWND picture, int key) {
+  ViewerState& v = Viewer();
+  const PlayerKey mapped = MapPlayerKey(key);
+  if (mapped.action == KeyAction::kMagnifier) return !HasPicture();
+  if (mapped.action == KeyAction::kDialog) {
+    switch (mapped.value) {
+      case kDialogGoto:
+      case kDialogReleaseAll:
+        return !v.package_open;
+      case kDialogAdjustColour:
+      case kDialogWallpaper:
+        return !HasPicture();
+    }
+    return false;
+  }
+  switch (key) {
+    case 'O':
+      HandlePlayerCommand(picture, kCmdOpen);
+      return true;
+    case 'P':
+      HandlePlayerCommand(picture, kCmdOpenOtherFile);
+      return true;
+    case vk::kBack:
+    case 'Z':
+      if (v.package_open) return false;
+      if (v.picture_mode) LoadFolderPicture(picture, PreviousFolderIndex(v.folder_index, int(v.folder_list.size())));
+      return true;
+  }
+  return false;
+}
+
+void OpenPackageCommand(HWND picture) {
+  std::string path;
+  if (!AskOpenFileName(picture, "Open", "Image package (*.QPK)|*.qpk|Old Image package (*.QPU)|*.qpu", "qpk", &path))
+    return;
+  OpenPackageFile(path, OpenCaller::kOpenCommand);
+}
+
+void OpenOtherFileCommand(HWND picture) {
+  std::string filter;
+  for (const FileFilter& f : OpenPictureFilters()) {
+    if (!filter.empty()) filter += '|';
+    filter += std::string(f.description) + "|" + f.patterns;
+  }
+  std::string path;
+  if (!AskOpenFileName(picture, "Open", filter, "", &path)) return;
+  ShowPictureAndItsFolder(picture, path, true);
+}
+
+void SaveAsCommand(HWND picture) {
+  std::string path;
+  int filter = 1;
+  // The dialog adds no extension of its own: the one of the chosen filter is added below.
+  if (!AskSaveFileName(picture, "Save", "Bitmap Images(*.bmp)|*.bmp|JPEG Images (*.jpg)|*.jpg", "", &path, &filter))
+    return;
+  path = WithDefaultExtension(path, SaveAsFilterExtension(filter));
+  std::string error;
+  if (SavePictureAs(path, App().slides.Displayed(), &error) == SaveStatus::kFailed) {
+    const std::string text = "The picture could not be written to " + path + ".\r\n" + error;
+    MessageBoxA(picture, text.c_str(), "Error", MB_OK | MB_ICONEXCLAMATION);
+  }
+}
+
+void ZoomCommand(HWND picture, bool zoom_in) {
+  SlideState& s = App().slides;
+  ViewerState& v = Viewer();
+  const ZoomStep step = StepZoom(v.zoom, zoom_in);
+  v.zoom = step.factor;
+  if (!step.changed || s.decoded.Empty()) return;
+  const ZoomSize size = ZoomedSize(s.decoded.Width(), s.decoded.Height(), v.zoom);
+  s.backup = s.decoded;
+  Bitmap24 scaled;
+  if (!scaled.Create(size.width, size.height)) return;
+  ResizeBilinear(s.backup, scaled);
+  s.picture = std::move(scaled);
+  SetMenuChecked(kCmdAutosize, false);
+  SetToolbarPressed(kCmdAutosize, true);
+  s.fixed_size = true;
+  s.fitted_flag = false;
+  SetMenuChecked(kCmdMoveImage, true);
+  SetToolbarPressed(kCmdMoveImage, true);
+  s.move_mode = true;
+  FitAndRedraw(picture, s);
+}
+
+void FileTypesCommand(HWND picture, bool register_types) {
+  const std::string viewer = OwnProgramPath();
+  std::string error;
+  for (PackageFileType type : {PackageFileType::kQpk, PackageFileType::kQpu}) {
+    const bool ok = register_types ? RegisterPackageType(type, viewer, &error) : UnregisterPackageType(type, &error);
+    if (!ok) {
+      MessageBoxA(picture, error.c_str(), "Error", MB_OK | MB_ICONEXCLAMATION);
+      return;
+    }
+  }
+}
+
+void BackgroundColourCommand(HWND picture) {
+  ViewerState& v = Viewer();
+  static COLORREF custom[16] = {};
+  CHOOSECOLORA cc{};
+  cc.lStructSize = sizeof cc;
+  cc.hwndOwner = picture;
+  cc.rgbResult = v.background;
+  cc.lpCustColors = custom;
+  cc.Flags = CC_FULLOPEN | CC_RGBINIT;
+  if (ChooseColorA(&cc)) {
+    v.background = cc.rgbResult;
+    PlainTile(App().slides, v.background);
+  }
+  InvalidateRect(picture, nullptr, TRUE);
+}
+
+// A picture file as the background tile: a BMP file of 24 bits per pixel, or a JPEG file.
+void BackgroundPictureCommand(HWND picture) {
+  std::string path;
+  if (!AskOpenFileName(picture, "Open", "Bitmap Images(*.bmp)|*.bmp|JPEG Images (*.jpg)|*.jpg", "bmp", &path))
+    return;
+  std::vector<uint8_t> bytes;
+  Bitmap24 tile;
+  const bool bmp = UpperExtension(path) == ".BMP";
+  bool ok = ReadWholeFile(path, &bytes);
+  if (ok && bmp) ok = bytes.size() >= 30 && bytes[0] == 'B' && bytes[1] == 'M' && (bytes[28] | bytes[29] << 8) == 24;
+  if (ok) {
+    ok = DecodePictureBytes(bmp ? PictureFormat::kBmp : PictureFormat::kJpeg, bytes.data(), bytes.size(), nullptr, 0,
+                            &tile).status == LoadStatus::kLoaded;
+  }
+  if (ok) App().slides.tile = std::move(tile);
+  else MessageBoxA(picture, bmp ? "Defective BMP file" : "Defective JPG file", "Prompt", MB_OK | MB_ICONEXCLAMATION);
+  InvalidateRect(picture, nullptr, TRUE);
+}
+
+bool IsPictureTool(int command) {
+  switch (command) {
+    case kCmdRotateCcw: case kCmdRotateCw: case kCmdRotate180: case kCmdRandomRotate:
+    case kCmdHighlight: case kCmdAdjustColour: case kCmdReload: case kCmdFlip: case kCmdFlop:
+    case kCmdInvert: case kCmdMagnifier: case kCmdFilter: case kCmdPrint:
+    case kCmdResize20: case kCmdResize50: case kCmdResize75: case kCmdResize100:
+    case kCmdResize120: case kCmdResize150: case kCmdResize200:
+      return true;
+  }
+  return false;
+}
+
+bool OnCommand(HWND picture, int command) {
+  ViewerState& v = Viewer();
+  // Picture tools act only on a decoded picture; otherwise nothing happens.
+  if (IsPictureTool(command)) return !HasPicture();
+  switch (command) {
+    case kCmdOpen:
+      OpenPackageCommand(picture);
+      return true;
+    case kCmdOpenOtherFile:
+      OpenOtherFileCommand(picture);
+      return true;
+    case kCmdSaveAs:
+      if (!HasPicture()) SayNotOpened(picture);
+      else SaveAsCommand(picture);
+      return true;
+    case kCmdSetWallpaper:
+      if (HasPicture()) return false;
+      SayNotOpened(picture);
+      return true;
+    case kCmdReleaseCurrent:
+    case kCmdReleaseAll:
+      if (v.package_open) return false;
+      SayNotOpened(picture);
+      return true;
+    case kCmdGoto:
+      return !v.package_open;
+
+    case kCmdSlideEveryFiveSeconds:
+      if (v.package_open) {
+        if (SendMessageA(App().button_bar, TB_ISBUTTONCHECKED, kCmdSlideEveryFiveSeconds, 0) > 0)
+          SetTimer(picture, kSlideTimer, 5000, nullptr);
+        else
+          KillTimer(picture, kSlideTimer);
+      }
+      return true;
+    case kCmdZoomOut:
+    case kCmdZoomIn:
+      if (HasPicture()) ZoomCommand(picture, command == kCmdZoomIn);
+      return true;
+    case kCmdExit:
+      DestroyWindow(picture);
+      return true;
+    case kCmdRegisterTypes:
+    case kCmdCancelTypes:
+      FileTypesCommand(picture, command == kCmdRegisterTypes);
+      return true;
+    case kCmdBackgroundColour:
+      BackgroundColourCommand(picture);
+      return true;
+    case kCmdProperties:
+      if (!App().slides.picture.Empty()) return false;
+      MessageBoxA(picture, "Image size:0 x 0\rColor bit:0", "About Image", MB_OK | MB_ICONEXCLAMATION);
+      return true;
+    case kCmdBackgroundPicture:
+      BackgroundPictureCommand(picture);
+      return true;
+  }
+  return false;
+}
+
+// The dialogs: the viewer's own About text while no package is open, and the background
+// colour in the corners of a free rotation.
+void AdjustDialogHost(DialogHost& host) {
+  if (!Viewer().package_open) host.about_text = kViewerAbout;
+  const COLORREF c = Viewer().background;
+  host.rotation_fill = Rgb{GetBValue(c), GetGValue(c), GetRValue(c)};
+}
+
+}  // namespace
+
+void InstallViewerHooks() {
+  PlayerHooks& h = App().hooks;
+  h.create = OnCreate;
+  h.click = OnClick;
+  h.timer = OnTimer;
+  h.drop = OnDrop;
+  h.key = OnKey;
+  h.command = OnCommand;
+  h.lay_out = LayOutViewerFrame;
+  h.dialog_host = AdjustDialogHost;
+  h.effect_on_keeps_style = true;
+}
+
+}  // namespace px

@@ -23,12 +23,20 @@ POINT g_drag_step{};
 
 void CreateMenus() {
   PlayerApp& app = App();
-  HMENU shown_bar = LoadMenuA(app.instance, "MAINMENU");
-  HMENU plain_bar = LoadMenuA(app.instance, "MAINMENU");
-  if (!shown_bar || !plain_bar) return;
-  app.menu_shown = GetSubMenu(shown_bar, 0);
-  app.menu_plain = GetSubMenu(plain_bar, 0);
-  MakeMenuOwnerDrawn(app.menu_shown);
+  if (!app.style.owner_drawn_menu) {
+    // One plain popup, shown and read alike.
+    HMENU bar = LoadMenuA(app.instance, "MAINMENU");
+    if (!bar) return;
+    app.menu_shown = app.menu_plain = GetSubMenu(bar, 0);
+  } else {
+    // The owner-drawn copy is shown; the plain one is read for check states.
+    HMENU shown_bar = LoadMenuA(app.instance, "MAINMENU");
+    HMENU plain_bar = LoadMenuA(app.instance, "MAINMENU");
+    if (!shown_bar || !plain_bar) return;
+    app.menu_shown = GetSubMenu(shown_bar, 0);
+    app.menu_plain = GetSubMenu(plain_bar, 0);
+    MakeMenuOwnerDrawn(app.menu_shown);
+  }
   SetMenuDefaultItem(app.menu_shown, kEffectStylePosition, TRUE);
   app.effect_menu = GetSubMenu(app.menu_shown, kEffectStylePosition);
   const PackageOptions& o = app.slides.Options();

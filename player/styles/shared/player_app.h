@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "common/package_file.h"
+#include "player/core/builds/player_builds.h"
 #include "player/dialogs/player_dialogs.h"
 #include "player/show/slide_state.h"
 
@@ -20,7 +21,15 @@ struct PlayerStyle {
   bool has_strip = true;       // thumbnail strip "Bottom"
   bool skinned = true;         // skinned frame and dialogs; else captioned ones
   FilterSet filters = FilterSet::kPlayer;  // the names the Filter dialog offers
+  FrameKind frame = FrameKind::kSkinned;
+  FullScreenKind full_screen = FullScreenKind::kSkinnedFrame;
+  bool owner_drawn_menu = true;  // else one plain popup holds the check marks
+  bool keeps_frame_dc = true;  // the skinned frame keeps its device context; else one per message
+  const char* goto_title = nullptr;  // fixed title of the skinned Goto dialog
 };
+
+// The style of one of the six window-style programs, from its row of the build table.
+PlayerStyle PlayerStyleFor(const PlayerBuildTraits& traits);
 
 // What a program that shows its pictures in the players' picture window does differently
 // (the viewer). Each hook that is set runs first; returning true means it took the

@@ -26,6 +26,7 @@ DialogHost PlayerDialogHost() {
   host.slides = &app.slides;
   host.skin = app.style.skinned ? &PlayerSkin() : nullptr;
   host.filters = app.style.filters;
+  host.goto_title = app.style.goto_title;
   if (app.hooks.dialog_host) app.hooks.dialog_host(host);
   return host;
 }
@@ -80,35 +81,37 @@ void ToggleFullScreen(HWND picture) {
   PlayerApp& app = App();
   SlideState& s = app.slides;
   const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
+  // The captioned builds switch their top-level window between a bare popup over the
+  // screen and the overlapped style; the skinned frame has no caption to lose.
+  const bool switch_style = app.menu_bar || app.style.full_screen != FullScreenKind::kSkinnedFrame;
+  const bool keep_panel = app.style.full_screen == FullScreenKind::kStyleSwitchKeepPanel;
+  const bool picture_is_frame = picture == app.frame;
   if (!s.full_screen) {
     GetWindowRect(app.frame, &app.restore_rect);
-    if (app.menu_bar) {
-      // A framed build: a bare popup without menu bar covers the screen.
-      SetWindowLongPtrA(app.frame, GWL_STYLE, WS_POPUP | WS_VISIBLE);
-      SetMenu(app.frame, nullptr);
-    }
+    if (switch_style) SetWindowLongPtrA(app.frame, GWL_STYLE, WS_POPUP | WS_VISIBLE);
+    if (app.menu_bar) SetMenu(app.frame, nullptr);
     SetWindowPos(app.frame, HWND_TOPMOST, 0, 0, sw, sh, SWP_SHOWWINDOW | SWP_FRAMECHANGED);
     s.full_screen = true;
-    for (HWND w : {app.toolbar, app.strip, app.button_bar})
+    for (HWND w : {app.toolbar, app.strip, keep_panel ? nullptr : app.button_bar})
       if (w) ShowWindow(w, SW_HIDE);
-    // The picture window fills the frame.
-    RECT rc;
-    GetClientRect(app.frame, &rc);
-    MoveWindow(picture, 0, 0, rc.right, rc.bottom, TRUE);
+    if (!picture_is_frame && !keep_panel) {
+      // The picture window fills the frame.
+      RECT rc;
+      GetClientRect(app.frame, &rc);
+      MoveWindow(picture, 0, 0, rc.right, rc.bottom, TRUE);
+    }
   } else {
     s.full_screen = false;
     const RECT& r = app.restore_rect;
-    if (app.menu_bar) {
-      SetWindowLongPtrA(app.frame, GWL_STYLE, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
-      SetMenu(app.frame, app.menu_bar);
-    }
+    if (switch_style) SetWindowLongPtrA(app.frame, GWL_STYLE, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    if (app.menu_bar) SetMenu(app.frame, app.menu_bar);
     for (HWND w : {app.toolbar, app.strip, app.button_bar})
       if (w) ShowWindow(w, SW_SHOW);
     // Leaving full screen also gives up the top-most place.
     SetWindowPos(app.frame, HWND_NOTOPMOST, r.left, r.top, r.right - r.left, r.bottom - r.top,
                  SWP_SHOWWINDOW | SWP_FRAMECHANGED);
     if (app.hooks.lay_out) app.hooks.lay_out(app.frame);
-    else LayOutChildren(app.frame);
+    else if (!picture_is_frame) LayOutChildren(app.frame);
     InvalidateRect(app.frame, nullptr, TRUE);
   }
 }

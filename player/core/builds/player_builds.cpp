@@ -13,13 +13,13 @@ using S = FullScreenKind;
 
 // clang-format off
 const std::array<PlayerBuildTraits, 6> kBuilds{{
-  //  build                   program     style layout                   frame             left   bottom bar    menu   panel  owner  effect dc     checks                  full screen                  skin   strict goto
-  {PlayerBuild::kGazletQ3, "GazletQ3", 5, L::kSkinnedWithThumbnails, F::kSkinned,       true,  true,  false, false, false, true,  true,  true,  C::kShownAndPlainCopy,  S::kSkinnedFrame,         true,  false, nullptr},
-  {PlayerBuild::kGazletQ2, "GazletQ2", 4, L::kSkinned,               F::kSkinned,       true,  false, false, false, false, true,  true,  true,  C::kShownAndPlainCopy,  S::kSkinnedFrame,         true,  false, nullptr},
-  {PlayerBuild::kGazletQ,  "GazletQ",  0, L::kSkinned,               F::kSkinned,       false, false, false, false, false, true,  true,  false, C::kShownAndPlainCopy,  S::kSkinnedFrame,         true,  false, "Goto Page     "},
-  {PlayerBuild::kGazletG,  "GazletG",  3, L::kOptionsLast,           F::kPictureWindow, false, false, false, false, false, false, true,  true,  C::kPopupOnly,          S::kStyleSwitch,          false, false, nullptr},
-  {PlayerBuild::kGazletA,  "GazletA",  2, L::kOptionsLast,           F::kToolbarFrame,  false, false, true,  true,  false, false, false, true,  C::kPopupAndOptionMenu, S::kStyleSwitchBareFrame, false, true,  nullptr},
-  {PlayerBuild::kGazletM,  "GazletM",  1, L::kOptionsLast,           F::kToolbarFrame,  false, false, true,  false, true,  false, true,  true,  C::kPopupOnly,          S::kStyleSwitchKeepPanel, false, false, nullptr},
+  //  build                   program     style layout                   frame             left   bottom bar    menu   panel  owner  effect dc     checks                  full screen                  skin   goto
+  {PlayerBuild::kGazletQ3, "GazletQ3", 5, L::kSkinnedWithThumbnails, F::kSkinned,       true,  true,  false, false, false, true,  true,  true,  C::kShownAndPlainCopy,  S::kSkinnedFrame,         true,  nullptr},
+  {PlayerBuild::kGazletQ2, "GazletQ2", 4, L::kSkinned,               F::kSkinned,       true,  false, false, false, false, true,  true,  true,  C::kShownAndPlainCopy,  S::kSkinnedFrame,         true,  nullptr},
+  {PlayerBuild::kGazletQ,  "GazletQ",  0, L::kSkinned,               F::kSkinned,       false, false, false, false, false, true,  true,  false, C::kShownAndPlainCopy,  S::kSkinnedFrame,         true,  "Goto Page     "},
+  {PlayerBuild::kGazletG,  "GazletG",  3, L::kOptionsLast,           F::kPictureWindow, false, false, false, false, false, false, true,  true,  C::kPopupOnly,          S::kStyleSwitch,          false, nullptr},
+  {PlayerBuild::kGazletA,  "GazletA",  2, L::kOptionsLast,           F::kToolbarFrame,  false, false, true,  true,  false, false, false, true,  C::kPopupAndOptionMenu, S::kStyleSwitchBareFrame, false, nullptr},
+  {PlayerBuild::kGazletM,  "GazletM",  1, L::kOptionsLast,           F::kToolbarFrame,  false, false, true,  false, true,  false, true,  true,  C::kPopupOnly,          S::kStyleSwitchKeepPanel, false, nullptr},
 }};
 // clang-format on
 

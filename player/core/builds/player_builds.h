@@ -50,7 +50,6 @@ struct PlayerBuildTraits {
   CheckMenus check_menus;
   FullScreenKind full_screen;
   bool skinned_dialogs;    // the dialogs wear the skin; else their templates have captions
-  bool strict_print;       // page results tested, the job ended or aborted
   const char* goto_title;  // fixed title of the skinned Goto dialog, or null for the count
 };
 

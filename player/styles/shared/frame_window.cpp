@@ -125,6 +125,7 @@ LRESULT ButtonDown(HWND frame, WPARAM hit, LPARAM lparam) {
 
 void LayOutChildren(HWND frame) {
   PlayerApp& app = App();
+  if (app.style.frame == FrameKind::kToolbarFrame) return LayOutToolbarFrame(frame);
   const FrameGeometry g = FrameGeometryOf(PlayerSkin());
   const SIZE size = ClientSize(frame);
   const FrameRegion region = ComputeFrameRegion(g, size.cx, size.cy);

@@ -21,6 +21,9 @@ PlayerStyle PlayerStyleFor(const PlayerBuildTraits& traits) {
   style.frame = traits.frame;
   style.full_screen = traits.full_screen;
   style.owner_drawn_menu = traits.owner_drawn_menu;
+  style.check_menus = traits.check_menus;
+  style.menu_bar = traits.menu_bar;
+  style.tool_panel = traits.tool_panel;
   style.keeps_frame_dc = traits.keeps_frame_dc;
   style.goto_title = traits.goto_title;
   return style;
@@ -95,7 +98,9 @@ bool CreateSkinnedWindows(PlayerApp& app, HICON icon, const Rect& r, const std::
   return true;
 }
 
-DWORD CaptionedStyle(WindowStyleKind kind) {
+}  // namespace
+
+DWORD CaptionedWindowStyle(WindowStyleKind kind) {
   switch (kind) {
     case WindowStyleKind::kOverlappedMaximized: return WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_MAXIMIZE;
     case WindowStyleKind::kPopup: return WS_POPUP | WS_VISIBLE;
@@ -105,6 +110,8 @@ DWORD CaptionedStyle(WindowStyleKind kind) {
   }
   return WS_OVERLAPPEDWINDOW | WS_VISIBLE;
 }
+
+namespace {
 
 // The general build: one captioned "MXS" window that is the picture window itself. In
 // full-screen mode it starts as a top-most popup over the screen and returns to the
@@ -126,7 +133,7 @@ bool CreateCaptionedPicture(PlayerApp& app, HICON icon, const Rect& r, const Rec
     s.full_screen = true;
     app.restore_rect = RECT{work_area.x, work_area.y, work_area.Right(), work_area.Bottom()};
   }
-  HWND window = CreateWindowExA(WS_EX_ACCEPTFILES, kFrameClass, title.c_str(), CaptionedStyle(StyleKindForMode(mode)),
+  HWND window = CreateWindowExA(WS_EX_ACCEPTFILES, kFrameClass, title.c_str(), CaptionedWindowStyle(StyleKindForMode(mode)),
                                 r.x, r.y, r.w, r.h, nullptr, nullptr, app.instance, nullptr);
   if (!window) return false;
   app.frame = app.picture = window;
@@ -172,6 +179,10 @@ int PlayerMain(HINSTANCE instance, const PlayerStyle& style) {
   if (style.frame == FrameKind::kPictureWindow) {
     if (!CreateCaptionedPicture(app, icon, r, ComputeFrameRect(kModeWorkArea, o.placement, screen), title))
       return 3;
+  } else if (style.frame == FrameKind::kToolbarFrame) {
+    // The zoom buttons start every picture at its own size.
+    s.before_slide = [](bool) { App().zoom = 1.0f; };
+    if (!CreateToolbarFrameWindows(app, icon, r, title)) return 3;
   } else {
     if (!CreateSkinnedWindows(app, icon, r, title)) return 3;
   }

@@ -1,28 +1,31 @@
 #!/usr/bin/env bash
-# Builds everything and starts the main job under wine64: for now a sample show, a
-# package made from generated pictures appended to the GazletQ3 player.
-# Without a display, the show runs in a virtual X server and a screenshot is saved.
+# Builds everything and starts the main job under wine64: the authoring program, laid out
+# with its data folders (backgrounds, icons, splash picture, Info.txt, a user skin) in a
+# ready install folder, build/install/. Without a display it runs in a virtual X server
+# and a screenshot is saved as build/install/screenshot.png.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 scripts/build.sh
 
-out=build/demo
-mkdir -p "$out"
-skin=""
-[ -f assets/skins/Skin1.skin ] && skin=assets/skins/Skin1.skin
-build/native/tools/demo_package dist/x86_64/GazletQ3.exe "$out/SampleShow.exe" $skin
+out=build/install
+mkdir -p "$out"/{Background,Effect,Icon,Skins,Temp}
+# This machine runs the x86_64 build; dist/i686/ holds the same program for users.
+cp dist/x86_64/Pixolune.exe "$out/"
+build/native/tools/authoring_data "$out"
 
 export WINEPREFIX="$root/build/wineprefix" WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 wine=/usr/lib/wine/wine64
+cd "$out"
 if [ -n "${DISPLAY:-}" ]; then
-  exec "$wine" "$out/SampleShow.exe"
+  exec "$wine" Pixolune.exe
 fi
-echo "run: no display; showing the sample for 12 seconds in a virtual X server"
+echo "run: no display; starting the authoring program for 15 seconds in a virtual X server"
+rm -f screenshot.png
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-  "$1" "$2" & sleep 12
-  import -window root "$3" 2>/dev/null || true
-  wineserver -k
-' run "$wine" "$out/SampleShow.exe" "$out/screenshot.png"
-[ -f "$out/screenshot.png" ] && echo "run: screenshot in $out/screenshot.png"
+  "$1" Pixolune.exe & sleep 15
+  import -window root screenshot.png 2>/dev/null || true
+  /usr/lib/wine/wineserver -k
+' run "$wine"
+[ -f screenshot.png ] && echo "run: screenshot in $out/screenshot.png"

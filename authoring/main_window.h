@@ -1,0 +1,166 @@
+// The authoring program's main window: control bar, file workspace, the three pages
+// ("filelist", "Option", "info"), the status bar, and the optional skinned frame.
+#pragma once
+
+#include <windows.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "authoring/core/authoring_options.h"
+#include "authoring/core/authoring_settings.h"
+#include "authoring/core/picture_list.h"
+#include "authoring/program_files.h"
+#include "authoring/ui/control_bar.h"
+#include "authoring/ui/window.h"
+#include "imaging/bitmap24.h"
+#include "player/core/skin/loaded_skin.h"
+#include "win/gdi_handles.h"
+
+namespace px {
+
+class MainWindow : public ui::Window {
+ public:
+  explicit MainWindow(ProgramFiles files);
+  ~MainWindow() override;
+  // Creates the window and restores the settings (the start-up order of the program).
+  bool Create();
+  bool TranslateKeys(MSG* msg);
+
+ protected:
+  LRESULT OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) override;
+
+ private:
+  enum class Page { kFileList, kOption, kInfo };
+
+  // main_window.cpp
+  void BuildLayout();
+  void RestoreSettings();
+  void SaveSettingsAtExit();
+  void OnCommand(UINT id, UINT code, HWND control);
+  void ShowPage(Page page);
+  void SetWorkspaceShown(bool shown);
+  void LayoutContent();
+  void SetMenuCheck(UINT id, bool checked);
+  bool MenuChecked(UINT id) const;
+  void Say(const std::string& text);
+  bool IsLink(HWND window) const;
+
+  // file_list_page.cpp
+  void BuildFileListPage();
+  void RefreshList(int select = -1);
+  int SelectedRow() const;
+  void SelectRow(int row);
+  void UpdateAmountLabel();
+  void AddPictureFiles();
+  void AddFolder(bool recursive);
+  void EnsureBackgroundEntry();
+  void DropFiles(HDROP drop);
+  void OnRowClick();
+  void ShowListMenu(LPARAM screen_point);
+  void OnEffectChange();
+  void ReplaceCommentary();
+  void UpdateCommentaryCount();
+  LRESULT OnListNotify(NMHDR* header);
+  void LayoutFileListPage();
+
+  // option_pages.cpp
+  void BuildOptionPage();
+  void BuildInfoPage();
+  void LayoutOptionPage();
+  void LayoutInfoPage();
+  void UpdateEnableRules();
+  void UpdateAboutCounter();
+  void OnBackgroundChosen();
+  void DrawBackgroundEntry(const DRAWITEMSTRUCT& item);
+  void DrawColourEntry(const DRAWITEMSTRUCT& item);
+  void ChooseColourFor(HWND panel, HWND combo);
+  void ChooseToolbarFont();
+  void SetStripRunning(bool running);
+  void PlaceInfoStrip();
+  void BuildInfoBitmap();
+  void PaintInfoStrip(HDC dc);
+  AuthoringOptions ReadOptions() const;
+
+  // skin_frame.cpp
+  bool LoadSkinFromFile(const std::string& path, bool quiet);
+  void SetSkinActive(bool active);
+  void ApplySkinRegion();
+  void PaintSkinFrame(HDC dc);
+  LRESULT SkinHitTest(WPARAM wparam, LPARAM lparam);
+  bool SkinButtonDown(WPARAM hit);
+  void SkinMouseMove(WPARAM hit);
+  void ChooseSkinFile();
+
+  ProgramFiles files_;
+  AuthoringSettings settings_;
+  PictureList list_;
+  std::vector<std::string> failed_pictures_;
+  std::string last_folder_;
+  std::vector<std::string> backgrounds_;
+
+  // Layout
+  ui::Panel content_;      // everything inside the frame
+  ui::ControlBar bar_;
+  ui::Panel middle_;       // workspace and pages
+  ui::Panel workspace_;
+  ui::Splitter workspace_splitter_;
+  ui::Panel status_;
+  ui::Panel pages_;
+  ui::Panel file_page_, option_page_, info_page_;
+  ui::Panel list_area_, list_side_, list_editors_, link_panel_;
+  ui::Splitter list_splitter_;
+  ui::Panel options_box_, info_box_;
+  size_t pages_dock_ = 0, workspace_dock_ = 0, workspace_splitter_dock_ = 0;
+  size_t link_panel_dock_ = 0;
+  HACCEL accelerators_ = nullptr;
+  HFONT font_ = nullptr;
+  UniqueFont bold_font_;
+  UniqueBrush window_brush_;
+  Page page_ = Page::kFileList;
+  HCURSOR hand_cursor_ = nullptr;  // loaded once
+  HWND hot_link_ = nullptr;        // the link under the mouse
+
+  // "filelist" page
+  HWND list_view_ = nullptr, effect_combo_ = nullptr, per_file_check_ = nullptr;
+  HWND commentary_group_ = nullptr, commentary_edit_ = nullptr, replace_button_ = nullptr,
+       clear_commentary_button_ = nullptr;
+  HWND amount_label_ = nullptr, loading_label_ = nullptr;
+  HWND sequence_list_ = nullptr, add_all_button_ = nullptr, clear_list_button_ = nullptr;
+  HWND option_link_ = nullptr, info_link_ = nullptr, sequence_label_ = nullptr;
+  HWND header_strip_ = nullptr;
+  std::string cell_text_;  // text handed to the list view for the row it asked for
+
+  // "Option" page
+  HWND options_panel_ = nullptr, more_button_ = nullptr, separator_ = nullptr;
+  HWND password_check_ = nullptr, password_edit_ = nullptr, interval_check_ = nullptr, interval_edit_ = nullptr;
+  HWND effects_check_ = nullptr, default_effect_combo_ = nullptr, step_edit_ = nullptr, rim_check_ = nullptr;
+  HWND show_commentary_check_ = nullptr, commentary_colour_panel_ = nullptr, commentary_colour_combo_ = nullptr;
+  HWND font_size_edit_ = nullptr, toolbar_colour_panel_ = nullptr, toolbar_colour_combo_ = nullptr;
+  HWND toolbar_font_edit_ = nullptr, background_combo_ = nullptr;
+  HWND info_strip_ = nullptr, animation_panel_ = nullptr, animation_link_ = nullptr;
+  COLORREF commentary_colour_ = RGB(0, 0, 0), toolbar_colour_ = RGB(0, 0, 255);
+  bool options_at_right_ = false;
+  bool strip_running_ = false, strip_stopped_by_user_ = false;
+  int info_scroll_y_ = 0;
+  UniqueBitmap info_bitmap_;
+  struct Preview {
+    Bitmap24 picture;  // already at its drawn size
+    bool failed = false;
+  };
+  std::map<std::string, Preview> previews_;  // decoded once per path
+
+  // "info" page
+  HWND info_fields_ = nullptr, caption_edit_ = nullptr, author_edit_ = nullptr, about_edit_ = nullptr,
+       about_counter_ = nullptr;
+
+  // Skin
+  LoadedSkin skin_;
+  bool skin_active_ = false, skin_maximized_ = false;
+  std::string skin_path_;
+  int hot_button_ = -1;
+};
+
+}  // namespace px

@@ -1,0 +1,115 @@
+#include "authoring/program_files.h"
+
+#include <windows.h>
+
+#include "common/byte_source.h"
+#include "imaging/jpeg_codec.h"
+#include "win/module_path.h"
+
+namespace px {
+
+ProgramFiles LocateProgramFiles() { return ProgramFiles{OwnProgramFolder()}; }
+
+void EnsureDataFolders(const ProgramFiles& files) {
+  for (const char* name : {"Background", "Effect", "Icon", "Skins", "Temp"})
+    CreateDirectoryA(files.Path(name).c_str(), nullptr);
+}
+
+bool FileExists(const std::string& path) {
+  DWORD a = GetFileAttributesA(path.c_str());
+  return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool EnsurePlainPicture(const std::string& path, unsigned char r, unsigned char g, unsigned char b) {
+  if (FileExists(path)) return true;
+  Bitmap24 picture(100, 100);
+  picture.Fill(Rgb{b, g, r});
+  std::vector<uint8_t> jpeg;
+  std::string error;
+  return EncodeJpeg(picture, 90, &jpeg, &error) && WriteWholeFile(path, jpeg);
+}
+
+namespace {
+
+template <typename Visit>
+void ForEachEntry(const std::string& mask, Visit visit) {
+  WIN32_FIND_DATAA data;
+  HANDLE find = FindFirstFileA(mask.c_str(), &data);
+  if (find == INVALID_HANDLE_VALUE) return;
+  do {
+    std::string name = data.cFileName;
+    if (name == "." || name == "..") continue;
+    visit(name, data.dwFileAttributes);
+  } while (FindNextFileA(find, &data));
+  FindClose(find);
+}
+
+std::string FolderOf(const std::string& mask) {
+  size_t slash = mask.find_last_of("\\/");
+  return slash == std::string::npos ? std::string() : mask.substr(0, slash + 1);
+}
+
+}  // namespace
+
+std::vector<std::string> FindFiles(const std::string& mask) {
+  std::vector<std::string> out;
+  const std::string folder = FolderOf(mask);
+  ForEachEntry(mask, [&](const std::string& name, DWORD attributes) {
+    if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) out.push_back(folder + name);
+  });
+  return out;
+}
+
+std::vector<FolderEntry> ListFolder(const std::string& folder) {
+  std::vector<FolderEntry> out;
+  ForEachEntry(WithTrailingBackslash(folder) + "*.*", [&](const std::string& name, DWORD attributes) {
+    // Only the classic attribute bits count: a plain folder is exactly the folder bit.
+    out.push_back(FolderEntry{name, uint32_t(attributes & 0x3F)});
+  });
+  return out;
+}
+
+bool ReadFileHead(const std::string& path, uint8_t* head, size_t* size) {
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                            nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  DWORD got = 0;
+  BOOL ok = ReadFile(file, head, 3, &got, nullptr);
+  CloseHandle(file);
+  *size = got;
+  return ok != FALSE;
+}
+
+bool ReadTextLines(const std::string& path, std::vector<std::string>* lines) {
+  std::vector<uint8_t> bytes;
+  lines->clear();
+  if (!ReadWholeFile(path, &bytes)) return false;
+  std::string text(bytes.begin(), bytes.end());
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines->push_back(line);
+    start = end + 1;
+  }
+  return true;
+}
+
+bool WriteText(const std::string& path, const std::string& text) {
+  return WriteWholeFile(path, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+const LeadByteTable& SystemLeadBytes() {
+  static const LeadByteTable table = [] {
+    CPINFO info{};
+    if (!GetCPInfo(CP_ACP, &info)) return SingleByteCodePage();
+    size_t pairs = 0;
+    while (pairs < MAX_LEADBYTES / 2 && info.LeadByte[2 * pairs] != 0) ++pairs;
+    return LeadBytesFromRanges(info.LeadByte, pairs);
+  }();
+  return table;
+}
+
+}  // namespace px

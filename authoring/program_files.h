@@ -1,0 +1,44 @@
+// The files and folders the authoring program keeps beside its own program file.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "authoring/core/picture_list.h"
+#include "common/text_limits.h"
+
+namespace px {
+
+struct ProgramFiles {
+  std::string folder;  // with a trailing backslash
+
+  std::string Path(const std::string& name) const { return folder + name; }
+  std::string Settings() const { return Path("Pixolune.ini"); }
+  std::string DefaultBackground() const { return Path("Background.jpg"); }
+};
+
+ProgramFiles LocateProgramFiles();
+
+// Creates the data folders (Background, Effect, Icon, Skins, Temp) that are missing.
+void EnsureDataFolders(const ProgramFiles& files);
+
+// Writes a 100 x 100 picture of one colour as JPEG when `path` does not exist.
+bool EnsurePlainPicture(const std::string& path, unsigned char r, unsigned char g, unsigned char b);
+
+// Full paths of the files matching a mask ("C:\\x\\*.jpg"), any attributes, folders left out.
+std::vector<std::string> FindFiles(const std::string& mask);
+// Entries of a folder (names and attributes) for the folder scans.
+std::vector<FolderEntry> ListFolder(const std::string& folder);
+
+// Up to three first bytes of a file; false when it cannot be opened.
+bool ReadFileHead(const std::string& path, uint8_t* head, size_t* size);
+
+bool FileExists(const std::string& path);
+// Lines of a text file (CR LF or LF); false when it cannot be read.
+bool ReadTextLines(const std::string& path, std::vector<std::string>* lines);
+bool WriteText(const std::string& path, const std::string& text);
+
+// Lead bytes of the system's code page, for counting and cutting texts.
+const LeadByteTable& SystemLeadBytes();
+
+}  // namespace px

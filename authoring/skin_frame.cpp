@@ -1,0 +1,135 @@
+// The skinned frame of the main window: its own border, title bar and caption buttons,
+// drawn from the pieces of a `.skin` file, with its own hit testing.
+#include <windows.h>
+
+#include <commdlg.h>
+#include <windowsx.h>
+
+#include "authoring/authoring_ids.h"
+#include "authoring/main_window.h"
+#include "common/byte_source.h"
+#include "player/core/skin/frame_geometry.h"
+#include "win/skin_painting.h"
+
+namespace px {
+namespace ids = authoring_ids;
+namespace {
+
+constexpr DWORD kSystemFrameStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+constexpr DWORD kSkinnedStyle = WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_CLIPCHILDREN;
+
+SIZE ClientSize(HWND window) {
+  RECT rc;
+  GetClientRect(window, &rc);
+  return SIZE{rc.right, rc.bottom};
+}
+
+}  // namespace
+
+bool MainWindow::LoadSkinFromFile(const std::string& path, bool quiet_when_missing) {
+  std::vector<uint8_t> bytes;
+  if (path.empty() || !ReadWholeFile(path, &bytes)) {
+    if (!quiet_when_missing) Say("Cannot read the skin file " + path);
+    return false;
+  }
+  // Loaded all or nothing: a damaged file leaves the current frame and pieces as they are.
+  LoadedSkin candidate;
+  const SkinLoadResult result = LoadSkin(bytes.data(), bytes.size(), &candidate);
+  if (!result.ok()) {
+    Say(path + "\n" + DescribeSkinError(result));
+    return false;
+  }
+  skin_ = std::move(candidate);
+  skin_path_ = path;
+  SetSkinActive(true);
+  return true;
+}
+
+void MainWindow::SetSkinActive(bool active) {
+  SetMenuCheck(ids::kLoadSkin, active);
+  SetMenuCheck(ids::kWindowsSkin, !active);
+  if (active == skin_active_) {
+    if (active) ApplySkinRegion();
+    return;
+  }
+  skin_active_ = active;
+  skin_maximized_ = false;
+  const LONG_PTR visible = GetWindowLongPtrA(hwnd_, GWL_STYLE) & WS_VISIBLE;
+  SetWindowLongPtrA(hwnd_, GWL_STYLE, LONG_PTR(active ? kSkinnedStyle : kSystemFrameStyle) | visible);
+  SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+  if (active) {
+    ApplySkinRegion();
+  } else {
+    SetWindowRgn(hwnd_, nullptr, TRUE);
+    LayoutContent();
+  }
+  RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
+void MainWindow::ApplySkinRegion() {
+  const SIZE size = ClientSize(hwnd_);
+  const FrameRegion region = ComputeFrameRegion(FrameGeometryOf(skin_), size.cx, size.cy);
+  HRGN rgn = region.set ? CreateRoundRectRgn(0, 0, region.right, region.bottom, region.ellipse, region.ellipse)
+                        : CreateRectRgn(0, 0, size.cx + 1, size.cy + 1);
+  SetWindowRgn(hwnd_, rgn, TRUE);  // the window owns the region from here on
+  LayoutContent();
+  InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void MainWindow::PaintSkinFrame(HDC dc) {
+  const SIZE size = ClientSize(hwnd_);
+  PaintSkinnedFrame(dc, skin_, size.cx, size.cy, skin_maximized_, ui::TextOf(hwnd_));
+}
+
+LRESULT MainWindow::SkinHitTest(WPARAM wparam, LPARAM lparam) {
+  POINT p{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
+  ScreenToClient(hwnd_, &p);
+  const SIZE size = ClientSize(hwnd_);
+  const FrameHit hit = FrameHitTest(FrameGeometryOf(skin_), size.cx, size.cy, skin_maximized_, p.x, p.y);
+  if (hit == kHitDefault) return DefWindowProcA(hwnd_, WM_NCHITTEST, wparam, lparam);
+  return hit;
+}
+
+bool MainWindow::SkinButtonDown(WPARAM hit) {
+  switch (hit) {
+    case HTMINBUTTON:
+      SendMessageA(hwnd_, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+      return true;
+    case HTMAXBUTTON:
+      SendMessageA(hwnd_, WM_SYSCOMMAND, skin_maximized_ ? SC_RESTORE : SC_MAXIMIZE, 0);
+      skin_maximized_ = !skin_maximized_;
+      InvalidateRect(hwnd_, nullptr, TRUE);
+      return true;
+    case HTCLOSE:
+      SendMessageA(hwnd_, WM_SYSCOMMAND, SC_CLOSE, 0);
+      return true;
+    case HTSYSMENU:
+      return true;  // the About window is not part of this program yet
+    default:
+      return false;
+  }
+}
+
+void MainWindow::SkinMouseMove(WPARAM hit) {
+  if (int(hit) == hot_button_) return;
+  hot_button_ = int(hit);
+  HDC dc = GetDC(hwnd_);
+  PaintCaptionButtons(dc, skin_, ClientSize(hwnd_).cx, skin_maximized_, int(hit));
+  ReleaseDC(hwnd_, dc);
+}
+
+void MainWindow::ChooseSkinFile() {
+  char path[MAX_PATH] = {};
+  const std::string folder = files_.Path("Skins");
+  OPENFILENAMEA ofn{};
+  ofn.lStructSize = sizeof ofn;
+  ofn.hwndOwner = hwnd_;
+  ofn.lpstrFilter = "Skin file (*.skin)\0*.skin\0";
+  ofn.lpstrFile = path;
+  ofn.nMaxFile = sizeof path;
+  ofn.lpstrInitialDir = folder.c_str();
+  ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST;
+  if (GetOpenFileNameA(&ofn)) LoadSkinFromFile(path, false);
+}
+
+}  // namespace px

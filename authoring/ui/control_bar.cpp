@@ -1,0 +1,133 @@
+#include "authoring/ui/control_bar.h"
+
+#include <commctrl.h>
+
+namespace px::ui {
+namespace {
+
+constexpr UINT kMenuBarId = 1, kToolbarId = 2;
+
+// The 3 x 3 grip dot, rows from the top.
+HBITMAP MakeGripBitmap() {
+  static const COLORREF kDot[3][3] = {
+      {RGB(160, 160, 160), RGB(160, 160, 160), RGB(212, 208, 200)},
+      {RGB(160, 160, 160), RGB(160, 160, 160), RGB(255, 255, 255)},
+      {RGB(212, 208, 200), RGB(255, 255, 255), RGB(255, 255, 255)}};
+  HDC screen = GetDC(nullptr);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, 3, 3);
+  HDC mem = CreateCompatibleDC(screen);
+  HGDIOBJ old = SelectObject(mem, bitmap);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 3; ++x) SetPixel(mem, x, y, kDot[y][x]);
+  SelectObject(mem, old);
+  DeleteDC(mem);
+  ReleaseDC(nullptr, screen);
+  return bitmap;
+}
+
+HWND MakeToolbar(HWND parent, UINT id) {
+  return CreateWindowExA(0, TOOLBARCLASSNAMEA, "",
+                         WS_CHILD | WS_VISIBLE | TBSTYLE_FLAT | TBSTYLE_LIST | CCS_NORESIZE | CCS_NODIVIDER |
+                             CCS_NOPARENTALIGN,
+                         0, 0, 0, 0, parent, reinterpret_cast<HMENU>(UINT_PTR(id)), Instance(), nullptr);
+}
+
+}  // namespace
+
+bool IsFlatMenuEnabled() {
+  BOOL flat = FALSE;
+  return SystemParametersInfoA(0x1022 /* SPI_GETFLATMENU */, 0, &flat, 0) && flat > 0;
+}
+
+bool ControlBar::Create(HWND parent, HWND owner, const CommandTable& table, UINT open_menu_base) {
+  owner_ = owner;
+  open_menu_base_ = open_menu_base;
+  if (!CreateWindowOf(kPanelClass, 0, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, "", 0, 0, 0, 0, parent, 0))
+    return false;
+  grip_.Reset(MakeGripBitmap());
+  menus_ = BuildMenus(table);
+  menu_bar_ = MakeToolbar(hwnd_, kMenuBarId);
+  std::vector<ToolButton> titles;
+  for (size_t i = 0; i < table.menus.size(); ++i)
+    titles.push_back(ToolButton{UINT(open_menu_base + i), table.menus[i].title});
+  FillToolbar(menu_bar_, titles);
+  toolbar_ = MakeToolbar(hwnd_, kToolbarId);
+  FillToolbar(toolbar_, table.toolbar);
+  return true;
+}
+
+ControlBar::~ControlBar() {
+  for (HMENU m : menus_) DestroyMenu(m);
+}
+
+int ControlBar::Height() const { return ControlBarHeight(2); }
+
+void ControlBar::Layout() {
+  RECT rc;
+  GetClientRect(hwnd_, &rc);
+  auto width_of = [](HWND bar) {
+    SIZE size{};
+    SendMessageA(bar, TB_GETMAXSIZE, 0, LPARAM(&size));
+    return int(size.cx);
+  };
+  std::vector<Rect> bands = PlaceBands({width_of(menu_bar_), width_of(toolbar_)}, rc.right);
+  MoveTo(menu_bar_, bands[0]);
+  MoveTo(toolbar_, bands[1]);
+  InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void ControlBar::Paint(HDC dc) {
+  RECT rc;
+  GetClientRect(hwnd_, &rc);
+  const bool flat = IsFlatMenuEnabled();
+  MemoryDC mem(dc);
+  SelectGuard keep(mem.Get(), grip_.Get());
+  for (HWND bar : {menu_bar_, toolbar_}) {
+    RECT br;
+    GetWindowRect(bar, &br);
+    MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&br), 2);
+    const Rect frame = BandFrame(Rect{int(br.left), int(br.top), int(br.right - br.left), int(br.bottom - br.top)});
+    RECT fr{frame.x, frame.y, frame.Right(), frame.Bottom()};
+    if (flat) DrawEdge(dc, &fr, BDR_RAISEDINNER, BF_RECT);
+    const Rect grip = GripRect(frame);
+    for (int top : GripDotTops(grip)) BitBlt(dc, grip.x + 1, top, 3, 3, mem.Get(), 0, 0, SRCCOPY);
+  }
+}
+
+void ControlBar::OpenMenu(size_t column) {
+  if (column >= menus_.size()) return;
+  RECT r{};
+  SendMessageA(menu_bar_, TB_GETRECT, WPARAM(open_menu_base_ + column), LPARAM(&r));
+  MapWindowPoints(menu_bar_, nullptr, reinterpret_cast<POINT*>(&r), 2);
+  SendMessageA(menu_bar_, TB_PRESSBUTTON, WPARAM(open_menu_base_ + column), TRUE);
+  TrackPopupMenu(menus_[column], TPM_LEFTALIGN | TPM_TOPALIGN, r.left, r.bottom, 0, owner_, nullptr);
+  SendMessageA(menu_bar_, TB_PRESSBUTTON, WPARAM(open_menu_base_ + column), FALSE);
+}
+
+LRESULT ControlBar::OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
+  switch (msg) {
+    case WM_SIZE:
+      Layout();
+      return 0;
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(hwnd_, &ps);
+      Paint(dc);
+      EndPaint(hwnd_, &ps);
+      return 0;
+    }
+    case WM_COMMAND: {
+      const UINT id = LOWORD(wparam);
+      if (id >= open_menu_base_ && id < open_menu_base_ + menus_.size()) {
+        OpenMenu(id - open_menu_base_);
+        return 0;
+      }
+      return SendMessageA(owner_, msg, wparam, lparam);
+    }
+    case WM_NOTIFY:
+      return SendMessageA(owner_, msg, wparam, lparam);
+  }
+  return Window::OnMessage(msg, wparam, lparam);
+}
+
+}  // namespace px::ui

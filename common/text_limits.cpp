@@ -1,0 +1,38 @@
+#include "common/text_limits.h"
+
+namespace px {
+
+LeadByteTable SingleByteCodePage() {
+  LeadByteTable t{};
+  t.fill(false);
+  return t;
+}
+
+LeadByteTable LeadBytesFromRanges(const unsigned char* ranges, size_t pair_count) {
+  LeadByteTable t = SingleByteCodePage();
+  for (size_t i = 0; i < pair_count; ++i)
+    for (unsigned v = ranges[2 * i]; v <= ranges[2 * i + 1] && v < 256; ++v) t[v] = true;
+  return t;
+}
+
+std::string CutToByteLimit(const std::string& text, size_t max_bytes, const LeadByteTable& lead) {
+  size_t end = 0;  // end of the last whole character that fits
+  size_t i = 0;
+  while (i < text.size()) {
+    size_t width = lead[static_cast<unsigned char>(text[i])] ? 2 : 1;
+    if (i + width > text.size()) break;  // a lead byte without its trail byte
+    if (i + width > max_bytes) break;
+    i += width;
+    end = i;
+  }
+  return text.substr(0, end);
+}
+
+size_t CountCharacters(const std::string& text, const LeadByteTable& lead) {
+  size_t n = 0;
+  for (size_t i = 0; i < text.size(); ++n)
+    i += (lead[static_cast<unsigned char>(text[i])] && i + 1 < text.size()) ? 2 : 1;
+  return n;
+}
+
+}  // namespace px

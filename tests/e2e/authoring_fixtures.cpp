@@ -1,0 +1,292 @@
+#include "tests/e2e/authoring_fixtures.h"
+
+#include <commctrl.h>
+#include <shlobj.h>
+
+#include <gtest/gtest.h>
+
+#include "authoring/authoring_ids.h"
+
+namespace e2e {
+namespace ids = px::authoring_ids;
+namespace {
+
+// The item records as a 32-bit program lays them out (pointers of four bytes).
+struct ListItem32 {
+  UINT mask;
+  int iItem, iSubItem;
+  UINT state, stateMask;
+  uint32_t pszText;
+  int cchTextMax, iImage;
+  uint32_t lParam;
+  int iIndent;
+};
+struct TreeItem32 {
+  UINT mask;
+  uint32_t hItem;
+  UINT state, stateMask;
+  uint32_t pszText;
+  int cchTextMax, iImage, iSelectedImage, cChildren;
+  uint32_t lParam;
+};
+
+bool IsThirtyTwoBit(HANDLE process) {
+  BOOL wow = FALSE;
+  return IsWow64Process(process, &wow) && wow;
+}
+
+// Writes an item record for the program's own layout; returns its size.
+size_t WriteListItem(const RemoteBuffer& remote, bool small, int column, char* text_at, int text_max) {
+  if (small) {
+    ListItem32 item{};
+    item.iSubItem = column;
+    item.cchTextMax = text_max;
+    item.pszText = uint32_t(reinterpret_cast<uintptr_t>(text_at));
+    remote.Write(&item, sizeof item);
+    return sizeof item;
+  }
+  LVITEMA item{};
+  item.iSubItem = column;
+  item.cchTextMax = text_max;
+  item.pszText = text_at;
+  remote.Write(&item, sizeof item);
+  return sizeof item;
+}
+
+}  // namespace
+
+RemoteBuffer::RemoteBuffer(HANDLE process, size_t size) : process_(process) {
+  address_ = VirtualAllocEx(process, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+}
+
+RemoteBuffer::~RemoteBuffer() {
+  if (address_) VirtualFreeEx(process_, address_, 0, MEM_RELEASE);
+}
+
+bool RemoteBuffer::Write(const void* data, size_t size, size_t offset) const {
+  SIZE_T done = 0;
+  return WriteProcessMemory(process_, static_cast<char*>(address_) + offset, data, size, &done) && done == size;
+}
+
+bool RemoteBuffer::Read(void* data, size_t size, size_t offset) const {
+  SIZE_T done = 0;
+  return ReadProcessMemory(process_, static_cast<char*>(address_) + offset, data, size, &done) && done == size;
+}
+
+AuthoringRun::AuthoringRun(const std::string& name) : folder_(WorkPath(name) + "\\") {
+  CreateDirectoryA(WorkPath(name).c_str(), nullptr);
+  CopyFileA(DistPath("Pixolune.exe").c_str(), Path("Pixolune.exe").c_str(), FALSE);
+}
+
+AuthoringRun::~AuthoringRun() {
+  if (process_.Running()) process_.Kill();
+}
+
+bool AuthoringRun::Start() {
+  return process_.Start(Path("Pixolune.exe")) && WaitReady();
+}
+
+bool AuthoringRun::WaitReady() {
+  main_ = WaitForWindow(process_.Id(), ids::kMainWindowClass, 20000);
+  if (!main_) return false;
+  // Settled once the list shows its background row.
+  return WaitUntil([&] { return ListView_GetItemCount(Control(ids::kPictureListView)) >= 1; }, 10000);
+}
+
+namespace {
+
+struct Search {
+  int id;
+  HWND found;
+};
+
+BOOL CALLBACK FindById(HWND child, LPARAM p) {
+  auto* s = reinterpret_cast<Search*>(p);
+  if (GetDlgCtrlID(child) != s->id) return TRUE;
+  s->found = child;
+  return FALSE;
+}
+
+}  // namespace
+
+HWND AuthoringRun::Control(unsigned id) const {
+  Search search{int(id), nullptr};
+  EnumChildWindows(main_, FindById, LPARAM(&search));
+  return search.found;
+}
+
+void AuthoringRun::Command(unsigned id) const { SendMessageA(main_, WM_COMMAND, WPARAM(id), 0); }
+
+bool AuthoringRun::Close() {
+  PostMessageA(main_, WM_CLOSE, 0, 0);
+  DWORD code = 1;
+  return process_.WaitExit(20000, &code) && code == 0;
+}
+
+std::vector<ListRow> AuthoringRun::Rows() const {
+  HWND list = Control(ids::kPictureListView);
+  const int n = ListView_GetItemCount(list);
+  constexpr size_t kText = 1024;
+  HANDLE process = OpenProcess(PROCESS_ALL_ACCESS, FALSE, process_.Id());
+  std::vector<ListRow> rows;
+  {
+    RemoteBuffer remote(process, sizeof(LVITEMA) + kText);
+    const bool small = IsThirtyTwoBit(process);
+    for (int i = 0; i < n; ++i) {
+      ListRow row;
+      for (int column = 0; column < 3; ++column) {
+        WriteListItem(remote, small, column, static_cast<char*>(remote.Address()) + sizeof(LVITEMA), int(kText));
+        const int length = int(SendMessageA(list, LVM_GETITEMTEXTA, WPARAM(i), LPARAM(remote.Address())));
+        std::string text(kText, '\0');
+        remote.Read(&text[0], kText, sizeof(LVITEMA));
+        text.resize(size_t(length < 0 ? 0 : length));
+        (column == 0 ? row.path : column == 1 ? row.effect : row.commentary) = text;
+      }
+      rows.push_back(row);
+    }
+  }
+  CloseHandle(process);
+  return rows;
+}
+
+std::vector<std::string> AuthoringRun::Paths() const {
+  std::vector<std::string> out;
+  for (const auto& r : Rows()) out.push_back(r.path);
+  return out;
+}
+
+void AuthoringRun::SelectRow(int row) const {
+  HWND list = Control(ids::kPictureListView);
+  HANDLE process = OpenProcess(PROCESS_ALL_ACCESS, FALSE, process_.Id());
+  {
+    RemoteBuffer remote(process, sizeof(LVITEMA));
+    LVITEMA item{};
+    item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    item.state = LVIS_SELECTED | LVIS_FOCUSED;
+    remote.Write(&item, sizeof item);
+    SendMessageA(list, LVM_SETITEMSTATE, WPARAM(row), LPARAM(remote.Address()));
+  }
+  CloseHandle(process);
+}
+
+void AuthoringRun::ClickRow(int row) const {
+  HWND list = Control(ids::kPictureListView);
+  RECT r{LVIR_BOUNDS, 0, 0, 0};
+  HANDLE process = OpenProcess(PROCESS_ALL_ACCESS, FALSE, process_.Id());
+  {
+    RemoteBuffer remote(process, sizeof r);
+    remote.Write(&r, sizeof r);
+    SendMessageA(list, LVM_GETITEMRECT, WPARAM(row), LPARAM(remote.Address()));
+    remote.Read(&r, sizeof r);
+  }
+  CloseHandle(process);
+  const LPARAM at = MAKELPARAM(r.left + 20, (r.top + r.bottom) / 2);
+  PostMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  PostMessageA(list, WM_LBUTTONUP, 0, at);
+  // Both are handled once a message sent after them returns.
+  SendMessageA(list, WM_NULL, 0, 0);
+}
+
+std::string AuthoringRun::Text(unsigned id) const {
+  // WM_GETTEXT reaches the control itself (GetWindowText would not for another process's edits).
+  char text[4096] = {};
+  SendMessageA(Control(id), WM_GETTEXT, sizeof text, LPARAM(text));
+  return text;
+}
+
+px::IniFile AuthoringRun::Settings() const {
+  px::IniFile ini;
+  ini.Load(Path("Pixolune.ini"));
+  return ini;
+}
+
+namespace {
+
+// The file name box of an open dialog (the combo box's edit, or the plain edit).
+HWND FileNameBox(HWND dialog) {
+  HWND combo = GetDlgItem(dialog, 0x47C);
+  if (combo) {
+    HWND edit = FindWindowExA(combo, nullptr, "Edit", nullptr);
+    if (edit) return edit;
+    return combo;
+  }
+  return GetDlgItem(dialog, 0x480);
+}
+
+}  // namespace
+
+void AuthoringRun::AddThroughOpenDialog(const std::string& folder, const std::vector<std::string>& names) {
+  PostMessageA(main_, WM_COMMAND, ids::kAddFiles, 0);
+  HWND dialog = WaitForDialog(process_.Id());
+  ASSERT_TRUE(dialog) << "no open dialog";
+  HWND box = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (box = FileNameBox(dialog)) != nullptr; }, 5000));
+  // First into the folder, then the names in quotes.
+  SendMessageA(box, WM_SETTEXT, 0, LPARAM(folder.c_str()));
+  SendMessageA(dialog, WM_COMMAND, IDOK, 0);
+  Sleep(300);
+  std::string line;
+  for (const auto& n : names) line += "\"" + n + "\" ";
+  SendMessageA(box, WM_SETTEXT, 0, LPARAM(line.c_str()));
+  PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, 10000)) << "open dialog stayed";
+}
+
+void AuthoringRun::ChooseInOpenDialog(unsigned command, const std::string& path) {
+  PostMessageA(main_, WM_COMMAND, command, 0);
+  HWND dialog = WaitForDialog(process_.Id());
+  ASSERT_TRUE(dialog) << "no open dialog";
+  HWND box = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (box = FileNameBox(dialog)) != nullptr; }, 5000));
+  SendMessageA(box, WM_SETTEXT, 0, LPARAM(path.c_str()));
+  PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, 10000)) << "open dialog stayed";
+}
+
+void AuthoringRun::AddThroughFolderDialog(unsigned command, const std::string& folder) {
+  PostMessageA(main_, WM_COMMAND, command, 0);
+  HWND dialog = WaitForDialog(process_.Id());
+  ASSERT_TRUE(dialog) << "no folder dialog";
+  HWND tree = FindChild(dialog, "SysTreeView32");
+  ASSERT_TRUE(tree);
+  // The dialog selects its start folder once it is ready; select ours after that, until
+  // the tree shows it selected.
+  const std::string leaf = folder.substr(folder.find_last_of('\\') + 1);
+  HANDLE process = OpenProcess(PROCESS_ALL_ACCESS, FALSE, process_.Id());
+  bool selected = false;
+  {
+    RemoteBuffer remote(process, folder.size() + 1 + sizeof(TVITEMA) + 260);
+    remote.Write(folder.c_str(), folder.size() + 1);
+    char* text_at = static_cast<char*>(remote.Address()) + folder.size() + 1 + sizeof(TVITEMA);
+    for (int attempt = 0; attempt < 20 && !selected; ++attempt) {
+      Sleep(250);
+      SendMessageA(dialog, BFFM_SETSELECTIONA, TRUE, LPARAM(remote.Address()));
+      const LRESULT caret = SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CARET, 0);
+      if (IsThirtyTwoBit(process)) {
+        TreeItem32 item{};
+        item.mask = TVIF_TEXT;
+        item.hItem = uint32_t(caret);
+        item.pszText = uint32_t(reinterpret_cast<uintptr_t>(text_at));
+        item.cchTextMax = 260;
+        remote.Write(&item, sizeof item, folder.size() + 1);
+      } else {
+        TVITEMA item{};
+        item.mask = TVIF_TEXT;
+        item.hItem = reinterpret_cast<HTREEITEM>(caret);
+        item.pszText = text_at;
+        item.cchTextMax = 260;
+        remote.Write(&item, sizeof item, folder.size() + 1);
+      }
+      SendMessageA(tree, TVM_GETITEMA, 0, LPARAM(static_cast<char*>(remote.Address()) + folder.size() + 1));
+      char text[260] = {};
+      remote.Read(text, sizeof text, folder.size() + 1 + sizeof(TVITEMA));
+      selected = leaf == text;
+    }
+  }
+  CloseHandle(process);
+  ASSERT_TRUE(selected) << "the folder dialog did not select " << folder;
+  PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, 10000)) << "folder dialog stayed";
+}
+
+}  // namespace e2e

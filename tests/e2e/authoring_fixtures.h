@@ -1,0 +1,75 @@
+// Running the authoring program in an install folder of its own, and reading its
+// controls from the test process.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "common/ini_file.h"
+#include "tests/e2e/harness.h"
+
+namespace e2e {
+
+struct ListRow {
+  std::string path, effect, commentary;
+};
+
+class AuthoringRun {
+ public:
+  // A fresh install folder under the work folder holding only the program.
+  explicit AuthoringRun(const std::string& name);
+  ~AuthoringRun();
+
+  std::string Folder() const { return folder_; }  // with a trailing backslash
+  std::string Path(const std::string& name) const { return folder_ + name; }
+
+  // Starts the program and waits for its main window.
+  bool Start();
+  // Waits for the main window of the started program and its first list row.
+  bool WaitReady();
+  HWND Main() const { return main_; }
+  Process& Program() { return process_; }
+  // A control of the main window by its number.
+  HWND Control(unsigned id) const;
+  void Command(unsigned id) const;
+  // Closes the main window as the user would and waits for the program to end.
+  bool Close();
+
+  std::vector<ListRow> Rows() const;
+  void SelectRow(int row) const;
+  // Clicks a row with the mouse (the list's own click handling runs).
+  void ClickRow(int row) const;
+  std::vector<std::string> Paths() const;
+  std::string Text(unsigned id) const;
+  px::IniFile Settings() const;
+
+  // Adds files through the open dialog: goes to `folder`, then chooses the names.
+  void AddThroughOpenDialog(const std::string& folder, const std::vector<std::string>& names);
+  // Chooses a file in an open dialog of the program that `command` shows.
+  void ChooseInOpenDialog(unsigned command, const std::string& path);
+  // Adds a folder through the folder chooser.
+  void AddThroughFolderDialog(unsigned command, const std::string& folder);
+
+ private:
+  std::string folder_;
+  Process process_;
+  HWND main_ = nullptr;
+};
+
+// Memory in another process for messages that carry pointers.
+class RemoteBuffer {
+ public:
+  RemoteBuffer(HANDLE process, size_t size);
+  ~RemoteBuffer();
+  void* Address() const { return address_; }
+  bool Write(const void* data, size_t size, size_t offset = 0) const;
+  bool Read(void* data, size_t size, size_t offset = 0) const;
+
+ private:
+  HANDLE process_;
+  void* address_ = nullptr;
+};
+
+}  // namespace e2e

@@ -1,0 +1,444 @@
+// The authoring program: its first start and its settings file, the picture list filled
+// through the open dialog and the folder chooser, the row commands, the option controls
+// and the skinned frame.
+#include <windows.h>
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "authoring/authoring_ids.h"
+#include "imaging/jpeg_codec.h"
+#include "player/core/skin/frame_geometry.h"
+#include "player/core/skin/loaded_skin.h"
+#include "tests/e2e/authoring_fixtures.h"
+#include "tests/e2e/skin_fixtures.h"
+
+namespace e2e {
+namespace {
+namespace ids = px::authoring_ids;
+
+bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+void WriteText(const std::string& path, const std::string& text) {
+  WriteFileBytes(path, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+// Pictures in a folder of the work area; returns the folder (no trailing backslash).
+std::string PictureFolder(const std::string& name, const std::vector<std::string>& files) {
+  const std::string folder = WorkPath(name);
+  CreateDirectoryA(folder.c_str(), nullptr);
+  for (const auto& f : files) WriteFileBytes(folder + "\\" + f, SolidJpeg(32, 24, px::Rgb{40, 80, 160}));
+  return folder;
+}
+
+TEST(AuthoringStart, FirstStartMakesTheBackgroundAndWritesDefaultsAtExit) {
+  AuthoringRun run("first_start");
+  ASSERT_TRUE(run.Start());
+  // The white 100 x 100 background picture and the data folders.
+  ASSERT_TRUE(Exists(run.Path("Background.jpg")));
+  std::vector<uint8_t> jpeg = ReadFileBytes(run.Path("Background.jpg"));
+  px::Bitmap24 background;
+  std::string error;
+  ASSERT_TRUE(px::DecodeJpeg(jpeg.data(), jpeg.size(), &background, &error)) << error;
+  EXPECT_EQ(background.Width(), 100);
+  EXPECT_EQ(background.Height(), 100);
+  EXPECT_TRUE(Near(background.Pixel(50, 50), px::Rgb{255, 255, 255}, 2));
+  for (const char* folder : {"Background", "Effect", "Icon", "Skins", "Temp"})
+    EXPECT_TRUE(Exists(run.Path(folder))) << folder;
+
+  std::vector<ListRow> rows = run.Rows();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].path, run.Path("Background.jpg"));
+  EXPECT_EQ(rows[0].effect, "1");
+  EXPECT_EQ(run.Text(ids::kAmountLabel), "Picture files amount:0");
+  EXPECT_FALSE(Exists(run.Path("Pixolune.ini")));  // nothing is written while running
+
+  // The default window: the screen less 18 x 40, top 3, centred on the designed width.
+  const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
+  RECT r = WindowRectOf(run.Main());
+  EXPECT_EQ(r.right - r.left, sw - 18);
+  EXPECT_EQ(r.bottom - r.top, sh - 40);
+  EXPECT_EQ(r.top, 3);
+  EXPECT_EQ(r.left, (sw - 759) / 2);
+
+  ASSERT_TRUE(run.Close());
+  px::IniFile ini = run.Settings();
+  const std::pair<const char*, int> expected[] = {{"Tx", 1},   {"bk", 1},       {"TxStep", 5}, {"TxIndex", 0},
+                                                  {"TxMode", 0}, {"ShowInfo", 0}, {"lv", 0},     {"fc", 0},
+                                                  {"Skin", 0}, {"bg", 0},       {"Mode1", 0}};
+  for (const auto& [key, value] : expected) EXPECT_EQ(ini.GetInt("USE", key, -99), value) << key;
+  EXPECT_TRUE(ini.Has("USE", "author"));
+  EXPECT_FALSE(ini.Has("USE", "File"));
+  EXPECT_EQ(ini.GetInt("WINDOWS", "Width", 0), sw - 18);
+  EXPECT_EQ(ini.GetInt("WINDOWS", "Height", 0), sh - 40);
+  EXPECT_EQ(ini.GetInt("WINDOWS", "Top", 0), 3);
+}
+
+TEST(AuthoringStart, SecondStartRestoresWindowAndSettings) {
+  AuthoringRun run("second_start");
+  WriteText(run.Path("Pixolune.ini"),
+            "[USE]\r\nTx=0\r\nbk=0\r\nTxStep=7\r\nTxIndex=3\r\nTxMode=1\r\nShowInfo=1\r\nauthor=Ann Lee\r\n"
+            "st=3\r\nExe=5\r\n[WINDOWS]\r\nLeft=40\r\nTop=50\r\nWidth=800\r\nHeight=600\r\n");
+  WriteText(run.Path("explain.txt"), "Line one\r\nLine two");
+  ASSERT_TRUE(run.Start());
+  RECT r = WindowRectOf(run.Main());
+  EXPECT_EQ(r.left, 40);
+  EXPECT_EQ(r.top, 50);
+  EXPECT_EQ(r.right - r.left, 800);
+  EXPECT_EQ(r.bottom - r.top, 600);
+  EXPECT_EQ(SendMessageA(run.Control(ids::kEffectsCheck), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+  EXPECT_EQ(SendMessageA(run.Control(ids::kRimCheck), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+  EXPECT_EQ(run.Text(ids::kStepEdit), "7");
+  EXPECT_EQ(SendMessageA(run.Control(ids::kDefaultEffectCombo), CB_GETCURSEL, 0, 0), 3);
+  EXPECT_EQ(SendMessageA(run.Control(ids::kPerFileEffects), BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_FALSE(IsWindowEnabled(run.Control(ids::kDefaultEffectCombo)));  // per-file effects on
+  EXPECT_EQ(SendMessageA(run.Control(ids::kShowCommentaryCheck), BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_EQ(run.Text(ids::kAuthorEdit), "Ann Lee");
+  EXPECT_EQ(run.Text(ids::kAboutEdit), "Line one\r\nLine two");
+  EXPECT_EQ(run.Text(ids::kAboutCounter), "18");  // the line break counts as two
+
+  ASSERT_TRUE(run.Close());
+  px::IniFile ini = run.Settings();
+  EXPECT_EQ(ini.GetInt("USE", "Tx", -1), 0);
+  EXPECT_EQ(ini.GetInt("USE", "TxStep", -1), 7);
+  EXPECT_EQ(ini.GetInt("USE", "TxIndex", -1), 3);
+  EXPECT_EQ(ini.GetInt("USE", "TxMode", -1), 1);
+  EXPECT_EQ(ini.GetString("USE", "author", ""), "Ann Lee");
+  EXPECT_EQ(ini.GetInt("USE", "st", -1), 3);  // the output dialog's keys stay
+  EXPECT_EQ(ini.GetInt("WINDOWS", "Left", 0), 40);
+  EXPECT_EQ(ini.GetInt("WINDOWS", "Width", 0), 800);
+  EXPECT_EQ(ReadFileBytes(run.Path("explain.txt")).size(), 18u);
+}
+
+TEST(AuthoringStart, OutOfRangeSettingsFallBackToDefaults) {
+  AuthoringRun run("range_start");
+  WriteText(run.Path("Pixolune.ini"), "[USE]\r\nTxStep=0\r\nTxIndex=30\r\nbg=9\r\nSkin=1\r\nFile=C:\\nowhere.skin\r\n");
+  CreateDirectoryA(run.Path("Background").c_str(), nullptr);
+  WriteFileBytes(run.Path("Background\\Sea.jpg"), SolidJpeg(60, 40, px::Rgb{200, 100, 0}));
+  ASSERT_TRUE(run.Start());
+  EXPECT_EQ(run.Text(ids::kStepEdit), "5");
+  EXPECT_EQ(SendMessageA(run.Control(ids::kDefaultEffectCombo), CB_GETCURSEL, 0, 0), 0);
+  // bg past the list selects position 0 and keeps Background.jpg as the background row.
+  EXPECT_EQ(SendMessageA(run.Control(ids::kBackgroundCombo), CB_GETCOUNT, 0, 0), 2);
+  EXPECT_EQ(SendMessageA(run.Control(ids::kBackgroundCombo), CB_GETCURSEL, 0, 0), 0);
+  EXPECT_EQ(run.Paths().at(0), run.Path("Background.jpg"));
+  EXPECT_TRUE(GetWindowLongA(run.Main(), GWL_STYLE) & WS_CAPTION);  // the missing skin leaves the frame
+  ASSERT_TRUE(run.Close());
+  px::IniFile ini = run.Settings();
+  EXPECT_EQ(ini.GetInt("USE", "TxStep", -1), 5);
+  EXPECT_EQ(ini.GetInt("USE", "TxIndex", -1), 0);
+  EXPECT_EQ(ini.GetInt("USE", "Skin", -1), 0);
+}
+
+TEST(AuthoringStart, BackgroundListChoosesTheBackgroundRowAndIsRestored) {
+  AuthoringRun run("backgrounds");
+  CreateDirectoryA(run.Path("Background").c_str(), nullptr);
+  for (const char* name : {"b.jpg", "a.jpg"})
+    WriteFileBytes(run.Path("Background\\") + name, SolidJpeg(640, 480, px::Rgb{0, 120, 200}));
+  WriteFileBytes(run.Path("Background\\notes.txt"), {1, 2, 3});
+  ASSERT_TRUE(run.Start());
+  HWND combo = run.Control(ids::kBackgroundCombo);
+  ASSERT_EQ(SendMessageA(combo, CB_GETCOUNT, 0, 0), 3);
+  // Sorted by path: the program folder's picture first.
+  EXPECT_EQ(SendMessageA(combo, CB_GETCURSEL, 0, 0), 0);
+  SendMessageA(combo, CB_SETCURSEL, 2, 0);
+  SendMessageA(GetParent(combo), WM_COMMAND, MAKEWPARAM(ids::kBackgroundCombo, CBN_SELCHANGE), LPARAM(combo));
+  EXPECT_EQ(run.Paths().at(0), run.Path("Background\\b.jpg"));
+  ASSERT_TRUE(run.Close());
+  EXPECT_EQ(run.Settings().GetInt("USE", "bg", -1), 2);
+
+  ASSERT_TRUE(run.Start());
+  EXPECT_EQ(SendMessageA(run.Control(ids::kBackgroundCombo), CB_GETCURSEL, 0, 0), 2);
+  EXPECT_EQ(run.Paths().at(0), run.Path("Background\\b.jpg"));
+  ASSERT_TRUE(run.Close());
+}
+
+TEST(AuthoringStart, HiddenWorkspaceLetsThePagesFillTheArea) {
+  AuthoringRun run("workspace");
+  ASSERT_TRUE(run.Start());
+  HWND workspace = run.Control(ids::kWorkspacePanel);
+  HWND pages = GetParent(run.Control(ids::kFileListPage));
+  ASSERT_TRUE(workspace && pages);
+  RECT shown = WindowRectOf(pages);
+  EXPECT_EQ(shown.bottom - shown.top, 251);
+  EXPECT_TRUE(IsWindowVisible(workspace));
+  run.Command(ids::kViewWorkspace);
+  EXPECT_FALSE(IsWindowVisible(workspace));
+  RECT middle = WindowRectOf(GetParent(pages));
+  RECT filled = WindowRectOf(pages);
+  EXPECT_EQ(filled.top, middle.top);
+  EXPECT_EQ(filled.bottom, middle.bottom);
+  EXPECT_FALSE(IsWindowVisible(run.Control(ids::kClearListButton)));
+  ASSERT_TRUE(run.Close());
+  EXPECT_EQ(run.Settings().GetInt("USE", "fc", -1), 1);
+
+  // The next start keeps the workspace hidden; showing it restores the page height.
+  ASSERT_TRUE(run.Start());
+  EXPECT_FALSE(IsWindowVisible(run.Control(ids::kWorkspacePanel)));
+  run.Command(ids::kViewWorkspace);
+  RECT again = WindowRectOf(GetParent(run.Control(ids::kFileListPage)));
+  EXPECT_EQ(again.bottom - again.top, 251);
+  ASSERT_TRUE(run.Close());
+  EXPECT_EQ(run.Settings().GetInt("USE", "fc", -1), 0);
+}
+
+TEST(AuthoringList, OpenDialogAddsRowsThatMoveAndDelete) {
+  AuthoringRun run("list_rows");
+  const std::string folder = PictureFolder("list_rows_pictures", {"a.jpg", "b.jpg", "c.jpg"});
+  ASSERT_TRUE(run.Start());
+  run.AddThroughOpenDialog(folder, {"a.jpg", "b.jpg", "c.jpg"});
+  ASSERT_TRUE(WaitUntil([&] { return run.Rows().size() == 4; }, 5000)) << run.Rows().size();
+  const std::string a = folder + "\\a.jpg", b = folder + "\\b.jpg", c = folder + "\\c.jpg";
+  const std::string bg = run.Path("Background.jpg");
+  std::vector<std::string> paths = run.Paths();
+  ASSERT_EQ(paths.size(), 4u);
+  EXPECT_EQ(paths[0], bg);
+  // The dialog's order: what was chosen, each once.
+  std::vector<std::string> chosen(paths.begin() + 1, paths.end());
+  std::sort(chosen.begin(), chosen.end());
+  EXPECT_EQ(chosen, (std::vector<std::string>{a, b, c}));
+  for (const auto& row : run.Rows()) EXPECT_EQ(row.effect, "1");
+  EXPECT_EQ(run.Text(ids::kAmountLabel), "Picture files amount:3");
+
+  const std::vector<std::string> start = run.Paths();
+  run.SelectRow(3);
+  run.Command(ids::kUpButton);
+  EXPECT_EQ(run.Paths(), (std::vector<std::string>{bg, start[1], start[3], start[2]}));
+  run.Command(ids::kUpButton);
+  EXPECT_EQ(run.Paths(), (std::vector<std::string>{bg, start[3], start[1], start[2]}));
+  run.Command(ids::kUpButton);  // row 1 stays below the background
+  EXPECT_EQ(run.Paths(), (std::vector<std::string>{bg, start[3], start[1], start[2]}));
+  run.Command(ids::kDownButton);
+  EXPECT_EQ(run.Paths(), (std::vector<std::string>{bg, start[1], start[3], start[2]}));
+  run.Command(ids::kDeleteButton);  // the moved row is still selected
+  EXPECT_EQ(run.Paths(), (std::vector<std::string>{bg, start[1], start[2]}));
+  EXPECT_EQ(run.Text(ids::kAmountLabel), "Picture files amount:2");
+  run.SelectRow(0);
+  run.Command(ids::kDeleteButton);  // the background row stays
+  EXPECT_EQ(run.Paths().size(), 3u);
+
+  // Effect and commentary of a row.
+  run.SelectRow(1);
+  SendMessageA(run.Control(ids::kEffectCombo), CB_SETCURSEL, 6, 0);
+  SendMessageA(run.Main(), WM_COMMAND, MAKEWPARAM(ids::kEffectCombo, CBN_SELCHANGE),
+               LPARAM(run.Control(ids::kEffectCombo)));
+  // Typed text (a multi-line edit reports no change for WM_SETTEXT).
+  SendMessageA(run.Control(ids::kCommentaryEdit), EM_REPLACESEL, FALSE, LPARAM("At the sea"));
+  EXPECT_EQ(run.Text(ids::kCommentaryGroup), "Append commentary [Count:10]");
+  run.Command(ids::kReplaceButton);
+  EXPECT_EQ(run.Rows()[1].effect, "7");
+  EXPECT_EQ(run.Rows()[1].commentary, "At the sea");
+
+  // A click on a row puts its commentary and effect into the editors.
+  run.ClickRow(2);
+  EXPECT_TRUE(WaitUntil([&] { return run.Text(ids::kCommentaryEdit).empty(); }, 3000));
+  EXPECT_EQ(SendMessageA(run.Control(ids::kEffectCombo), CB_GETCURSEL, 0, 0), 0);
+  run.ClickRow(1);
+  EXPECT_TRUE(WaitUntil([&] { return run.Text(ids::kCommentaryEdit) == "At the sea"; }, 3000));
+  EXPECT_EQ(SendMessageA(run.Control(ids::kEffectCombo), CB_GETCURSEL, 0, 0), 6);
+
+  run.Command(ids::kClearListButton);
+  EXPECT_EQ(run.Paths(), std::vector<std::string>{bg});
+  EXPECT_EQ(run.Text(ids::kAmountLabel), "Picture files amount:0");
+  ASSERT_TRUE(run.Close());
+}
+
+TEST(AuthoringList, FolderScanAddsThePicturesOfTheFolder) {
+  AuthoringRun run("folder_scan");
+  const std::string folder = PictureFolder("folder_scan_pictures", {"one.jpg", "two.jpg"});
+  WriteText(folder + "\\notes.txt", "not a picture");
+  PictureFolder("folder_scan_pictures\\inner", {"deep.jpg"});
+  ASSERT_TRUE(run.Start());
+  run.AddThroughFolderDialog(ids::kAddFolderFlat, folder);
+  ASSERT_TRUE(WaitUntil([&] { return run.Rows().size() == 3; }, 5000)) << run.Rows().size();
+  std::vector<std::string> paths = run.Paths();
+  std::sort(paths.begin() + 1, paths.end());
+  EXPECT_EQ(paths[1], folder + "\\one.jpg");
+  EXPECT_EQ(paths[2], folder + "\\two.jpg");
+
+  run.AddThroughFolderDialog(ids::kAddFolderDeep, folder);
+  ASSERT_TRUE(WaitUntil([&] { return run.Rows().size() == 6; }, 5000)) << run.Rows().size();
+  EXPECT_EQ(run.Paths()[3], folder + "\\inner\\deep.jpg");  // sub-folders first
+  EXPECT_EQ(run.Text(ids::kAmountLabel), "Picture files amount:5");
+  ASSERT_TRUE(run.Close());
+}
+
+TEST(AuthoringOptions, ControlsKeepTheirLimitsAndRulesAndSaveTheirValues) {
+  AuthoringRun run("options");
+  ASSERT_TRUE(run.Start());
+  run.Command(ids::kShowOptions);
+  HWND password = run.Control(ids::kPasswordEdit);
+  EXPECT_FALSE(IsWindowEnabled(password));
+  SendMessageA(run.Control(ids::kPasswordCheck), BM_CLICK, 0, 0);
+  EXPECT_TRUE(IsWindowEnabled(password));
+  SendMessageA(password, EM_REPLACESEL, FALSE, LPARAM("123456789012"));
+  EXPECT_EQ(run.Text(ids::kPasswordEdit), "12345678901");
+  EXPECT_EQ(SendMessageA(run.Control(ids::kCaptionEdit), EM_GETLIMITTEXT, 0, 0), 255);
+  EXPECT_EQ(SendMessageA(run.Control(ids::kAuthorEdit), EM_GETLIMITTEXT, 0, 0), 127);
+  EXPECT_EQ(SendMessageA(run.Control(ids::kAboutEdit), EM_GETLIMITTEXT, 0, 0), 1023);
+  EXPECT_EQ(run.Text(ids::kCaptionEdit), "My picture");
+  EXPECT_EQ(run.Text(ids::kIntervalEdit), "10");
+  EXPECT_FALSE(IsWindowEnabled(run.Control(ids::kIntervalEdit)));
+  EXPECT_EQ(run.Text(ids::kToolbarFontEdit), "MS Sans Serif");
+  EXPECT_EQ(run.Text(ids::kFontSizeEdit), "8");
+
+  // The information strip runs while the page shows; its link stops and starts it.
+  EXPECT_TRUE(IsWindowVisible(run.Control(ids::kInfoStrip)));
+  EXPECT_EQ(run.Text(ids::kAnimationLink), "Stop Animation");
+  HWND animation = run.Control(ids::kAnimationLink);
+  SendMessageA(GetParent(animation), WM_COMMAND, MAKEWPARAM(ids::kAnimationLink, STN_CLICKED), LPARAM(animation));
+  EXPECT_EQ(run.Text(ids::kAnimationLink), "Start Animation");
+  SendMessageA(GetParent(animation), WM_COMMAND, MAKEWPARAM(ids::kAnimationLink, STN_CLICKED), LPARAM(animation));
+  EXPECT_EQ(run.Text(ids::kAnimationLink), "Stop Animation");
+
+  SendMessageA(run.Control(ids::kPerFileEffects), BM_CLICK, 0, 0);
+  EXPECT_FALSE(IsWindowEnabled(run.Control(ids::kDefaultEffectCombo)));
+  SendMessageA(run.Control(ids::kPerFileEffects), BM_CLICK, 0, 0);
+  EXPECT_TRUE(IsWindowEnabled(run.Control(ids::kDefaultEffectCombo)));
+
+  SendMessageA(run.Control(ids::kEffectsCheck), BM_CLICK, 0, 0);
+  SendMessageA(run.Control(ids::kRimCheck), BM_CLICK, 0, 0);
+  SendMessageA(run.Control(ids::kShowCommentaryCheck), BM_CLICK, 0, 0);
+  SendMessageA(run.Control(ids::kPerFileEffects), BM_CLICK, 0, 0);
+  SendMessageA(run.Control(ids::kDefaultEffectCombo), CB_SETCURSEL, 12, 0);
+  SendMessageA(run.Control(ids::kStepEdit + 1), UDM_SETPOS32, 0, 99);  // the spin keeps 1..10
+  SendMessageA(run.Control(ids::kAuthorEdit), WM_SETTEXT, 0, LPARAM("B. Wright"));
+  run.Command(ids::kViewWorkspace);
+  ASSERT_TRUE(run.Close());
+
+  px::IniFile ini = run.Settings();
+  EXPECT_EQ(ini.GetInt("USE", "Tx", -1), 0);
+  EXPECT_EQ(ini.GetInt("USE", "bk", -1), 0);
+  EXPECT_EQ(ini.GetInt("USE", "ShowInfo", -1), 1);
+  EXPECT_EQ(ini.GetInt("USE", "TxMode", -1), 1);
+  EXPECT_EQ(ini.GetInt("USE", "TxIndex", -1), 12);
+  EXPECT_EQ(ini.GetInt("USE", "TxStep", -1), 10);
+  EXPECT_EQ(ini.GetString("USE", "author", ""), "B. Wright");
+  EXPECT_EQ(ini.GetInt("USE", "fc", -1), 1);
+}
+
+TEST(AuthoringSkin, SkinnedFrameDrawsAndSwitchesOff) {
+  AuthoringRun run("skin");
+  WriteFileBytes(run.Path("Blue.skin"), BuiltInSkin("Skin1.skin"));
+  WriteText(run.Path("Pixolune.ini"), "[USE]\r\nSkin=1\r\nFile=" + run.Path("Blue.skin") +
+                                          "\r\n[WINDOWS]\r\nLeft=20\r\nTop=20\r\nWidth=800\r\nHeight=600\r\n");
+  ASSERT_TRUE(run.Start());
+  EXPECT_FALSE(GetWindowLongA(run.Main(), GWL_STYLE) & WS_CAPTION);
+  // The title piece stands at the window's top-left corner.
+  std::vector<uint8_t> bytes = BuiltInSkin("Skin1.skin");
+  px::LoadedSkin skin;
+  ASSERT_TRUE(px::LoadSkin(bytes.data(), bytes.size(), &skin).ok());
+  Sleep(500);
+  RECT client = ClientRectOnScreen(run.Main());
+  px::Bitmap24 shot = CaptureScreen(RECT{client.left, client.top, client.left + 40, client.top + 40});
+  const px::Bitmap24& title = skin.Piece(px::kSkinTitle);
+  EXPECT_TRUE(Near(At(shot, 10, 10), title.Pixel(10, 10), 24))
+      << Describe(At(shot, 10, 10)) << " vs " << Describe(title.Pixel(10, 10));
+  // The content stands inside the frame.
+  const px::FrameGeometry g = px::FrameGeometryOf(skin);
+  POINT origin{0, 0};
+  ClientToScreen(run.Main(), &origin);
+  HWND first = GetWindow(run.Main(), GW_CHILD);
+  RECT inner = WindowRectOf(first);
+  EXPECT_EQ(inner.left - origin.x, g.left_width);
+  EXPECT_EQ(inner.top - origin.y, g.title_height);
+
+  // The frame answers the hit test itself: caption buttons and the caption.
+  const int w = client.right - client.left;
+  const int band_y = client.top + g.title_height / 2;
+  const int buttons = client.left + w - g.strip_width + g.button_offset;
+  auto hit = [&](int x) { return SendMessageA(run.Main(), WM_NCHITTEST, 0, MAKELPARAM(x, band_y)); };
+  EXPECT_EQ(hit(buttons + 1), HTMINBUTTON);
+  EXPECT_EQ(hit(buttons + g.button_width + 1), HTMAXBUTTON);
+  EXPECT_EQ(hit(buttons + 2 * g.button_width + 1), HTCLOSE);
+  EXPECT_EQ(hit(client.left + w / 2), HTCAPTION);
+
+  run.Command(ids::kWindowsSkin);
+  EXPECT_TRUE(GetWindowLongA(run.Main(), GWL_STYLE) & WS_CAPTION);
+  inner = WindowRectOf(first);
+  origin = POINT{0, 0};
+  ClientToScreen(run.Main(), &origin);
+  EXPECT_EQ(inner.left - origin.x, 0);
+  ASSERT_TRUE(run.Close());
+  EXPECT_EQ(run.Settings().GetInt("USE", "Skin", -1), 0);
+}
+
+TEST(AuthoringSkin, DamagedSkinKeepsTheSystemFrameWithAMessage) {
+  AuthoringRun run("bad_skin");
+  std::vector<uint8_t> bytes = BuiltInSkin("Skin1.skin");
+  bytes.resize(bytes.size() / 2);  // the last pieces leave the file
+  WriteFileBytes(run.Path("Cut.skin"), bytes);
+  WriteText(run.Path("Pixolune.ini"), "[USE]\r\nSkin=1\r\nFile=" + run.Path("Cut.skin") + "\r\n");
+  ASSERT_TRUE(run.Program().Start(run.Path("Pixolune.exe")));
+  HWND box = WaitForDialog(run.Program().Id(), 20000);
+  ASSERT_TRUE(box);
+  EXPECT_NE(MessageBoxText(box).find("Cut.skin"), std::string::npos) << MessageBoxText(box);
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(run.WaitReady());
+  EXPECT_TRUE(GetWindowLongA(run.Main(), GWL_STYLE) & WS_CAPTION);
+  ASSERT_TRUE(run.Close());
+  EXPECT_EQ(run.Settings().GetInt("USE", "Skin", -1), 0);
+}
+
+}  // namespace
+}  // namespace e2e
+
+namespace e2e {
+namespace {
+
+TEST(AuthoringSkin, LoadSkinTakesAGoodFileWholeAndRefusesADamagedOne) {
+  AuthoringRun run("load_skin");
+  WriteFileBytes(run.Path("Good.skin"), BuiltInSkin("Skin2.skin"));
+  std::vector<uint8_t> bad = BuiltInSkin("Skin1.skin");
+  bad[96 + 8 * 5] = 0xF0;  // piece 5's offset points far outside the file
+  bad[96 + 8 * 5 + 3] = 0x7F;
+  WriteFileBytes(run.Path("Bad.skin"), bad);
+  ASSERT_TRUE(run.Start());
+  EXPECT_TRUE(GetWindowLongA(run.Main(), GWL_STYLE) & WS_CAPTION);
+
+  run.ChooseInOpenDialog(ids::kLoadSkin, run.Path("Good.skin"));
+  ASSERT_TRUE(WaitUntil([&] { return !(GetWindowLongA(run.Main(), GWL_STYLE) & WS_CAPTION); }, 5000));
+  std::vector<uint8_t> good = BuiltInSkin("Skin2.skin");
+  px::LoadedSkin skin;
+  ASSERT_TRUE(px::LoadSkin(good.data(), good.size(), &skin).ok());
+  const px::FrameGeometry g = px::FrameGeometryOf(skin);
+  auto content_top = [&] {
+    return WindowRectOf(GetWindow(run.Main(), GW_CHILD)).top - WindowRectOf(run.Main()).top;
+  };
+  EXPECT_TRUE(WaitUntil([&] { return content_top() == g.title_height; }, 5000)) << content_top();
+
+  // The damaged skin is refused with a message; the frame keeps the good skin.
+  run.ChooseInOpenDialog(ids::kLoadSkin, run.Path("Bad.skin"));
+  HWND box = WaitForDialog(run.Program().Id());
+  ASSERT_TRUE(box);
+  EXPECT_NE(MessageBoxText(box).find("Bad.skin"), std::string::npos) << MessageBoxText(box);
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }, 5000));
+  EXPECT_FALSE(GetWindowLongA(run.Main(), GWL_STYLE) & WS_CAPTION);
+  EXPECT_EQ(content_top(), g.title_height);
+
+  ASSERT_TRUE(run.Close());
+  px::IniFile ini = run.Settings();
+  EXPECT_EQ(ini.GetInt("USE", "Skin", -1), 1);
+  EXPECT_EQ(ini.GetString("USE", "File", ""), run.Path("Good.skin"));
+}
+
+TEST(AuthoringStart, SplashPictureFadesInBeforeTheMainWindow) {
+  AuthoringRun run("splash");
+  WriteFileBytes(run.Path("logo.jpg"), SolidJpeg(120, 80, px::Rgb{0, 0, 200}));
+  ASSERT_TRUE(run.Program().Start(run.Path("Pixolune.exe")));
+  HWND splash = WaitForWindow(run.Program().Id(), "PixoluneForm", 20000);
+  ASSERT_TRUE(splash);
+  EXPECT_EQ(WindowTitle(splash), "Logo");
+  RECT r = WindowRectOf(splash);
+  EXPECT_EQ(r.right - r.left, 120);
+  EXPECT_EQ(r.bottom - r.top, 80);
+  ASSERT_TRUE(run.WaitReady());
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(splash); }, 5000));  // freed once the main window stands
+  ASSERT_TRUE(run.Close());
+}
+
+}  // namespace
+}  // namespace e2e

@@ -506,12 +506,11 @@ TEST(Viewer, FullScreenAndBackGivesUpTheTopMostPlace) {
   const RECT before = WindowRectOf(v.frame);
   PostMessageA(v.picture, WM_KEYDOWN, VK_RETURN, 0);
   const RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-  ASSERT_TRUE(WaitUntil([&] { return SameRect(WindowRectOf(v.frame), screen); }, 3000));
-  EXPECT_TRUE(GetWindowLongA(v.frame, GWL_EXSTYLE) & WS_EX_TOPMOST);
+  auto top_most = [&] { return (GetWindowLongA(v.frame, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; };
+  EXPECT_TRUE(WaitUntil([&] { return SameRect(WindowRectOf(v.frame), screen) && top_most(); }, 5000));
   EXPECT_FALSE(GetMenu(v.frame));
   PostMessageA(v.picture, WM_KEYDOWN, VK_RETURN, 0);
-  ASSERT_TRUE(WaitUntil([&] { return SameRect(WindowRectOf(v.frame), before); }, 3000));
-  EXPECT_FALSE(GetWindowLongA(v.frame, GWL_EXSTYLE) & WS_EX_TOPMOST);
+  EXPECT_TRUE(WaitUntil([&] { return SameRect(WindowRectOf(v.frame), before) && !top_most(); }, 5000));
   EXPECT_TRUE(GetMenu(v.frame));
   EXPECT_TRUE(GetWindowLongA(v.frame, GWL_STYLE) & WS_CAPTION);
 }

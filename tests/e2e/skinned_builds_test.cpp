@@ -84,17 +84,18 @@ TEST_P(SkinnedBuild, WindowsLayoutFirstPictureAndFullScreen) {
   PostMessageA(player.draw, WM_KEYDOWN, VK_RETURN, 0);
   EXPECT_TRUE(WaitUntil([&] {
     const RECT r = WindowRectOf(frame);
-    return r.left == 0 && r.top == 0 && r.right == sw && r.bottom == sh;
+    return r.left == 0 && r.top == 0 && r.right == sw && r.bottom == sh &&
+           WindowRectOf(player.draw).right - WindowRectOf(player.draw).left == sw &&
+           !(toolbar && IsWindowVisible(FindChild(frame, "Left")));
   }, 3000));
-  EXPECT_TRUE(WaitUntil([&] { return WindowRectOf(player.draw).right - WindowRectOf(player.draw).left == sw; }, 3000));
-  if (toolbar) EXPECT_FALSE(IsWindowVisible(FindChild(frame, "Left")));
   PostMessageA(player.draw, WM_KEYDOWN, VK_RETURN, 0);
   EXPECT_TRUE(WaitUntil([&] {
     const RECT r = WindowRectOf(frame);
     return r.left == f.left && r.top == f.top && r.right == f.right && r.bottom == f.bottom;
   }, 3000));
-  EXPECT_TRUE(WaitUntil([&] { return WindowRectOf(player.draw).left == f.left + g.left_width; }, 3000));
-  if (toolbar) EXPECT_TRUE(IsWindowVisible(FindChild(frame, "Left")));
+  EXPECT_TRUE(WaitUntil([&] {
+    return WindowRectOf(player.draw).left == f.left + g.left_width && (!toolbar || IsWindowVisible(FindChild(frame, "Left")));
+  }, 3000));
   EXPECT_EQ(ChildClasses(frame), want);
 }
 

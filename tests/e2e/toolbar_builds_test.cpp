@@ -113,14 +113,13 @@ TEST(FullBuild, FrameToolbarZoomFullScreenAndExit) {
   const RECT before = WindowRectOf(frame);
   const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
   PostMessageA(picture, WM_KEYDOWN, VK_RETURN, 0);
-  EXPECT_TRUE(WaitUntil([&] { return AtRect(frame, RECT{0, 0, sw, sh}); }, 3000));
+  EXPECT_TRUE(WaitUntil([&] {
+    return AtRect(frame, RECT{0, 0, sw, sh}) && AtRect(picture, RECT{0, 0, sw, sh}) && !IsWindowVisible(bar);
+  }, 3000));
   EXPECT_EQ(GetMenu(frame), nullptr);
-  EXPECT_FALSE(IsWindowVisible(bar));
-  EXPECT_TRUE(WaitUntil([&] { return AtRect(picture, RECT{0, 0, sw, sh}); }, 3000));
   PostMessageA(picture, WM_KEYDOWN, VK_RETURN, 0);
-  EXPECT_TRUE(WaitUntil([&] { return AtRect(frame, before); }, 3000));
+  EXPECT_TRUE(WaitUntil([&] { return AtRect(frame, before) && IsWindowVisible(bar); }, 3000));
   EXPECT_TRUE(GetMenu(frame) != nullptr);
-  EXPECT_TRUE(IsWindowVisible(bar));
   EXPECT_TRUE(WaitUntil([&] { return RectInParent(picture).top == tb.bottom; }, 3000));
 
   // Exit ends the program.
@@ -169,14 +168,38 @@ TEST(QuickBuild, PanelAtTheBottomKeptInFullScreen) {
   const RECT before = WindowRectOf(frame);
   PostMessageA(picture, WM_KEYDOWN, VK_RETURN, 0);
   EXPECT_TRUE(WaitUntil([&] { return AtRect(frame, RECT{0, 0, sw, sh}); }, 3000));
-  EXPECT_TRUE(IsWindowVisible(panel));
   expect_layout(sw, sh);
+  EXPECT_TRUE(IsWindowVisible(panel));
   PostMessageA(picture, WM_KEYDOWN, VK_ESCAPE, 0);
   EXPECT_TRUE(WaitUntil([&] { return AtRect(frame, before); }, 3000));
   expect_layout(client.right, client.bottom);
 
   PostMessageA(frame, WM_CLOSE, 0, 0);
   EXPECT_TRUE(p.WaitExit(5000));
+}
+
+// Full-screen mode starts as a bare popup; Esc brings back the menu bar, the toolbar and a
+// captioned frame in the work area.
+TEST(FullBuild, FullScreenModeStartsWithoutMenuBarAndToolbar) {
+  auto options = SampleOptions();
+  options.window_mode = px::kModeFullScreen;
+  Process p;
+  ASSERT_TRUE(p.Start(WritePlayerPackage(px::PlayerBuild::kGazletA, "full_screen.exe", options, SamplePictures())));
+  HWND frame = WaitForWindow(p.Id(), "MAINEX");
+  ASSERT_TRUE(frame);
+  HWND picture = FindChild(frame, "MXS"), bar = FindChild(frame, TOOLBARCLASSNAMEA);
+  ASSERT_TRUE(picture && bar);
+  const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
+  EXPECT_TRUE(WaitUntil([&] {
+    return AtRect(frame, RECT{0, 0, sw, sh}) && AtRect(picture, RECT{0, 0, sw, sh}) && !IsWindowVisible(bar);
+  }, 3000));
+  EXPECT_EQ(GetMenu(frame), nullptr);
+  PostMessageA(picture, WM_KEYDOWN, VK_ESCAPE, 0);
+  EXPECT_TRUE(WaitUntil([&] { return GetMenu(frame) != nullptr && IsWindowVisible(bar); }, 3000));
+  EXPECT_NE(GetWindowLongA(frame, GWL_STYLE) & WS_CAPTION, 0);
+  RECT work{0, 0, sw, sh};
+  if (FindWindowA("Shell_TrayWnd", nullptr)) SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  EXPECT_TRUE(WaitUntil([&] { return AtRect(frame, work); }, 3000));
 }
 
 class ToolbarBuildDamage : public ::testing::TestWithParam<px::PlayerBuild> {};

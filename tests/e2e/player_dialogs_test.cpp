@@ -34,7 +34,10 @@ RECT ClientOf(HWND window) {
 
 class PlayerDialogs : public ::testing::Test {
  protected:
-  void Start(px::PackageOptions options, const std::string& name = "dialogs.exe") {
+  // Each test runs its own copy: the previous test's program may still be ending and hold
+  // its file open.
+  void Start(px::PackageOptions options, std::string name = "") {
+    if (name.empty()) name = std::string("dialogs_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".exe";
     pictures_ = SamplePictures();
     options.about = kAboutText;
     ASSERT_NO_FATAL_FAILURE(StartPlayer(WriteGazletQ3(name, options, pictures_), &player_));

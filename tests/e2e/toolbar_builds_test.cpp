@@ -202,6 +202,44 @@ TEST(FullBuild, FullScreenModeStartsWithoutMenuBarAndToolbar) {
   EXPECT_TRUE(WaitUntil([&] { return AtRect(frame, work); }, 3000));
 }
 
+std::string ItemText(HMENU menu, int position) {
+  char text[128] = {};
+  GetMenuStringA(menu, UINT(position), text, sizeof text, MF_BYPOSITION);
+  return text;
+}
+
+// The menus as GazletA carries them: the menu bar's four popups with Exit, the effect
+// styles in the Option menu, and a context menu without them.
+TEST(FullBuild, MenuBarAndContextMenuResources) {
+  HMODULE program = LoadLibraryExA(DistPath("GazletA.exe").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  ASSERT_TRUE(program);
+  HMENU bar = LoadMenuA(program, "MAIN");
+  ASSERT_TRUE(bar);
+  ASSERT_EQ(GetMenuItemCount(bar), 4);
+  const char* titles[] = {"&File", "&View", "&Option", "&About"};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(ItemText(bar, i), titles[i]);
+  HMENU file = GetSubMenu(bar, 0);
+  EXPECT_EQ(GetMenuItemID(file, GetMenuItemCount(file) - 1), UINT(px::kCmdExit));
+  HMENU option = GetSubMenu(bar, 2);
+  EXPECT_EQ(ItemText(option, 1), "Effect style");
+  ASSERT_TRUE(GetSubMenu(option, 1));
+  EXPECT_EQ(GetMenuItemCount(GetSubMenu(option, 1)), 32);
+  EXPECT_EQ(GetMenuItemCount(GetSubMenu(bar, 3)), 2);
+
+  HMENU popup_bar = LoadMenuA(program, "MAINMENU");
+  ASSERT_TRUE(popup_bar);
+  HMENU popup = GetSubMenu(popup_bar, 0);
+  for (int i = 0; i < GetMenuItemCount(popup); ++i) {
+    EXPECT_NE(ItemText(popup, i), "Effect style");
+    EXPECT_NE(GetMenuItemID(popup, i), UINT(px::kCmdExit));
+  }
+  EXPECT_EQ(GetMenuItemID(popup, 0), UINT(px::kCmdNext));
+  EXPECT_EQ(GetMenuItemID(popup, GetMenuItemCount(popup) - 1), UINT(px::kCmdAbout));
+  DestroyMenu(bar);
+  DestroyMenu(popup_bar);
+  FreeLibrary(program);
+}
+
 class ToolbarBuildDamage : public ::testing::TestWithParam<px::PlayerBuild> {};
 
 TEST_P(ToolbarBuildDamage, TruncatedCopyShowsTheMessageAndExits) {

@@ -55,13 +55,14 @@ bp=$(tail -1 "$log/binaries.log" | grep -oE '^[0-9]+ passed' | grep -oE '[0-9]+'
 bf=$(tail -1 "$log/binaries.log" | grep -oE '[0-9]+ failed' | grep -oE '[0-9]+')
 passed=$((passed + ${bp:-0}))
 failed=$((failed + ${bf:-1}))
-# Each player program has the one 48 x 48 icon image the authoring program replaces.
-python3 tests/binaries/check_icons.py dist/i686/Gazlet* > "$log/icons.log" 2>&1
+# Every player program of both architectures holds the one icon image the package builder
+# writes the chosen icon over.
+python3 tests/binaries/check_icons.py dist/i686/Gazlet* dist/x86_64/Gazlet* > "$log/icons.log" 2>&1
 grep -E '^\[' "$log/icons.log"
 ip=$(tail -1 "$log/icons.log" | grep -oE '^[0-9]+ passed' | grep -oE '[0-9]+')
-ifailed=$(tail -1 "$log/icons.log" | grep -oE '[0-9]+ failed' | grep -oE '[0-9]+')
+if_=$(tail -1 "$log/icons.log" | grep -oE '[0-9]+ failed' | grep -oE '[0-9]+')
 passed=$((passed + ${ip:-0}))
-failed=$((failed + ${ifailed:-1}))
+failed=$((failed + ${if_:-1}))
 
 # End-to-end tests: the x86_64 programs under wine64, the i686 programs under wine32.
 if [ -x tests/e2e/run.sh ]; then

@@ -8,10 +8,8 @@
 
 namespace px {
 
-HWND CreatePictureToolbar(HWND frame, HINSTANCE instance) {
-  // Child, visible, transparent, flat, tool tips, adjustable, top-aligned, and bit 0x10.
-  constexpr DWORD kStyle = 0x50008931;
-  HWND bar = CreateWindowExA(0, TOOLBARCLASSNAMEA, "", kStyle, 0, 0, 0, 0, frame,
+HWND CreatePictureToolbar(HWND frame, HINSTANCE instance, DWORD style) {
+  HWND bar = CreateWindowExA(0, TOOLBARCLASSNAMEA, "", style, 0, 0, 0, 0, frame,
                              reinterpret_cast<HMENU>(INT_PTR(kPictureToolbarId)), instance, nullptr);
   if (!bar) return nullptr;
   SendMessageA(bar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
@@ -36,7 +34,7 @@ HWND CreatePictureToolbar(HWND frame, HINSTANCE instance) {
     buttons.push_back(b);
   }
   SendMessageA(bar, TB_ADDBUTTONSA, WPARAM(buttons.size()), reinterpret_cast<LPARAM>(buttons.data()));
-  SendMessageA(bar, TB_AUTOSIZE, 0, 0);
+  if (!(style & CCS_NORESIZE)) SendMessageA(bar, TB_AUTOSIZE, 0, 0);
   return bar;
 }
 

@@ -4,7 +4,9 @@
 
 namespace px {
 
-Rect ComputeFrameRect(int32_t mode, const std::array<int32_t, 4>& placement, const ScreenMetrics& s) {
+namespace {
+
+Rect PlacedRect(int32_t mode, const std::array<int32_t, 4>& placement, const ScreenMetrics& s) {
   // The values come from the file: held to a range no screen reaches, so that the sums and
   // differences below stay far from overflow.
   std::array<int, 4> v;
@@ -20,6 +22,16 @@ Rect ComputeFrameRect(int32_t mode, const std::array<int32_t, 4>& placement, con
     default:
       return s.has_work_area ? s.work_area : Rect{5, 5, sw - 10, sh - 40};
   }
+}
+
+}  // namespace
+
+Rect ComputeFrameRect(int32_t mode, const std::array<int32_t, 4>& placement, const ScreenMetrics& s) {
+  // A window needs at least one pixel each way: margins wider than the screen give 1.
+  Rect r = PlacedRect(mode, placement, s);
+  r.w = std::max(r.w, 1);
+  r.h = std::max(r.h, 1);
+  return r;
 }
 
 std::string BuildFrameTitle(const PackageOptions& options) {

@@ -22,7 +22,8 @@ struct ScreenMetrics {
 constexpr int32_t kPlacementLimit = 1 << 20;
 
 // The frame rectangle for `mode`. Modes 0 and 3 use the work area when a taskbar is
-// present, wherever the taskbar is docked; unknown modes fall back to mode 0.
+// present, wherever the taskbar is docked; unknown modes fall back to mode 0. The width
+// and height are at least 1.
 Rect ComputeFrameRect(int32_t mode, const std::array<int32_t, 4>& placement, const ScreenMetrics& screen);
 
 // The frame title: caption, four blanks, author, cut to 255 characters.

@@ -68,7 +68,7 @@ void ShowHelpDialog(const DialogHost& host) {
 
 void ShowGotoDialog(const DialogHost& host) {
   DialogHost copy = host;
-  RunFramedDialog(host.instance, IDD_GOTO, host.picture, FrameFor(host, GotoFrameTitle(host.slides->Count())),
+  RunFramedDialog(host.instance, IDD_GOTO, host.picture, FrameFor(host, host.goto_title ? std::string(host.goto_title) : GotoFrameTitle(host.slides->Count())),
                   GotoDlgProc, &copy);
 }
 

@@ -21,6 +21,7 @@ struct DialogHost {
   FilterSet filters = FilterSet::kPlayer;  // what the Filter dialog offers
   const char* about_text = nullptr;  // shown by About in place of the package's text
   Rgb rotation_fill{255, 255, 255};  // the corners a free rotation leaves uncovered
+  const char* goto_title = nullptr;  // a fixed title for the skinned Goto dialog; else the count
 };
 
 // About (400): the package's About text.

@@ -36,6 +36,21 @@ std::string WriteGazletQ3(const std::string& name, const px::PackageOptions& opt
   return path;
 }
 
+std::string WritePlayerPackage(px::PlayerBuild build, const std::string& name, const px::PackageOptions& options,
+                               const std::vector<px::PackagePicture>& pictures) {
+  const px::PlayerBuildTraits& traits = px::TraitsOf(build);
+  px::ExeExtras extras;
+  if (traits.layout == px::PackageLayout::kSkinned || traits.layout == px::PackageLayout::kSkinnedWithThumbnails)
+    extras.skin = BuiltInSkin("Skin1.skin");
+  if (traits.thumbnail_strip)
+    for (size_t i = 1; i < pictures.size(); ++i) extras.thumbnails.push_back(SolidJpeg(80, 20, kRed));
+  auto bytes = px::BuildExePackage(ReadFileBytes(DistPath(std::string(traits.program) + ".exe")), traits.layout,
+                                   options, pictures, extras);
+  std::string path = WorkPath(name);
+  WriteFileBytes(path, bytes);
+  return path;
+}
+
 std::vector<px::BuildPicture> WriteSamplePictureFiles(const std::string& prefix) {
   px::Bitmap24 red(120, 80);
   red.Fill(kRed);

@@ -7,6 +7,7 @@
 #include "builder/package_builder.h"
 #include "common/package_writer.h"
 #include "imaging/bitmap24.h"
+#include "player/core/builds/player_builds.h"
 #include "tests/e2e/harness.h"
 
 namespace e2e {
@@ -20,6 +21,11 @@ px::PackageOptions SampleOptions();
 // Appends a package to GazletQ3 (with a thumbnail for each picture) in the work folder.
 std::string WriteGazletQ3(const std::string& name, const px::PackageOptions& options,
                           const std::vector<px::PackagePicture>& pictures);
+
+// Appends a package to the window-style player `build` in the layout that program reads
+// (the built-in skin for the skinned ones, a thumbnail per picture for GazletQ3).
+std::string WritePlayerPackage(px::PlayerBuild build, const std::string& name, const px::PackageOptions& options,
+                               const std::vector<px::PackagePicture>& pictures);
 
 // The sample pictures as files in the work folder, for the package builder: a JPEG
 // background, picture 1 as a BMP file, picture 2 as a JPEG file (names start with prefix).

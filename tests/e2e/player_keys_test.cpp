@@ -83,10 +83,12 @@ TEST_F(PlayerKeys, SpaceBackspaceAndFullScreen) {
 
   const RECT before = WindowRectOf(frame_);
   Key(VK_RETURN);
+  // The frame is placed first, then the children follow: wait for the whole state.
   EXPECT_TRUE(WaitUntil([&] {
-    RECT r = WindowRectOf(frame_);
+    RECT r = WindowRectOf(frame_), d = WindowRectOf(draw_);
     return r.left == 0 && r.top == 0 && r.right == GetSystemMetrics(SM_CXSCREEN) &&
-           r.bottom == GetSystemMetrics(SM_CYSCREEN);
+           r.bottom == GetSystemMetrics(SM_CYSCREEN) && d.right - d.left == GetSystemMetrics(SM_CXSCREEN) &&
+           !IsWindowVisible(FindChild(frame_, "Left"));
   }, 3000));
   RECT full = ClientRectOnScreen(draw_);
   EXPECT_EQ(full.right - full.left, GetSystemMetrics(SM_CXSCREEN));
@@ -94,9 +96,9 @@ TEST_F(PlayerKeys, SpaceBackspaceAndFullScreen) {
   Key(VK_RETURN);
   EXPECT_TRUE(WaitUntil([&] {
     RECT r = WindowRectOf(frame_);
-    return r.left == before.left && r.top == before.top && r.right == before.right && r.bottom == before.bottom;
+    return r.left == before.left && r.top == before.top && r.right == before.right && r.bottom == before.bottom &&
+           IsWindowVisible(FindChild(frame_, "Left"));
   }, 3000));
-  EXPECT_TRUE(IsWindowVisible(FindChild(frame_, "Left")));
 }
 
 int CountNear(const px::Bitmap24& shot, px::Rect r, px::Rgb colour) {

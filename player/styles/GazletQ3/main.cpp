@@ -4,9 +4,5 @@
 #include "player/styles/shared/player_app.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
-  px::PlayerStyle style;
-  style.layout = px::PackageLayout::kSkinnedWithThumbnails;
-  style.has_toolbar = true;
-  style.has_strip = true;
-  return px::PlayerMain(instance, style);
+  return px::PlayerMain(instance, px::PlayerStyleFor(px::TraitsOf(px::PlayerBuild::kGazletQ3)));
 }

@@ -23,8 +23,33 @@ namespace {
 
 // Changed only by the frame's own maximize button.
 bool g_maximized = false;
-// Kept from creation to destruction; all skin drawing of the frame goes through it.
+// Kept from creation to destruction when the build keeps it; all skin drawing of the
+// frame goes through it.
 HDC g_frame_dc = nullptr;
+bool g_frame_created = false;
+
+// The device context the frame draws its skin with: the kept one, or (a build that keeps
+// none) one taken for the message that draws and given back at its end.
+class FrameDc {
+ public:
+  explicit FrameDc(HWND frame) : frame_(frame), dc_(g_frame_dc) {
+    if (!dc_ && g_frame_created) {
+      dc_ = GetDC(frame);
+      owned_ = true;
+    }
+  }
+  ~FrameDc() {
+    if (owned_ && dc_) ReleaseDC(frame_, dc_);
+  }
+  FrameDc(const FrameDc&) = delete;
+  FrameDc& operator=(const FrameDc&) = delete;
+  HDC get() const { return dc_; }
+
+ private:
+  HWND frame_;
+  HDC dc_;
+  bool owned_ = false;
+};
 
 SIZE ClientSize(HWND window) {
   RECT rc;
@@ -55,11 +80,13 @@ bool LoadPlayerSkinOrSay(HWND frame) {
 namespace {
 
 void PaintSkin(HWND frame) {
-  if (App().slides.full_screen || !g_frame_dc) return;
+  if (App().slides.full_screen) return;
+  FrameDc dc(frame);
+  if (!dc.get()) return;
   const SIZE size = ClientSize(frame);
   char caption[256] = {};
   GetWindowTextA(frame, caption, sizeof caption);
-  PaintSkinnedFrame(g_frame_dc, PlayerSkin(), size.cx, size.cy, g_maximized, caption);
+  PaintSkinnedFrame(dc.get(), PlayerSkin(), size.cx, size.cy, g_maximized, caption);
 }
 
 LRESULT HitTest(HWND frame, WPARAM wparam, LPARAM lparam) {
@@ -85,7 +112,7 @@ LRESULT ButtonDown(HWND frame, WPARAM hit, LPARAM lparam) {
     case HTMAXBUTTON:
       SendMessageA(frame, WM_SYSCOMMAND, g_maximized ? SC_RESTORE : SC_MAXIMIZE, 0);
       g_maximized = !g_maximized;
-      SendMessageA(frame, WM_ERASEBKGND, WPARAM(g_frame_dc), 0);  // the other strip
+      PaintSkin(frame);  // the other strip
       return 0;
     case HTCLOSE:
       SendMessageA(frame, WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -98,6 +125,7 @@ LRESULT ButtonDown(HWND frame, WPARAM hit, LPARAM lparam) {
 
 void LayOutChildren(HWND frame) {
   PlayerApp& app = App();
+  if (app.style.frame == FrameKind::kToolbarFrame) return LayOutToolbarFrame(frame);
   const FrameGeometry g = FrameGeometryOf(PlayerSkin());
   const SIZE size = ClientSize(frame);
   const FrameRegion region = ComputeFrameRegion(g, size.cx, size.cy);
@@ -118,7 +146,8 @@ LRESULT CALLBACK FrameWndProc(HWND window, UINT message, WPARAM wparam, LPARAM l
     case WM_CREATE:
       // A damaged skin leaves nothing to draw the window with: say so and end.
       if (!LoadPlayerSkinOrSay(window)) ExitProcess(2);
-      g_frame_dc = GetDC(window);
+      if (App().style.keeps_frame_dc) g_frame_dc = GetDC(window);
+      g_frame_created = true;
       return 0;
     case WM_SIZE:
     case WM_SIZING:
@@ -129,10 +158,11 @@ LRESULT CALLBACK FrameWndProc(HWND window, UINT message, WPARAM wparam, LPARAM l
       return 1;
     case WM_NCHITTEST:
       return HitTest(window, wparam, lparam);
-    case WM_NCMOUSEMOVE:
-      if (g_frame_dc)
-        PaintCaptionButtons(g_frame_dc, PlayerSkin(), ClientSize(window).cx, g_maximized, int(wparam));
+    case WM_NCMOUSEMOVE: {
+      FrameDc dc(window);
+      if (dc.get()) PaintCaptionButtons(dc.get(), PlayerSkin(), ClientSize(window).cx, g_maximized, int(wparam));
       return 0;
+    }
     case WM_NCLBUTTONDOWN:
       return ButtonDown(window, wparam, lparam);
     case WM_KEYDOWN:
@@ -149,6 +179,7 @@ LRESULT CALLBACK FrameWndProc(HWND window, UINT message, WPARAM wparam, LPARAM l
       PlayerSkin() = LoadedSkin{};
       if (g_frame_dc) ReleaseDC(window, g_frame_dc);
       g_frame_dc = nullptr;
+      g_frame_created = false;
       // Closing the frame ends the player at once.
       ExitProcess(0);
   }

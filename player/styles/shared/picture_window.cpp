@@ -16,6 +16,9 @@ namespace px {
 namespace {
 
 constexpr int kEffectStylePosition = 16;
+// The full player's menu bar: "&Option" and its "Effect style".
+constexpr int kOptionMenuPosition = 2;
+constexpr int kOptionEffectStylePosition = 1;
 
 // Drag-pan state: the pointer position of the last press or drag step and the last step.
 POINT g_drag_origin{};
@@ -23,19 +26,48 @@ POINT g_drag_step{};
 
 void CreateMenus() {
   PlayerApp& app = App();
-  HMENU shown_bar = LoadMenuA(app.instance, "MAINMENU");
-  HMENU plain_bar = LoadMenuA(app.instance, "MAINMENU");
-  if (!shown_bar || !plain_bar) return;
-  app.menu_shown = GetSubMenu(shown_bar, 0);
-  app.menu_plain = GetSubMenu(plain_bar, 0);
-  MakeMenuOwnerDrawn(app.menu_shown);
-  SetMenuDefaultItem(app.menu_shown, kEffectStylePosition, TRUE);
-  app.effect_menu = GetSubMenu(app.menu_shown, kEffectStylePosition);
+  if (app.style.check_menus == CheckMenus::kPopupAndOptionMenu) {
+    // The full player: a plain popup without effect styles; the menu bar's Option menu
+    // holds them and carries the same check marks.
+    HMENU bar = LoadMenuA(app.instance, "MAINMENU");
+    if (!bar) return;
+    app.popup_bars[0] = bar;
+    app.menu_shown = app.menu_plain = GetSubMenu(bar, 0);
+    if (app.menu_bar) {
+      app.option_menu = GetSubMenu(app.menu_bar, kOptionMenuPosition);
+      SetMenuDefaultItem(GetSubMenu(app.menu_bar, 0), 0, TRUE);
+      if (app.option_menu) {
+        SetMenuDefaultItem(app.option_menu, kOptionEffectStylePosition, TRUE);
+        app.effect_menu = GetSubMenu(app.option_menu, kOptionEffectStylePosition);
+      }
+    }
+  } else if (!app.style.owner_drawn_menu) {
+    // One plain popup, shown and read alike.
+    HMENU bar = LoadMenuA(app.instance, "MAINMENU");
+    if (!bar) return;
+    app.popup_bars[0] = bar;
+    app.menu_shown = app.menu_plain = GetSubMenu(bar, 0);
+  } else {
+    // The owner-drawn copy is shown; the plain one is read for check states.
+    HMENU shown_bar = LoadMenuA(app.instance, "MAINMENU");
+    HMENU plain_bar = LoadMenuA(app.instance, "MAINMENU");
+    if (!shown_bar || !plain_bar) return;
+    app.popup_bars[0] = shown_bar;
+    app.popup_bars[1] = plain_bar;
+    app.menu_shown = GetSubMenu(shown_bar, 0);
+    app.menu_plain = GetSubMenu(plain_bar, 0);
+    MakeMenuOwnerDrawn(app.menu_shown);
+  }
+  if (app.style.check_menus != CheckMenus::kPopupAndOptionMenu) {
+    SetMenuDefaultItem(app.menu_shown, kEffectStylePosition, TRUE);
+    app.effect_menu = GetSubMenu(app.menu_shown, kEffectStylePosition);
+  }
   const PackageOptions& o = app.slides.Options();
   MarkEffectStyle(o.effect_style);
   SetMenuChecked(kCmdRim, o.rim);
   SetMenuChecked(kCmdEffect, o.effects_on);
   SetMenuChecked(kCmdShowCommentary, o.show_commentary);
+  SetToolbarPressed(kCmdShowCommentary, o.show_commentary);
 }
 
 void OnMouseMove(HWND window, int x, int y, WPARAM buttons) {
@@ -125,7 +157,7 @@ LRESULT CALLBACK PictureWndProc(HWND window, UINT message, WPARAM wparam, LPARAM
       else OnCreate(window);
       return 0;
     case WM_DESTROY:
-      ExitProcess(0);
+      EndPlayer();
     case WM_SIZE:
       if (s.window_dc) FitAndRedraw(window, s);
       return 0;

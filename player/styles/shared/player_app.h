@@ -6,8 +6,10 @@
 #include <shellapi.h>
 
 #include <functional>
+#include <string>
 
 #include "common/package_file.h"
+#include "player/core/builds/player_builds.h"
 #include "player/dialogs/player_dialogs.h"
 #include "player/show/slide_state.h"
 
@@ -20,7 +22,18 @@ struct PlayerStyle {
   bool has_strip = true;       // thumbnail strip "Bottom"
   bool skinned = true;         // skinned frame and dialogs; else captioned ones
   FilterSet filters = FilterSet::kPlayer;  // the names the Filter dialog offers
+  FrameKind frame = FrameKind::kSkinned;
+  FullScreenKind full_screen = FullScreenKind::kSkinnedFrame;
+  bool owner_drawn_menu = true;  // else one plain popup holds the check marks
+  CheckMenus check_menus = CheckMenus::kShownAndPlainCopy;
+  bool menu_bar = false;     // the full player's "MAIN"
+  bool tool_panel = false;   // the quick player's "TOOLMXS"
+  bool keeps_frame_dc = true;  // the skinned frame keeps its device context; else one per message
+  const char* goto_title = nullptr;  // fixed title of the skinned Goto dialog
 };
+
+// The style of one of the six window-style programs, from its row of the build table.
+PlayerStyle PlayerStyleFor(const PlayerBuildTraits& traits);
 
 // What a program that shows its pictures in the players' picture window does differently
 // (the viewer). Each hook that is set runs first; returning true means it took the
@@ -55,6 +68,10 @@ struct PlayerApp {
   HMENU effect_menu = nullptr;  // the "Effect style" submenu of the shown copy
   HWND button_bar = nullptr;    // the common-control toolbar of the framed builds
   HMENU menu_bar = nullptr;     // the frame's menu bar, taken off in full screen
+  HMENU option_menu = nullptr;  // the menu bar's "&Option": check marks kept as in the popup
+  HMENU popup_bars[2] = {};     // the loaded "MAINMENU" copies, destroyed once at the end
+  HWND panel = nullptr;         // the quick player's "TOOLMXS" that holds the toolbar
+  float zoom = 1.0f;            // the zoom buttons' factor, 1.0 for every new picture
   PlayerHooks hooks;
 };
 
@@ -78,6 +95,19 @@ LRESULT CALLBACK FrameWndProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK PictureWndProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK ToolbarWndProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK StripWndProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK ToolbarFrameWndProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK ToolPanelWndProc(HWND, UINT, WPARAM, LPARAM);
+
+inline constexpr char kToolbarFrameClass[] = "MAINEX";
+inline constexpr char kToolPanelClass[] = "TOOLMXS";
+
+// Creates the frame "MAINEX" of the full and quick players with its toolbar (on the frame
+// or in the panel) and the picture window "MXS".
+bool CreateToolbarFrameWindows(PlayerApp& app, HICON icon, const Rect& r, const std::string& title);
+
+// Ends the player: timers, device context, menus (each once) and the package file are
+// given back, then the process ends.
+[[noreturn]] void EndPlayer();
 
 // The players' key map and command handler; keys and commands of every player window
 // arrive here with the picture window.
@@ -98,6 +128,10 @@ bool AnswerMenuItemMessage(UINT message, LPARAM lparam);
 
 // Places the child windows inside the frame's client area.
 void LayOutChildren(HWND frame);
+void LayOutToolbarFrame(HWND frame);
+
+// The style of a captioned top-level window for a window-mode kind.
+DWORD CaptionedWindowStyle(WindowStyleKind kind);
 
 // The start-up and message loop of every window-style player; returns the exit code.
 int PlayerMain(HINSTANCE instance, const PlayerStyle& style);

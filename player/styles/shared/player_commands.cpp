@@ -11,6 +11,7 @@
 #include "player/core/commands/print_layout.h"
 #include "player/core/commands/resize_presets.h"
 #include "player/core/slide_fit.h"
+#include "player/core/toolbar/picture_toolbar.h"
 #include "player/styles/shared/player_app.h"
 #include "player/styles/shared/player_skin.h"
 #include "win/dib_draw.h"
@@ -26,6 +27,7 @@ DialogHost PlayerDialogHost() {
   host.slides = &app.slides;
   host.skin = app.style.skinned ? &PlayerSkin() : nullptr;
   host.filters = app.style.filters;
+  host.goto_title = app.style.goto_title;
   if (app.hooks.dialog_host) app.hooks.dialog_host(host);
   return host;
 }
@@ -36,7 +38,7 @@ bool IsMenuChecked(int command) {
 
 void SetMenuChecked(int command, bool checked) {
   const UINT flag = MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED);
-  for (HMENU m : {App().menu_plain, App().menu_shown})
+  for (HMENU m : {App().menu_plain, App().menu_shown, App().option_menu})
     if (m) CheckMenuItem(m, UINT(command), flag);
 }
 
@@ -80,35 +82,37 @@ void ToggleFullScreen(HWND picture) {
   PlayerApp& app = App();
   SlideState& s = app.slides;
   const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
+  // The captioned builds switch their top-level window between a bare popup over the
+  // screen and the overlapped style; the skinned frame has no caption to lose.
+  const bool switch_style = app.menu_bar || app.style.full_screen != FullScreenKind::kSkinnedFrame;
+  const bool keep_panel = app.style.full_screen == FullScreenKind::kStyleSwitchKeepPanel;
+  const bool picture_is_frame = picture == app.frame;
   if (!s.full_screen) {
     GetWindowRect(app.frame, &app.restore_rect);
-    if (app.menu_bar) {
-      // A framed build: a bare popup without menu bar covers the screen.
-      SetWindowLongPtrA(app.frame, GWL_STYLE, WS_POPUP | WS_VISIBLE);
-      SetMenu(app.frame, nullptr);
-    }
+    if (switch_style) SetWindowLongPtrA(app.frame, GWL_STYLE, WS_POPUP | WS_VISIBLE);
+    if (app.menu_bar) SetMenu(app.frame, nullptr);
     SetWindowPos(app.frame, HWND_TOPMOST, 0, 0, sw, sh, SWP_SHOWWINDOW | SWP_FRAMECHANGED);
     s.full_screen = true;
-    for (HWND w : {app.toolbar, app.strip, app.button_bar})
+    for (HWND w : {app.toolbar, app.strip, keep_panel ? nullptr : app.button_bar})
       if (w) ShowWindow(w, SW_HIDE);
-    // The picture window fills the frame.
-    RECT rc;
-    GetClientRect(app.frame, &rc);
-    MoveWindow(picture, 0, 0, rc.right, rc.bottom, TRUE);
+    if (!picture_is_frame && !keep_panel) {
+      // The picture window fills the frame.
+      RECT rc;
+      GetClientRect(app.frame, &rc);
+      MoveWindow(picture, 0, 0, rc.right, rc.bottom, TRUE);
+    }
   } else {
     s.full_screen = false;
     const RECT& r = app.restore_rect;
-    if (app.menu_bar) {
-      SetWindowLongPtrA(app.frame, GWL_STYLE, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
-      SetMenu(app.frame, app.menu_bar);
-    }
+    if (switch_style) SetWindowLongPtrA(app.frame, GWL_STYLE, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    if (app.menu_bar) SetMenu(app.frame, app.menu_bar);
     for (HWND w : {app.toolbar, app.strip, app.button_bar})
       if (w) ShowWindow(w, SW_SHOW);
     // Leaving full screen also gives up the top-most place.
     SetWindowPos(app.frame, HWND_NOTOPMOST, r.left, r.top, r.right - r.left, r.bottom - r.top,
                  SWP_SHOWWINDOW | SWP_FRAMECHANGED);
     if (app.hooks.lay_out) app.hooks.lay_out(app.frame);
-    else LayOutChildren(app.frame);
+    else if (!picture_is_frame) LayOutChildren(app.frame);
     InvalidateRect(app.frame, nullptr, TRUE);
   }
 }
@@ -123,19 +127,9 @@ void Pan(HWND picture, int key) {
   DrawBitmap(s.window_dc, s.x0, s.y0, s.picture);
 }
 
-void Resize(HWND picture, int command) {
+// The picture at its own size and fixed there, in move mode (after a resize or a zoom).
+void ShowResized(HWND picture) {
   SlideState& s = Slides();
-  if (s.decoded.Empty()) return;
-  ResizeTarget target;
-  if (!ResizePreset(command, s.decoded.Width(), s.decoded.Height(), &target)) return;
-  s.picture = s.decoded;
-  s.backup = s.picture;
-  if (target.scaled) {
-    Bitmap24 scaled;
-    if (!scaled.Create(target.width, target.height)) return;
-    ResizeBilinear(s.backup, scaled);
-    s.picture = std::move(scaled);
-  }
   SetMenuChecked(kCmdAutosize, false);
   SetToolbarPressed(kCmdAutosize, true);
   s.fixed_size = true;
@@ -144,6 +138,51 @@ void Resize(HWND picture, int command) {
   SetToolbarPressed(kCmdMoveImage, true);
   s.move_mode = true;
   FitAndRedraw(picture, s);
+}
+
+// The decoded picture scaled to width x height (the picture tools' changes are dropped).
+bool RebuildScaled(int width, int height) {
+  SlideState& s = Slides();
+  s.picture = s.decoded;
+  s.backup = s.picture;
+  Bitmap24 scaled;
+  if (!scaled.Create(width, height)) return false;
+  ResizeBilinear(s.backup, scaled);
+  s.picture = std::move(scaled);
+  return true;
+}
+
+void Resize(HWND picture, int command) {
+  SlideState& s = Slides();
+  if (s.decoded.Empty()) return;
+  ResizeTarget target;
+  if (!ResizePreset(command, s.decoded.Width(), s.decoded.Height(), &target)) return;
+  if (target.scaled) {
+    if (!RebuildScaled(target.width, target.height)) return;
+  } else {
+    s.picture = s.decoded;
+    s.backup = s.picture;
+  }
+  ShowResized(picture);
+}
+
+// Zoom out and in: the factor steps by 0.2 within its limits; at a limit nothing changes.
+void Zoom(HWND picture, bool zoom_in) {
+  SlideState& s = Slides();
+  const ZoomStep step = StepZoom(App().zoom, zoom_in);
+  App().zoom = step.factor;
+  if (!step.changed || s.decoded.Empty()) return;
+  const ZoomSize size = ZoomedSize(s.decoded.Width(), s.decoded.Height(), step.factor);
+  if (RebuildScaled(size.width, size.height)) ShowResized(picture);
+}
+
+// The toolbar's slide button: every 5 seconds while it is pressed.
+void SlideEveryFiveSeconds(HWND picture) {
+  if (!App().button_bar) return;
+  if (SendMessageA(App().button_bar, TB_ISBUTTONCHECKED, kCmdSlideEveryFiveSeconds, 0) > 0)
+    SetTimer(picture, kSlideTimer, 5000, nullptr);
+  else
+    KillTimer(picture, kSlideTimer);
 }
 
 // "Release Currently": the stored JPEG data of the picture on screen, unchanged.
@@ -174,29 +213,36 @@ void SaveDisplayedAs(HWND picture) {
 
 // Puts the picture on a printer page where the layout says: scaled to the paper width, or
 // at one printer pixel per picture pixel.
-void PrintOnPage(HDC dc, const Bitmap24& p, PrintMode mode) {
+bool PrintOnPage(HDC dc, const Bitmap24& p, PrintMode mode) {
   PrintLayout layout;
   if (!ComputePrintLayout(GetDeviceCaps(dc, HORZRES), GetDeviceCaps(dc, LOGPIXELSX), GetDeviceCaps(dc, LOGPIXELSY),
                           p.Width(), p.Height(), &layout, mode))
-    return;
+    return false;
   DOCINFOA doc{};
   doc.cbSize = sizeof doc;
   doc.lpszDocName = "PrintPicture";
-  if (StartDocA(dc, &doc) <= 0) return;
+  if (StartDocA(dc, &doc) <= 0) return false;
   RECT bounds{layout.left, layout.top, layout.left + layout.width, layout.top + layout.height};
   Escape(dc, SET_BOUNDS, sizeof bounds, reinterpret_cast<LPCSTR>(&bounds), nullptr);
-  StartPage(dc);
-  if (layout.draw_width == p.Width() && layout.draw_height == p.Height()) {
-    DrawBitmap(dc, layout.left, layout.top, p);
-  } else {
-    Bitmap24 scaled;
-    if (scaled.Create(layout.draw_width, layout.draw_height)) {
-      ResizeBilinear(p, scaled);
-      DrawBitmap(dc, layout.left, layout.top, scaled);
+  // A page that cannot be started or ended abandons the whole job, so none stays open.
+  bool ok = StartPage(dc) > 0;
+  if (ok) {
+    if (layout.draw_width == p.Width() && layout.draw_height == p.Height()) {
+      DrawBitmap(dc, layout.left, layout.top, p);
+    } else {
+      Bitmap24 scaled;
+      if (scaled.Create(layout.draw_width, layout.draw_height)) {
+        ResizeBilinear(p, scaled);
+        DrawBitmap(dc, layout.left, layout.top, scaled);
+      }
     }
+    ok = EndPage(dc) > 0;
   }
-  EndPage(dc);
-  EndDoc(dc);
+  if (!ok) {
+    AbortDoc(dc);
+    return false;
+  }
+  return EndDoc(dc) > 0;
 }
 
 // The system's print dialog, then the print options, then the page.
@@ -209,7 +255,8 @@ void PrintPicture(HWND picture) {
   pd.Flags = PD_RETURNDC;
   if (!PrintDlgA(&pd) || !pd.hDC) return;
   PrintMode mode = PrintMode::kFitPaper;
-  if (AskPrintOptions(PlayerDialogHost(), &mode)) PrintOnPage(pd.hDC, p, mode);
+  if (AskPrintOptions(PlayerDialogHost(), &mode) && !PrintOnPage(pd.hDC, p, mode))
+    MessageBoxA(picture, "The picture could not be printed.", "Print Image", MB_OK | MB_ICONEXCLAMATION);
   DeleteDC(pd.hDC);
   if (pd.hDevMode) GlobalFree(pd.hDevMode);
   if (pd.hDevNames) GlobalFree(pd.hDevNames);
@@ -238,6 +285,27 @@ void ShowDialog(int dialog) {
 }
 
 }  // namespace
+
+void EndPlayer() {
+  PlayerApp& app = App();
+  SlideState& s = app.slides;
+  if (app.picture) {
+    KillTimer(app.picture, kSlideTimer);
+    KillTimer(app.picture, kFirstPictureTimer);
+    if (s.window_dc) ReleaseDC(app.picture, s.window_dc);
+  }
+  s.window_dc = nullptr;
+  // Each loaded menu once: the popups go with their menu; the menu bar goes with the frame
+  // unless full screen has taken it off.
+  for (HMENU& bar : app.popup_bars) {
+    if (bar) DestroyMenu(bar);
+    bar = nullptr;
+  }
+  if (app.menu_bar && app.frame && GetMenu(app.frame) != app.menu_bar) DestroyMenu(app.menu_bar);
+  app.menu_bar = app.option_menu = app.effect_menu = app.menu_shown = app.menu_plain = nullptr;
+  if (s.source.IsOpen()) s.source.Close();
+  ExitProcess(0);
+}
 
 void HandlePlayerKey(HWND picture, int key) {
   SlideState& s = Slides();
@@ -396,6 +464,16 @@ void HandlePlayerCommand(HWND picture, int command) {
     case kCmdInvert:
       Invert(s.picture);
       FitAndRedraw(picture, s);
+      break;
+    case kCmdExit:
+      // Ends the player here and now, freeing what it holds once.
+      EndPlayer();
+    case kCmdSlideEveryFiveSeconds:
+      SlideEveryFiveSeconds(picture);
+      break;
+    case kCmdZoomOut:
+    case kCmdZoomIn:
+      Zoom(picture, command == kCmdZoomIn);
       break;
     case kCmdResize20: case kCmdResize50: case kCmdResize75: case kCmdResize100:
     case kCmdResize120: case kCmdResize150: case kCmdResize200:

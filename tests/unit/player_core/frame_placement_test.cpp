@@ -31,17 +31,18 @@ INSTANTIATE_TEST_SUITE_P(
                       PlacementCase{2, {10, 20, 300, 200}, true, {10, 20, 300, 200}},
                       PlacementCase{3, {}, true, {0, 0, 1024, 738}}, PlacementCase{3, {}, false, {0, 0, 1024, 768}},
                       PlacementCase{4, {10, 20, 30, 40}, true, {10, 20, 984, 708}},
-                      PlacementCase{4, {900, 0, 900, 0}, true, {900, 0, -776, 768}},  // passed on unchanged
+                      PlacementCase{4, {900, 0, 900, 0}, true, {900, 0, 1, 768}},  // at least one pixel
                       PlacementCase{5, {0, 0, 641, 481}, true, {191, 143, 641, 481}},
                       PlacementCase{5, {0, 0, 1200, 900}, true, {-88, -66, 1200, 900}},
-                      PlacementCase{77, {}, false, {5, 5, 1014, 728}},
+                      PlacementCase{77, {}, false, {5, 5, 1014, 728}}, PlacementCase{-1, {}, true, {0, 0, 1024, 738}},
+                      PlacementCase{6, {10, 20, 30, 40}, true, {0, 0, 1024, 738}},
                       // Values from a damaged file are held to the placement limit.
                       PlacementCase{4, {INT32_MIN, INT32_MAX, INT32_MAX, INT32_MIN}, true,
                                     {-kPlacementLimit, kPlacementLimit, 1024, 768}},
                       PlacementCase{4, {0, 0, INT32_MAX, INT32_MAX}, true,
-                                    {0, 0, 1024 - kPlacementLimit, 768 - kPlacementLimit}},
+                                    {0, 0, 1, 1}},
                       PlacementCase{5, {0, 0, INT32_MIN, INT32_MAX}, true,
-                                    {(1024 + kPlacementLimit) / 2, (768 - kPlacementLimit) / 2, -kPlacementLimit,
+                                    {(1024 + kPlacementLimit) / 2, (768 - kPlacementLimit) / 2, 1,
                                      kPlacementLimit}},
                       PlacementCase{2, {INT32_MAX, 0, INT32_MAX, 1}, true,
                                     {kPlacementLimit, 0, kPlacementLimit, 1}}));

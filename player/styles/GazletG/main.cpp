@@ -1,0 +1,8 @@
+// GazletG: the general player, one captioned window that is the picture window.
+#include <windows.h>
+
+#include "player/styles/shared/player_app.h"
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  return px::PlayerMain(instance, px::PlayerStyleFor(px::TraitsOf(px::PlayerBuild::kGazletG)));
+}

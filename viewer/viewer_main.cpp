@@ -10,6 +10,7 @@
 #include "player/dialogs/player_dialogs.h"
 #include "viewer/viewer_app.h"
 #include "win/picture_toolbar_control.h"
+#include "win/window_class.h"
 
 namespace px {
 
@@ -60,19 +61,6 @@ void ShowFirstPicture(HWND picture) {
   s.move_mode = false;
   SendMessage(picture, WM_LBUTTONDOWN, 0, 0);
   s.move_mode = move;
-}
-
-void RegisterViewerClass(HINSTANCE instance, const char* name, WNDPROC proc, HICON icon, HBRUSH brush,
-                         const char* menu) {
-  WNDCLASSA wc{};
-  wc.lpfnWndProc = proc;
-  wc.hInstance = instance;
-  wc.hIcon = icon;
-  wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  wc.hbrBackground = brush;
-  wc.lpszMenuName = menu;
-  wc.lpszClassName = name;
-  RegisterClassA(&wc);
 }
 
 RECT StartUpRect() {
@@ -170,9 +158,9 @@ int ViewerMain(HINSTANCE instance, const std::string& argument) {
 
   INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES};
   InitCommonControlsEx(&icc);
-  RegisterViewerClass(instance, kViewerFrameClass, ViewerFrameWndProc, LoadIconA(instance, "MAINICON"), nullptr,
+  RegisterWindowClass(instance, kViewerFrameClass, ViewerFrameWndProc, LoadIconA(instance, "MAINICON"), nullptr,
                       "MAIN");
-  RegisterViewerClass(instance, kViewerPictureClass, PictureWndProc, nullptr, GetSysColorBrush(COLOR_BTNFACE),
+  RegisterWindowClass(instance, kViewerPictureClass, PictureWndProc, nullptr, GetSysColorBrush(COLOR_BTNFACE),
                       nullptr);
 
   const RECT r = StartUpRect();

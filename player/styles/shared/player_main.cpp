@@ -9,6 +9,7 @@
 #include "player/styles/shared/player_app.h"
 #include "player/styles/shared/player_skin.h"
 #include "player/styles/shared/thumbnail_strip.h"
+#include "win/window_class.h"
 
 namespace px {
 
@@ -35,16 +36,6 @@ PlayerApp& App() {
 }
 
 namespace {
-
-void RegisterPlayerClass(HINSTANCE instance, const char* name, WNDPROC proc, HICON icon) {
-  WNDCLASSA wc{};
-  wc.lpfnWndProc = proc;
-  wc.hInstance = instance;
-  wc.hIcon = icon;
-  wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  wc.lpszClassName = name;
-  RegisterClassA(&wc);
-}
 
 ScreenMetrics ReadScreen() {
   ScreenMetrics m;
@@ -73,10 +64,10 @@ bool CreateSkinnedWindows(PlayerApp& app, HICON icon, const Rect& r, const std::
   const PlayerStyle& style = app.style;
   SlideState& s = app.slides;
   HINSTANCE instance = app.instance;
-  RegisterPlayerClass(instance, kFrameClass, FrameWndProc, icon);
-  RegisterPlayerClass(instance, kPictureClass, PictureWndProc, nullptr);
-  if (style.has_toolbar) RegisterPlayerClass(instance, kToolbarClass, ToolbarWndProc, nullptr);
-  if (style.has_strip) RegisterPlayerClass(instance, kStripClass, StripWndProc, nullptr);
+  RegisterWindowClass(instance, kFrameClass, FrameWndProc, icon);
+  RegisterWindowClass(instance, kPictureClass, PictureWndProc, nullptr);
+  if (style.has_toolbar) RegisterWindowClass(instance, kToolbarClass, ToolbarWndProc, nullptr);
+  if (style.has_strip) RegisterWindowClass(instance, kStripClass, StripWndProc, nullptr);
   if (s.Options().window_mode == kModeFullScreen) {
     s.full_screen = true;
     app.restore_rect = RECT{r.x, r.y, r.Right(), r.Bottom()};
@@ -119,14 +110,7 @@ namespace {
 bool CreateCaptionedPicture(PlayerApp& app, HICON icon, const Rect& r, const Rect& work_area,
                             const std::string& title) {
   SlideState& s = app.slides;
-  WNDCLASSA wc{};
-  wc.lpfnWndProc = PictureWndProc;
-  wc.hInstance = app.instance;
-  wc.hIcon = icon;
-  wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-  wc.lpszClassName = kFrameClass;
-  RegisterClassA(&wc);
+  RegisterWindowClass(app.instance, kFrameClass, PictureWndProc, icon, GetSysColorBrush(COLOR_BTNFACE));
   const int32_t mode = s.Options().window_mode;
   const bool full = StyleKindForMode(mode) == WindowStyleKind::kPopup;
   if (full) {

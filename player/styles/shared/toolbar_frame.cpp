@@ -7,6 +7,7 @@
 #include "player/core/builds/player_builds.h"
 #include "player/styles/shared/player_app.h"
 #include "win/picture_toolbar_control.h"
+#include "win/window_class.h"
 
 namespace px {
 namespace {
@@ -16,19 +17,6 @@ void MoveTo(HWND window, const Rect& r) {
 }
 
 bool HasStyle(HWND window, DWORD bit) { return (GetWindowLongA(window, GWL_STYLE) & bit) != 0; }
-
-void RegisterClassWith(HINSTANCE instance, const char* name, WNDPROC proc, HICON icon, HBRUSH brush,
-                       const char* menu) {
-  WNDCLASSA wc{};
-  wc.lpfnWndProc = proc;
-  wc.hInstance = instance;
-  wc.hIcon = icon;
-  wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  wc.hbrBackground = brush;
-  wc.lpszMenuName = menu;
-  wc.lpszClassName = name;
-  RegisterClassA(&wc);
-}
 
 }  // namespace
 
@@ -92,10 +80,10 @@ bool CreateToolbarFrameWindows(PlayerApp& app, HICON icon, const Rect& r, const 
   HINSTANCE instance = app.instance;
   const bool quick = app.style.tool_panel;
   HBRUSH window_brush = quick ? CreateSolidBrush(GetSysColor(COLOR_WINDOW)) : nullptr;
-  RegisterClassWith(instance, kToolbarFrameClass, ToolbarFrameWndProc, icon, window_brush,
+  RegisterWindowClass(instance, kToolbarFrameClass, ToolbarFrameWndProc, icon, window_brush,
                     app.style.menu_bar ? "MAIN" : nullptr);
-  RegisterClassWith(instance, kFrameClass, PictureWndProc, nullptr, nullptr, nullptr);
-  if (quick) RegisterClassWith(instance, kToolPanelClass, ToolPanelWndProc, nullptr, window_brush, nullptr);
+  RegisterWindowClass(instance, kFrameClass, PictureWndProc, nullptr, nullptr, nullptr);
+  if (quick) RegisterWindowClass(instance, kToolPanelClass, ToolPanelWndProc, nullptr, window_brush, nullptr);
 
   const int32_t mode = app.slides.Options().window_mode;
   app.frame = CreateWindowExA(WS_EX_ACCEPTFILES, kToolbarFrameClass, title.c_str(),

@@ -31,7 +31,7 @@ void LoadPictureFile(HWND picture, const std::string& path) {
       s.decoded = loaded;
       s.picture = std::move(loaded);
       s.backup.Clear();
-      Viewer().zoom = 1.0f;
+      App().zoom = 1.0f;
       break;
     case LoadStatus::kSignatureMismatch:
       MessageBoxA(picture, r.message.c_str(), "Prompt", MB_OK | MB_ICONEXCLAMATION);

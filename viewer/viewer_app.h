@@ -20,7 +20,6 @@ struct ViewerState {
   OldPackageOptions older_options;
   std::vector<std::string> folder_list;  // the browsable pictures of the folder
   int folder_index = 0;
-  float zoom = 1.0f;
   COLORREF background = 0;
   std::string caption = "Viewer";
   std::string picture_argument;  // the start-up argument when it is no package

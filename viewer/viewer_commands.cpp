@@ -67,7 +67,7 @@ void OnCreate(HWND picture) {
   if (s.rim) SetMenuChecked(kCmdRim, true);
   s.effects_on = v.package_open && s.Options().effects_on;
   SetMenuChecked(kCmdEffect, s.effects_on);
-  s.before_slide = [](bool) { Viewer().zoom = 1.0f; };
+  s.before_slide = [](bool) { App().zoom = 1.0f; };
 }
 
 void LoadFolderPicture(HWND picture, int index) {
@@ -170,28 +170,6 @@ void SaveAsCommand(HWND picture) {
   }
 }
 
-void ZoomCommand(HWND picture, bool zoom_in) {
-  SlideState& s = App().slides;
-  ViewerState& v = Viewer();
-  const ZoomStep step = StepZoom(v.zoom, zoom_in);
-  v.zoom = step.factor;
-  if (!step.changed || s.decoded.Empty()) return;
-  const ZoomSize size = ZoomedSize(s.decoded.Width(), s.decoded.Height(), v.zoom);
-  s.backup = s.decoded;
-  Bitmap24 scaled;
-  if (!scaled.Create(size.width, size.height)) return;
-  ResizeBilinear(s.backup, scaled);
-  s.picture = std::move(scaled);
-  SetMenuChecked(kCmdAutosize, false);
-  SetToolbarPressed(kCmdAutosize, true);
-  s.fixed_size = true;
-  s.fitted_flag = false;
-  SetMenuChecked(kCmdMoveImage, true);
-  SetToolbarPressed(kCmdMoveImage, true);
-  s.move_mode = true;
-  FitAndRedraw(picture, s);
-}
-
 void FileTypesCommand(HWND picture, bool register_types) {
   const std::string viewer = OwnProgramPath();
   std::string error;
@@ -288,8 +266,7 @@ bool OnCommand(HWND picture, int command) {
       return true;
     case kCmdZoomOut:
     case kCmdZoomIn:
-      if (HasPicture()) ZoomCommand(picture, command == kCmdZoomIn);
-      return true;
+      return !HasPicture();  // the players' zoom, once a picture is shown
     case kCmdExit:
       DestroyWindow(picture);
       return true;

@@ -2,18 +2,9 @@
 
 #include <cstring>
 
+#include "common/file_seek.h"
+
 namespace px {
-namespace {
-
-bool Seek(std::FILE* f, uint64_t offset) {
-#ifdef _WIN32
-  return _fseeki64(f, int64_t(offset), SEEK_SET) == 0;
-#else
-  return fseeko(f, off_t(offset), SEEK_SET) == 0;
-#endif
-}
-
-}  // namespace
 
 bool MemoryByteSink::Write(const void* data, size_t n) {
   const auto* p = static_cast<const uint8_t*>(data);
@@ -71,7 +62,7 @@ bool ReplacingFile::Write(const void* data, size_t n) {
 bool ReplacingFile::WriteAt(uint64_t offset, const void* data, size_t n) {
   if (!file_ || failed_) return false;
   if (offset > position_ || n > position_ - offset) return false;
-  if (!Seek(file_, offset) || (n && std::fwrite(data, 1, n, file_) != n) || !Seek(file_, position_)) {
+  if (!SeekFile(file_, offset) || (n && std::fwrite(data, 1, n, file_) != n) || !SeekFile(file_, position_)) {
     failed_ = true;
     return false;
   }

@@ -2,16 +2,10 @@
 
 #include <cstring>
 
+#include "common/file_seek.h"
+
 namespace px {
 namespace {
-
-bool Seek(std::FILE* f, uint64_t offset) {
-#ifdef _WIN32
-  return _fseeki64(f, int64_t(offset), SEEK_SET) == 0;
-#else
-  return fseeko(f, off_t(offset), SEEK_SET) == 0;
-#endif
-}
 
 int64_t Tell(std::FILE* f) {
 #ifdef _WIN32
@@ -58,7 +52,7 @@ bool FileByteSource::Open(const std::string& path) {
 bool FileByteSource::ReadAt(uint64_t offset, void* dst, size_t n) {
   if (!file_ || !Contains(offset, n)) return false;
   MutexLock lock(mutex_);
-  if (!Seek(file_, offset)) return false;
+  if (!SeekFile(file_, offset)) return false;
   return std::fread(dst, 1, n, file_) == n;
 }
 

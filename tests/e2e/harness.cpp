@@ -157,6 +157,11 @@ void ExpectDamagedCopyRefused(const std::string& name, const std::vector<uint8_t
   ExpectMessageThenExit(p, fragment);
 }
 
+void PressAndExpectClosed(HWND dialog, int button) {
+  PostMessageA(dialog, WM_COMMAND, WPARAM(button), 0);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, 5000));
+}
+
 std::string WindowTitle(HWND window) {
   char text[1024] = {};
   GetWindowTextA(window, text, sizeof text);

@@ -53,6 +53,8 @@ HWND WaitForDialog(DWORD process_id, int timeout_ms = 10000);
 // A dialog of the process whose window text is `title`, or any dialog other than `except`
 // (a message box over another dialog) when title is empty.
 HWND WaitForDialogTitled(DWORD process_id, const std::string& title, int timeout_ms = 5000);
+// Presses a button of a dialog and expects the dialog to end.
+void PressAndExpectClosed(HWND dialog, int button);
 HWND WaitForOtherDialog(DWORD process_id, HWND except, int timeout_ms = 5000);
 // Waits for a child window of `parent` with the class (nullptr on timeout).
 HWND FindChild(HWND parent, const char* window_class, int timeout_ms = 5000);

@@ -58,11 +58,7 @@ class PlayerDialogs : public ::testing::Test {
     EXPECT_TRUE(dialog) << "no dialog \"" << title << "\"";
     return dialog;
   }
-  // Presses a button of the dialog and waits for the dialog to end.
-  void Press(HWND dialog, int button) {
-    PostMessageA(dialog, WM_COMMAND, WPARAM(button), 0);
-    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, 5000));
-  }
+  void Press(HWND dialog, int button) { PressAndExpectClosed(dialog, button); }
   // Answers the message box that the dialog shows and returns its text.
   std::string AnswerMessage(HWND over) {
     HWND box = WaitForOtherDialog(Pid(), over);

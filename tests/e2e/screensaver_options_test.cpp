@@ -50,10 +50,7 @@ class ScreensaverOptions : public ::testing::Test {
     EXPECT_TRUE(opened) << "no dialog \"" << title << "\"";
     return opened;
   }
-  void Press(HWND dialog, int button) {
-    PostMessageA(dialog, WM_COMMAND, WPARAM(button), 0);
-    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, 5000));
-  }
+  void Press(HWND dialog, int button) { PressAndExpectClosed(dialog, button); }
   // Answers the message box with this caption and returns its text.
   std::string AnswerMessage(const std::string& caption) {
     HWND box = WaitForDialogTitled(Pid(), caption);

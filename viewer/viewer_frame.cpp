@@ -71,6 +71,7 @@ void LayOutViewerFrame(HWND frame) {
 }
 
 LRESULT CALLBACK ViewerFrameWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (ForwardInputToPicture(message, wparam)) return 0;
   switch (message) {
     case WM_CREATE:
       RestorePlacement(window);
@@ -79,12 +80,6 @@ LRESULT CALLBACK ViewerFrameWndProc(HWND window, UINT message, WPARAM wparam, LP
     case WM_SIZING:
       LayOutViewerFrame(window);
       return message == WM_SIZING ? TRUE : 0;
-    case WM_KEYDOWN:
-      if (App().picture) HandlePlayerKey(App().picture, int(wparam));
-      return 0;
-    case WM_COMMAND:
-      if (App().picture) HandlePlayerCommand(App().picture, LOWORD(wparam));
-      return 0;
     case WM_DESTROY:
       SavePlacement(window);
       ExitProcess(0);

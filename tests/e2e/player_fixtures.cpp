@@ -78,4 +78,14 @@ void StartPlayer(const std::string& path, RunningPlayer* player) {
   player->area = ClientRectOnScreen(player->draw);
 }
 
+std::set<std::string> ChildClasses(HWND parent) {
+  std::set<std::string> classes;
+  for (HWND c = GetWindow(parent, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+    char name[64] = {};
+    GetClassNameA(c, name, sizeof name);
+    classes.insert(name);
+  }
+  return classes;
+}
+
 }  // namespace e2e

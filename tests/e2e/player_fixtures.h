@@ -1,6 +1,7 @@
 // Packages for the player tests: a few solid-colour pictures and sample options.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,5 +44,8 @@ struct RunningPlayer {
 
 // Starts the program and finds its windows; a test failure when they do not appear.
 void StartPlayer(const std::string& path, RunningPlayer* player);
+
+// The window classes of a window's direct children.
+std::set<std::string> ChildClasses(HWND parent);
 
 }  // namespace e2e

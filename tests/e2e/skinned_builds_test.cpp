@@ -14,16 +14,6 @@
 namespace e2e {
 namespace {
 
-std::set<std::string> ChildClasses(HWND parent) {
-  std::set<std::string> classes;
-  for (HWND c = GetWindow(parent, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
-    char name[64] = {};
-    GetClassNameA(c, name, sizeof name);
-    classes.insert(name);
-  }
-  return classes;
-}
-
 px::FrameGeometry Skin1Geometry() {
   std::vector<uint8_t> bytes = BuiltInSkin("Skin1.skin");
   px::LoadedSkin skin;

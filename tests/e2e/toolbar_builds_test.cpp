@@ -16,16 +16,6 @@
 namespace e2e {
 namespace {
 
-std::set<std::string> ChildClasses(HWND parent) {
-  std::set<std::string> classes;
-  for (HWND c = GetWindow(parent, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
-    char name[64] = {};
-    GetClassNameA(c, name, sizeof name);
-    classes.insert(name);
-  }
-  return classes;
-}
-
 // Client rectangle of `child` in its parent's client coordinates.
 RECT RectInParent(HWND child) {
   RECT r = WindowRectOf(child);

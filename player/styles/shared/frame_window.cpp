@@ -166,10 +166,8 @@ LRESULT CALLBACK FrameWndProc(HWND window, UINT message, WPARAM wparam, LPARAM l
     case WM_NCLBUTTONDOWN:
       return ButtonDown(window, wparam, lparam);
     case WM_KEYDOWN:
-      HandlePlayerKey(App().picture, int(wparam));
-      return 0;
     case WM_COMMAND:
-      HandlePlayerCommand(App().picture, LOWORD(wparam));
+      ForwardInputToPicture(message, wparam);
       return 0;
     case WM_MEASUREITEM:
     case WM_DRAWITEM:

@@ -113,6 +113,9 @@ bool CreateToolbarFrameWindows(PlayerApp& app, HICON icon, const Rect& r, const 
 // arrive here with the picture window.
 void HandlePlayerKey(HWND picture, int virtual_key);
 void HandlePlayerCommand(HWND picture, int command);
+// Hands a frame window's key or command message to those handlers (dropped while there is
+// no picture window yet); false for every other message.
+bool ForwardInputToPicture(UINT message, WPARAM wparam);
 
 // Check state of a context-menu command: read from the plain copy, written to both.
 bool IsMenuChecked(int command);

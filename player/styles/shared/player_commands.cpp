@@ -347,6 +347,17 @@ void HandlePlayerKey(HWND picture, int key) {
   }
 }
 
+bool ForwardInputToPicture(UINT message, WPARAM wparam) {
+  if (message != WM_KEYDOWN && message != WM_COMMAND) return false;
+  if (HWND picture = App().picture) {
+    if (message == WM_KEYDOWN)
+      HandlePlayerKey(picture, int(wparam));
+    else
+      HandlePlayerCommand(picture, LOWORD(wparam));
+  }
+  return true;
+}
+
 void HandlePlayerCommand(HWND picture, int command) {
   SlideState& s = Slides();
   if (App().hooks.command && App().hooks.command(picture, command)) return;

@@ -41,16 +41,11 @@ void LayOutToolbarFrame(HWND frame) {
 }
 
 LRESULT CALLBACK ToolbarFrameWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (ForwardInputToPicture(message, wparam)) return 0;
   switch (message) {
     case WM_SIZE:
     case WM_SIZING:
       if (App().picture) LayOutToolbarFrame(window);
-      return 0;
-    case WM_KEYDOWN:
-      if (App().picture) HandlePlayerKey(App().picture, int(wparam));
-      return 0;
-    case WM_COMMAND:
-      if (App().picture) HandlePlayerCommand(App().picture, LOWORD(wparam));
       return 0;
     case WM_DESTROY:
       EndPlayer();
@@ -59,6 +54,7 @@ LRESULT CALLBACK ToolbarFrameWndProc(HWND window, UINT message, WPARAM wparam, L
 }
 
 LRESULT CALLBACK ToolPanelWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (ForwardInputToPicture(message, wparam)) return 0;
   switch (message) {
     case WM_SIZE:
     case WM_SIZING: {
@@ -66,12 +62,6 @@ LRESULT CALLBACK ToolPanelWndProc(HWND window, UINT message, WPARAM wparam, LPAR
       MoveTo(App().button_bar, r);
       return 0;
     }
-    case WM_KEYDOWN:
-      if (App().picture) HandlePlayerKey(App().picture, int(wparam));
-      return 0;
-    case WM_COMMAND:
-      if (App().picture) HandlePlayerCommand(App().picture, LOWORD(wparam));
-      return 0;
   }
   return DefWindowProcA(window, message, wparam, lparam);
 }

@@ -7,7 +7,6 @@
 
 #include "common/byte_source.h"
 #include "common/package_file.h"
-#include "imaging/picture_files.h"
 #include "player/core/skin/dialog_frame_geometry.h"
 #include "player/core/skin/loaded_skin.h"
 #include "tests/e2e/harness.h"
@@ -167,16 +166,14 @@ TEST_F(PlayerDialogs, GotoShowsTheTypedPictureAndIgnoresNumbersOutsideTheRange) 
 }
 
 TEST_F(PlayerDialogs, SetWallpaperWritesTheDesktopValuesAndTheDecodedPicture) {
-  char windows[MAX_PATH] = {};
-  GetWindowsDirectoryA(windows, MAX_PATH);
-  const std::string bmp = std::string(windows) + "\\Wallpaper.bmp";
-  struct Case { int radio; const char* left; const char* top; const char* tile; const char* style; const char* x; const char* y; };
+  const std::string bmp = WallpaperPath();
+  struct Case { int radio; const char* left; const char* top; WallpaperValues want; };
   const Case cases[] = {
-      {1000, "1", "1", "1", "0", "0", "0"},
-      {1001, "1", "1", "0", "0", "0", "0"},
-      {1002, "1", "1", "0", "2", "0", "0"},
-      {1003, "12", "", "0", "0", "12", "0"},
-      {1003, "-7x", "123456789", "0", "0", "-7", "123456"},
+      {1000, "1", "1", {"1", "0", "0", "0"}},
+      {1001, "1", "1", {"0", "0", "0", "0"}},
+      {1002, "1", "1", {"0", "2", "0", "0"}},
+      {1003, "12", "", {"0", "0", "12", "0"}},
+      {1003, "-7x", "123456789", {"0", "0", "-7", "123456"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.radio);
@@ -187,15 +184,7 @@ TEST_F(PlayerDialogs, SetWallpaperWritesTheDesktopValuesAndTheDecodedPicture) {
     SetDlgItemTextA(dialog, 1004, c.left);
     SetDlgItemTextA(dialog, 1005, c.top);
     Press(dialog, IDOK);
-    EXPECT_EQ(DesktopValue("Wallpaper"), bmp);
-    EXPECT_EQ(DesktopValue("TileWallpaper"), c.tile);
-    EXPECT_EQ(DesktopValue("WallpaperStyle"), c.style);
-    EXPECT_EQ(DesktopValue("WallpaperOriginX"), c.x);
-    EXPECT_EQ(DesktopValue("WallpaperOriginY"), c.y);
-    px::Bitmap24 written;
-    ASSERT_EQ(px::LoadPictureFile(bmp, &written).status, px::LoadStatus::kLoaded);
-    EXPECT_EQ(written.Width(), 120);
-    EXPECT_EQ(written.Height(), 80);
+    ExpectWallpaperWritten(c.want);
   }
   // Cancel writes nothing.
   DeleteFileA(bmp.c_str());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "imaging/picture_encoders.h"
+#include "imaging/picture_files.h"
 #include "tests/e2e/harness.h"
 #include "tests/e2e/skin_fixtures.h"
 
@@ -86,6 +87,24 @@ std::set<std::string> ChildClasses(HWND parent) {
     classes.insert(name);
   }
   return classes;
+}
+
+std::string WallpaperPath() {
+  char windows[MAX_PATH] = {};
+  GetWindowsDirectoryA(windows, MAX_PATH);
+  return std::string(windows) + "\\Wallpaper.bmp";
+}
+
+void ExpectWallpaperWritten(const WallpaperValues& want) {
+  EXPECT_EQ(DesktopValue("Wallpaper"), WallpaperPath());
+  EXPECT_EQ(DesktopValue("TileWallpaper"), want.tile);
+  EXPECT_EQ(DesktopValue("WallpaperStyle"), want.style);
+  EXPECT_EQ(DesktopValue("WallpaperOriginX"), want.x);
+  EXPECT_EQ(DesktopValue("WallpaperOriginY"), want.y);
+  px::Bitmap24 written;
+  ASSERT_EQ(px::LoadPictureFile(WallpaperPath(), &written).status, px::LoadStatus::kLoaded);
+  EXPECT_EQ(written.Width(), 120);
+  EXPECT_EQ(written.Height(), 80);
 }
 
 }  // namespace e2e

@@ -45,6 +45,19 @@ struct RunningPlayer {
 // Starts the program and finds its windows; a test failure when they do not appear.
 void StartPlayer(const std::string& path, RunningPlayer* player);
 
+// The desktop values a wallpaper dialog writes ("TileWallpaper", "WallpaperStyle",
+// "WallpaperOriginX", "WallpaperOriginY").
+struct WallpaperValues {
+  const char* tile;
+  const char* style;
+  const char* x;
+  const char* y;
+};
+// The path of the wallpaper file the dialogs write (Wallpaper.bmp in the Windows folder).
+std::string WallpaperPath();
+// Checks the desktop values and that the file holds sample picture 1 as decoded (120 x 80).
+void ExpectWallpaperWritten(const WallpaperValues& want);
+
 // The window classes of a window's direct children.
 std::set<std::string> ChildClasses(HWND parent);
 

@@ -4,7 +4,6 @@
 
 #include <windows.h>
 
-#include "imaging/picture_files.h"
 #include "tests/e2e/harness.h"
 #include "tests/e2e/player_fixtures.h"
 
@@ -209,11 +208,9 @@ TEST_F(ScreensaverOptions, ReleaseAsksThePasswordThenWritesTheStoredPictures) {
 
 TEST_F(ScreensaverOptions, WallpaperWritesTheChosenModeAndThePreviewPicture) {
   ASSERT_NO_FATAL_FAILURE(Open("wallpaper", ""));
-  char windows[MAX_PATH] = {};
-  GetWindowsDirectoryA(windows, MAX_PATH);
-  const std::string bmp = std::string(windows) + "\\Wallpaper.bmp";
-  struct Case { int radio; const char* tile; const char* style; const char* x; const char* y; };
-  const Case cases[] = {{1000, "1", "0", "0", "0"}, {1002, "0", "2", "0", "0"}, {1003, "0", "0", "10", "20"}};
+  const std::string bmp = WallpaperPath();
+  struct Case { int radio; WallpaperValues want; };
+  const Case cases[] = {{1000, {"1", "0", "0", "0"}}, {1002, {"0", "2", "0", "0"}}, {1003, {"0", "0", "10", "20"}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.radio);
     DeleteFileA(bmp.c_str());
@@ -223,15 +220,7 @@ TEST_F(ScreensaverOptions, WallpaperWritesTheChosenModeAndThePreviewPicture) {
     SetDlgItemTextA(dialog, 1004, "10");
     SetDlgItemTextA(dialog, 1005, "20");
     Press(dialog, IDOK);
-    EXPECT_EQ(DesktopValue("Wallpaper"), bmp);
-    EXPECT_EQ(DesktopValue("TileWallpaper"), c.tile);
-    EXPECT_EQ(DesktopValue("WallpaperStyle"), c.style);
-    EXPECT_EQ(DesktopValue("WallpaperOriginX"), c.x);
-    EXPECT_EQ(DesktopValue("WallpaperOriginY"), c.y);
-    px::Bitmap24 written;
-    ASSERT_EQ(px::LoadPictureFile(bmp, &written).status, px::LoadStatus::kLoaded);
-    EXPECT_EQ(written.Width(), 120);  // picture 1 as decoded
-    EXPECT_EQ(written.Height(), 80);
+    ExpectWallpaperWritten(c.want);
   }
   EndWith(IDCANCEL);
 }

@@ -64,6 +64,19 @@ if_=$(tail -1 "$log/icons.log" | grep -oE '[0-9]+ failed' | grep -oE '[0-9]+')
 passed=$((passed + ${ip:-0}))
 failed=$((failed + ${if_:-1}))
 
+# The authoring program of each architecture carries that architecture's players and the
+# built-in skins unchanged.
+for arch in i686 x86_64; do
+  python3 tests/binaries/check_carried.py "dist/$arch/Pixolune.exe" "dist/$arch" assets/skins \
+    > "$log/carried-$arch.log" 2>&1
+  grep -E '^\[  FAILED' "$log/carried-$arch.log"
+  cp=$(tail -1 "$log/carried-$arch.log" | grep -oE '^[0-9]+ passed' | grep -oE '[0-9]+')
+  cf=$(tail -1 "$log/carried-$arch.log" | grep -oE '[0-9]+ failed' | grep -oE '[0-9]+')
+  echo "[ carried  ] $arch: ${cp:-0} passed, ${cf:-1} failed"
+  passed=$((passed + ${cp:-0}))
+  failed=$((failed + ${cf:-1}))
+done
+
 # End-to-end tests: the x86_64 programs under wine64, the i686 programs under wine32.
 if [ -x tests/e2e/run.sh ]; then
   tests/e2e/run.sh > "$log/e2e.log" 2>&1

@@ -6,17 +6,15 @@
 
 #include <windows.h>
 
+#include "authoring/ui/window.h"
+
 namespace px {
 
-class ProgressWindow {
+class ProgressWindow : public ui::Window {
  public:
-  ProgressWindow() = default;
-  ~ProgressWindow();
-  ProgressWindow(const ProgressWindow&) = delete;
-  ProgressWindow& operator=(const ProgressWindow&) = delete;
+  static constexpr int kWidth = 346, kHeight = 76, kTitleHeight = 25, kThumbnailGaugeHeight = 20;
 
-  bool Create(HINSTANCE instance, HWND owner);
-  HWND Handle() const { return hwnd_; }
+  bool Create(HWND owner);
 
   // Shows the window with the build gauge at 0 of `maximum` and the thumbnail gauge hidden.
   void Show(int maximum);
@@ -26,8 +24,18 @@ class ProgressWindow {
   void SetThumbnails(int position, int maximum);
   void HideThumbnails();
 
+ protected:
+  LRESULT OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) override;
+
  private:
-  HWND hwnd_ = nullptr;
+  struct Gauge {
+    int position = 0, maximum = 0;
+  };
+  void Paint(HDC dc) const;
+  void Redraw();
+
+  Gauge build_, thumbnails_;
+  bool thumbnails_shown_ = false;
 };
 
 }  // namespace px

@@ -1,6 +1,7 @@
 // make_skins: draws the built-in window skins and writes Skin1.skin and Skin2.skin into
-// the folder given as the first argument. With a second folder it also writes a preview
-// of each skin's frame (normal, hot buttons, maximized) there as a JPEG file.
+// the folder given as the first argument, each with the picture the skin chooser shows
+// for it (Skin1.jpg, Skin2.jpg). With a second folder it also writes a sheet of each
+// skin's frame (normal, hot buttons, maximized) there as a JPEG file, to check the art.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -63,11 +64,23 @@ bool WritePreview(const std::vector<uint8_t>& file, const std::string& path) {
   return px::EncodeJpeg(sheet, 95, &jpeg, &error) && px::WriteWholeFile(path, jpeg);
 }
 
+// What the skin chooser shows for a built-in skin: its frame around an empty window.
+bool WriteChooserPicture(const std::vector<uint8_t>& file, const std::string& path) {
+  px::LoadedSkin skin;
+  if (!px::LoadSkin(file.data(), file.size(), &skin).ok()) return false;
+  px::Bitmap24 frame(240, 160);
+  frame.Fill(px::Rgb{236, 233, 216});
+  px::RenderSkinFrame(skin, false, &frame);
+  std::vector<uint8_t> jpeg;
+  std::string error;
+  return px::EncodeJpeg(frame, 90, &jpeg, &error) && px::WriteWholeFile(path, jpeg);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: make_skins OUTPUT_FOLDER [PREVIEW_FOLDER]\n");
+    std::fprintf(stderr, "usage: make_skins OUTPUT_FOLDER [SHEET_FOLDER]\n");
     return 2;
   }
   for (const auto* design : {&px::skin_art::DefaultSkin(), &px::skin_art::SmartnessSkin()}) {
@@ -79,6 +92,10 @@ int main(int argc, char** argv) {
       return 1;
     }
     std::printf("%s (%s): %zu bytes\n", path.c_str(), design->display_name.c_str(), file.size());
+    if (!WriteChooserPicture(file, std::string(argv[1]) + "/" + design->resource_name + ".jpg")) {
+      std::fprintf(stderr, "cannot write the chooser picture of %s\n", path.c_str());
+      return 1;
+    }
     if (argc > 2 && !WritePreview(file, std::string(argv[2]) + "/" + design->resource_name + ".jpg"))
       return 1;
   }

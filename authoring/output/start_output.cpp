@@ -1,0 +1,64 @@
+#include "authoring/output/start_output.h"
+
+#include <shellapi.h>
+
+#include <vector>
+
+namespace px {
+namespace {
+
+std::string SystemMessage(DWORD code) {
+  char* text = nullptr;
+  FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                 nullptr, code, 0, reinterpret_cast<char*>(&text), 0, nullptr);
+  std::string message = text ? text : "Error " + std::to_string(code);
+  if (text) LocalFree(text);
+  while (!message.empty() && (message.back() == '\n' || message.back() == '\r')) message.pop_back();
+  return message;
+}
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.find_last_of("\\/");
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+}  // namespace
+
+bool OpenWithShell(HWND owner, const std::string& path, std::string* error) {
+  const auto result = reinterpret_cast<INT_PTR>(
+      ShellExecuteA(owner, "open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+  if (result > 32) return true;
+  // Codes below 26 are system error numbers; the shell's own ones say little more than
+  // that no program is registered for the file.
+  if (result == SE_ERR_NOASSOC || result == SE_ERR_ASSOCINCOMPLETE)
+    *error = SystemMessage(ERROR_NO_ASSOCIATION);
+  else if (result > 0 && result < 26)
+    *error = SystemMessage(DWORD(result));
+  else
+    *error = "The file could not be opened (" + std::to_string(result) + ").";
+  return false;
+}
+
+bool StartBuiltProgram(const std::string& path, std::string* error) {
+  // The path names the program; the command line only repeats it, quoted, as the
+  // program's own name, so no part of the path can become an argument.
+  std::string line = "\"" + path + "\"";
+  std::vector<char> command(line.begin(), line.end());
+  command.push_back('\0');
+  const std::string folder = FolderOf(path);
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESHOWWINDOW;
+  startup.wShowWindow = SW_SHOWNORMAL;
+  PROCESS_INFORMATION process{};
+  if (!CreateProcessA(path.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                      folder.empty() ? nullptr : folder.c_str(), &startup, &process)) {
+    *error = SystemMessage(GetLastError());
+    return false;
+  }
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return true;
+}
+
+}  // namespace px

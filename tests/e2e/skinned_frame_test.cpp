@@ -164,9 +164,12 @@ TEST_F(SkinnedFrame, HitTestAndCaptionButtons) {
   // Maximize and back. (Without a window manager the X server keeps showing the old
   // size, so what the maximized frame paints cannot be read back here; its layout can.)
   PostMessageA(frame_, WM_NCLBUTTONDOWN, HTMAXBUTTON, 0);
-  ASSERT_TRUE(WaitUntil([&] { return IsZoomed(frame_) != FALSE; }, 3000));
+  // The state changes before the size does: wait for both.
+  ASSERT_TRUE(WaitUntil([&] {
+    const RECT r = WindowRectOf(frame_);
+    return IsZoomed(frame_) != FALSE && r.right - r.left == GetSystemMetrics(SM_CXSCREEN);
+  }, 3000)) << WindowRectOf(frame_).right - WindowRectOf(frame_).left;
   const RECT big = WindowRectOf(frame_);
-  EXPECT_EQ(big.right - big.left, GetSystemMetrics(SM_CXSCREEN));
   // The children are laid out after the state changes.
   EXPECT_TRUE(WaitUntil([&] { return WindowRectOf(FindChild(frame_, "Left")).right == big.right - g_.right_width; }, 3000))
       << WindowRectOf(FindChild(frame_, "Left")).right << " wanted " << big.right - g_.right_width;

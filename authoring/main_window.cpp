@@ -167,6 +167,7 @@ void MainWindow::BuildLayout() {
                     ids::kInfoReturnLink, ids::kInfoOptionLink, ids::kLoadingLabel},
                    bold_font_.Get()};
   EnumChildWindows(hwnd_, SetFontOnIds, LPARAM(&links));
+  AddHints();
   LayoutContent();
 }
 

@@ -14,6 +14,7 @@
 #include "authoring/core/picture_list.h"
 #include "authoring/program_files.h"
 #include "authoring/ui/control_bar.h"
+#include "authoring/ui/hint_window.h"
 #include "authoring/ui/window.h"
 #include "imaging/bitmap24.h"
 #include "player/core/skin/loaded_skin.h"
@@ -28,6 +29,8 @@ class MainWindow : public ui::Window {
   // Creates the window and restores the settings (the start-up order of the program).
   bool Create();
   bool TranslateKeys(MSG* msg);
+  // Every message of the loop, before it is dispatched (the hints follow the mouse).
+  void Watch(const MSG& msg) { hints_.Watch(msg); }
 
  protected:
   LRESULT OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) override;
@@ -47,6 +50,9 @@ class MainWindow : public ui::Window {
   bool MenuChecked(UINT id) const;
   void Say(const std::string& text);
   bool IsLink(HWND window) const;
+
+  // main_hints.cpp
+  void AddHints();
 
   // file_list_page.cpp
   void BuildFileListPage();
@@ -122,6 +128,7 @@ class MainWindow : public ui::Window {
   Page page_ = Page::kFileList;
   HCURSOR hand_cursor_ = nullptr;  // loaded once
   HWND hot_link_ = nullptr;        // the link under the mouse
+  ui::HintWindow hints_;
 
   // "filelist" page
   HWND list_view_ = nullptr, effect_combo_ = nullptr, per_file_check_ = nullptr;

@@ -71,6 +71,12 @@ void ControlBar::Layout() {
     return int(size.cx);
   };
   std::vector<Rect> bands = PlaceBands({width_of(menu_bar_), width_of(toolbar_)}, rc.right);
+  // With the bars in two rows their widths follow the flat-menu setting.
+  const BarWidths fixed = ConstrainedBarWidths(bands[0].y != bands[1].y, IsFlatMenuEnabled(), rc.right);
+  if (fixed.changed) {
+    bands[0].w = fixed.menu;
+    bands[1].w = fixed.toolbar;
+  }
   MoveTo(menu_bar_, bands[0]);
   MoveTo(toolbar_, bands[1]);
   InvalidateRect(hwnd_, nullptr, TRUE);

@@ -49,6 +49,7 @@ void RegisterClasses(HINSTANCE instance) {
   RegisterOne(kFormClass, face, IDC_ARROW);
   RegisterOne(kPanelClass, face, IDC_ARROW);
   RegisterOne(kSplitterClass, face, IDC_SIZEWE);
+  RegisterOne(kHintClass, nullptr, IDC_ARROW);
 }
 
 HINSTANCE Instance() { return g_instance; }

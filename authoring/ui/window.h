@@ -13,13 +13,14 @@
 
 namespace px::ui {
 
-// Registers the layer's window classes once (panel, splitter, control bar, forms).
+// Registers the layer's window classes once (panel, splitter, hint window, forms).
 void RegisterClasses(HINSTANCE instance);
 HINSTANCE Instance();
 
 constexpr const char* kFormClass = "PixoluneForm";
 constexpr const char* kPanelClass = "PixolunePanel";
 constexpr const char* kSplitterClass = "PixoluneSplitter";
+constexpr const char* kHintClass = "PixoluneHint";
 
 // Sent by a panel to its owner after it was resized (lparam: the panel's window).
 constexpr UINT kPanelResized = WM_APP + 1;

@@ -29,6 +29,7 @@ class ControlBar : public Window {
  private:
   void Layout();
   void Paint(HDC dc);
+  LRESULT PaintToolbarGround(NMHDR* header);
 
   HWND owner_ = nullptr;
   HWND menu_bar_ = nullptr, toolbar_ = nullptr;

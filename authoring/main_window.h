@@ -155,6 +155,7 @@ class MainWindow : public ui::Window {
   UniqueBitmap info_bitmap_;
   struct Preview {
     Bitmap24 picture;  // already at its drawn size
+    bool scaled = false;
     bool failed = false;
   };
   std::map<std::string, Preview> previews_;  // decoded once per path

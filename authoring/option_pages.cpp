@@ -244,6 +244,7 @@ void MainWindow::DrawBackgroundEntry(const DRAWITEMSTRUCT& item) {
     std::string error;
     if (ReadWholeFile(path, &bytes) && DecodeJpeg(bytes.data(), bytes.size(), &picture, &error)) {
       const PreviewPlacement place = PlaceBackgroundPreview(picture.Width(), picture.Height());
+      preview.scaled = place.scaled;
       if (place.scaled) ResampleTriangle(picture, place.width, place.height, &preview.picture);
       else preview.picture = std::move(picture);
     } else {
@@ -263,13 +264,10 @@ void MainWindow::DrawBackgroundEntry(const DRAWITEMSTRUCT& item) {
     const PreviewPlacement place = PlaceBackgroundPreview(preview.picture.Width(), preview.picture.Height());
     DrawBitmap(dc, r.left + place.x, r.top + place.y, preview.picture);
   }
-  if (item.itemID == 0) {
+  // Only the program folder's own background names itself, and only beside a scaled preview.
+  if (item.itemID == 0 && preview.scaled) {
     RECT text{r.left + 54, r.top + 12, r.right, r.bottom};
     DrawTextA(dc, "Background Color ...", -1, &text, DT_CENTER | DT_SINGLELINE);
-  } else {
-    RECT text{r.left + 54, r.top + 2, r.right, r.bottom};
-    const std::string name = path.substr(path.find_last_of('\\') + 1);
-    DrawTextA(dc, name.c_str(), -1, &text, DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
   }
 }
 

@@ -36,7 +36,13 @@ void MainWindow::AddHints() {
       {GetDlgItem(info_fields_, ids::kInfoReturnLink), kToFileList},
       {GetDlgItem(info_fields_, ids::kInfoOptionLink), kToOptions},
   };
-  for (const auto& h : hints) hints_.Add(h.control, h.text);
+  for (const auto& h : hints) {
+    hints_.Add(h.control, h.text);
+    // The picture beside a link has the link's hint.
+    for (unsigned picture = ids::kOptionLinkPicture; picture <= ids::kInfoOptionLinkPicture; ++picture)
+      if (ids::LinkOfPicture(picture) == unsigned(GetDlgCtrlID(h.control)))
+        hints_.Add(GetDlgItem(GetParent(h.control), int(picture)), h.text);
+  }
   hints_.AddButton(bar_.Toolbar(), ids::kAddFiles, "Add Files");
 }
 

@@ -324,11 +324,14 @@ void MainWindow::SetWorkspaceShown(bool shown) {
   ui::Show(clear_list_button_, a.button_strip_visible);
   SetWindowPos(option_link_, nullptr, 24, a.option_link_top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   SetWindowPos(info_link_, nullptr, 24, a.info_link_top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  SetWindowPos(option_link_picture_, nullptr, 4, a.option_image_top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  SetWindowPos(info_link_picture_, nullptr, 4, a.info_image_top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   list_side_.SetDockSize(link_panel_dock_, a.link_panel_height);
   if (page_ == Page::kOption) PlaceInfoStrip();
 }
 
 void MainWindow::OnCommand(UINT id, UINT code, HWND control) {
+  if (const unsigned link = ids::LinkOfPicture(id)) id = link;
   if (id >= ids::kOpenMenuBase && id < ids::kOpenMenuBase + 5) {
     bar_.OpenMenu(id - ids::kOpenMenuBase);
     return;
@@ -443,6 +446,7 @@ LRESULT MainWindow::OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
       auto* d = reinterpret_cast<DRAWITEMSTRUCT*>(lparam);
       if (d->CtlID == ids::kBackgroundCombo) DrawBackgroundEntry(*d);
       else if (d->CtlID == ids::kInfoStrip) PaintInfoStrip(d->hDC);
+      else if (ids::LinkOfPicture(d->CtlID)) DrawLinkPicture(*d);
       else DrawColourEntry(*d);
       return TRUE;
     }
@@ -466,7 +470,7 @@ LRESULT MainWindow::OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
     case WM_SETCURSOR: {
       // Links turn red (the animation link purple) under the mouse and show the hand.
       HWND over = reinterpret_cast<HWND>(wparam);
-      HWND hot = IsLink(over) ? over : nullptr;
+      HWND hot = LinkLabelOf(over);
       if (hot != hot_link_) {
         HWND old = hot_link_;
         hot_link_ = hot;

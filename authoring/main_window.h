@@ -54,6 +54,11 @@ class MainWindow : public ui::Window {
   // main_hints.cpp
   void AddHints();
 
+  // page_links.cpp
+  HWND AddLinkPicture(HWND parent, int x, int y, unsigned id);
+  HWND LinkLabelOf(HWND window) const;  // the link of a link label or of its picture
+  void DrawLinkPicture(const DRAWITEMSTRUCT& item);
+
   // file_list_page.cpp
   void BuildFileListPage();
   void RefreshList(int select = -1);
@@ -137,6 +142,7 @@ class MainWindow : public ui::Window {
   HWND amount_label_ = nullptr, loading_label_ = nullptr;
   HWND sequence_list_ = nullptr, add_all_button_ = nullptr, clear_list_button_ = nullptr;
   HWND option_link_ = nullptr, info_link_ = nullptr, sequence_label_ = nullptr;
+  HWND option_link_picture_ = nullptr, info_link_picture_ = nullptr;
   HWND header_strip_ = nullptr;
   std::string cell_text_;  // text handed to the list view for the row it asked for
 

@@ -69,8 +69,10 @@ void MainWindow::BuildOptionPage() {
   ui::CreateLabel(p, "second", 158, 78, 50, 16);
   rim_check_ = ui::CreateCheckBox(p, "Have Rim", 8, 102, 150, 18, ids::kRimCheck);
   show_commentary_check_ = ui::CreateCheckBox(p, "Display Commentary", 8, 122, 150, 18, ids::kShowCommentaryCheck);
-  Link(p, "Return to Filelist page", 8, 142, 200, ids::kOptionReturnLink);
-  Link(p, "Set User Information page", 8, 158, 200, ids::kOptionInfoLink);
+  Link(p, "Return to Filelist page", 28, 142, 200, ids::kOptionReturnLink);
+  Link(p, "Set User Information page", 28, 158, 200, ids::kOptionInfoLink);
+  AddLinkPicture(p, 8, 140, ids::kOptionReturnLinkPicture);
+  AddLinkPicture(p, 8, 157, ids::kOptionInfoLinkPicture);
 
   effects_check_ = ui::CreateCheckBox(p, "Use Switch Effect ", 250, 6, 150, 18, ids::kEffectsCheck);
   ui::SetChecked(effects_check_, true);
@@ -124,8 +126,10 @@ void MainWindow::BuildInfoPage() {
   about_edit_ = ui::CreateEdit(p, "", 80, kAboutTop, 560, 100, ids::kAboutEdit, AuthoringOptions::kAboutMax,
                                ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL);
   about_counter_ = ui::CreateLabel(p, "0", 650, kAboutTop + 2, 60, 16, ids::kAboutCounter);
-  Link(p, "Return to Filelist page", 500, 10, 200, ids::kInfoReturnLink);
-  Link(p, "Currency Option /Set Background page", 500, 34, 250, ids::kInfoOptionLink);
+  Link(p, "Return to Filelist page", 520, 10, 200, ids::kInfoReturnLink);
+  Link(p, "Currency Option /Set Background page", 520, 34, 230, ids::kInfoOptionLink);
+  AddLinkPicture(p, 500, 8, ids::kInfoReturnLinkPicture);
+  AddLinkPicture(p, 500, 32, ids::kInfoOptionLinkPicture);
 }
 
 void MainWindow::LayoutOptionPage() {

@@ -401,6 +401,38 @@ TEST(AuthoringHints, ControlsShowTheirHintsInTheFlatWindow) {
   ASSERT_TRUE(run.Close());
 }
 
+TEST(AuthoringPages, PicturesBesideTheLinksActAsTheLinks) {
+  AuthoringRun run("link_pictures");
+  ASSERT_TRUE(run.Start());
+  auto click = [&](unsigned id) {
+    HWND picture = run.Control(id);
+    ASSERT_TRUE(picture) << id;
+    PostMessageA(picture, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    PostMessageA(picture, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    SendMessageA(picture, WM_NULL, 0, 0);
+  };
+  HWND file_page = run.Control(ids::kFileListPage), option_page = run.Control(ids::kOptionPage),
+       info_page = run.Control(ids::kInfoPage);
+  click(ids::kOptionLinkPicture);
+  EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(option_page) && !IsWindowVisible(file_page); }, 3000));
+  click(ids::kOptionInfoLinkPicture);
+  EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(info_page) && !IsWindowVisible(option_page); }, 3000));
+  click(ids::kInfoReturnLinkPicture);
+  EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(file_page) && !IsWindowVisible(info_page); }, 3000));
+
+  // With the workspace hidden the filelist page's pictures move up with their links.
+  auto top_in_panel = [&] {
+    HWND picture = run.Control(ids::kInfoLinkPicture);
+    RECT r = WindowRectOf(picture);
+    MapWindowPoints(nullptr, GetParent(picture), reinterpret_cast<POINT*>(&r), 2);
+    return r.top;
+  };
+  EXPECT_EQ(top_in_panel(), 54);
+  run.Command(ids::kViewWorkspace);
+  EXPECT_EQ(top_in_panel(), 31);
+  ASSERT_TRUE(run.Close());
+}
+
 TEST(AuthoringSkin, SkinnedFrameDrawsAndSwitchesOff) {
   AuthoringRun run("skin");
   WriteFileBytes(run.Path("Blue.skin"), BuiltInSkin("Skin1.skin"));

@@ -147,7 +147,9 @@ void MainWindow::BuildLayout() {
   workspace_dock_ = middle_.Dock(workspace_.Handle(), Dock::kClient, 0);
   HWND tree = ui::CreateControl(workspace_.Handle(), WC_TREEVIEWA, "", TVS_HASLINES | TVS_HASBUTTONS, 0, 0, 0, 0, 0,
                                 WS_EX_CLIENTEDGE);
-  workspace_.Dock(tree, Dock::kLeft, 237);
+  const size_t tree_dock = workspace_.Dock(tree, Dock::kLeft, 237);
+  tree_splitter_.Create(&workspace_, tree_dock, true, 30, 30);
+  workspace_.Dock(tree_splitter_.Handle(), Dock::kLeft, kSplitterSize + 1);
   HWND browser = ui::CreateControl(workspace_.Handle(), WC_LISTVIEWA, "", LVS_ICON, 0, 0, 0, 0, 0, WS_EX_CLIENTEDGE);
   workspace_.Dock(browser, Dock::kClient, 0);
 

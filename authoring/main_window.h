@@ -118,6 +118,7 @@ class MainWindow : public ui::Window {
   ui::Panel middle_;       // workspace and pages
   ui::Panel workspace_;
   ui::Splitter workspace_splitter_;
+  ui::Splitter tree_splitter_;  // between the folder tree and the browser's list
   ui::Panel status_;
   ui::Panel pages_;
   ui::Panel file_page_, option_page_, info_page_;

@@ -184,6 +184,48 @@ TEST(AuthoringStart, HiddenWorkspaceLetsThePagesFillTheArea) {
   EXPECT_EQ(run.Settings().GetInt("USE", "fc", -1), 0);
 }
 
+TEST(AuthoringStart, SplittersResizeTheWorkspaceAndThePages) {
+  AuthoringRun run("splitters");
+  ASSERT_TRUE(run.Start());
+  HWND workspace = run.Control(ids::kWorkspacePanel);
+  HWND pages = GetParent(run.Control(ids::kFileListPage));
+  HWND tree = GetWindow(workspace, GW_CHILD);
+  auto splitter_after = [](HWND window) {
+    for (HWND w = GetWindow(window, GW_HWNDNEXT); w; w = GetWindow(w, GW_HWNDNEXT)) {
+      char cls[64] = {};
+      GetClassNameA(w, cls, sizeof cls);
+      if (lstrcmpiA(cls, "PixoluneSplitter") == 0) return w;
+    }
+    return HWND(nullptr);
+  };
+  auto drag = [](HWND splitter, int dx, int dy) {
+    PostMessageA(splitter, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1, 1));
+    PostMessageA(splitter, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(1 + dx, 1 + dy));
+    PostMessageA(splitter, WM_LBUTTONUP, 0, MAKELPARAM(1 + dx, 1 + dy));
+  };
+  auto width = [](HWND w) { RECT r = WindowRectOf(w); return int(r.right - r.left); };
+  auto height = [](HWND w) { RECT r = WindowRectOf(w); return int(r.bottom - r.top); };
+
+  // The folder tree on the left grows as its splitter moves right.
+  ASSERT_EQ(width(tree), 237);
+  HWND tree_splitter = splitter_after(tree);
+  ASSERT_TRUE(tree_splitter);
+  drag(tree_splitter, 40, 0);
+  EXPECT_TRUE(WaitUntil([&] { return width(tree) == 277; }, 3000)) << width(tree);
+  // The pages below shrink as the splitter above them moves down.
+  ASSERT_EQ(height(pages), 251);
+  HWND page_splitter = nullptr;
+  for (HWND w = GetWindow(GetParent(pages), GW_CHILD); w && !page_splitter; w = GetWindow(w, GW_HWNDNEXT)) {
+    char cls[64] = {};
+    GetClassNameA(w, cls, sizeof cls);
+    if (lstrcmpiA(cls, "PixoluneSplitter") == 0) page_splitter = w;
+  }
+  ASSERT_TRUE(page_splitter);
+  drag(page_splitter, 0, 30);
+  EXPECT_TRUE(WaitUntil([&] { return height(pages) == 221; }, 3000)) << height(pages);
+  ASSERT_TRUE(run.Close());
+}
+
 TEST(AuthoringList, OpenDialogAddsRowsThatMoveAndDelete) {
   AuthoringRun run("list_rows");
   const std::string folder = PictureFolder("list_rows_pictures", {"a.jpg", "b.jpg", "c.jpg"});

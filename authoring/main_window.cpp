@@ -294,6 +294,11 @@ void MainWindow::Say(const std::string& text) {
 
 void MainWindow::ShowPage(Page page) {
   page_ = page;
+  // A clicked link turns blue again.
+  if (HWND clicked = hot_link_) {
+    hot_link_ = nullptr;
+    InvalidateRect(clicked, nullptr, TRUE);
+  }
   pages_.SetDockVisible(0, page == Page::kFileList);
   pages_.SetDockVisible(1, page == Page::kOption);
   pages_.SetDockVisible(2, page == Page::kInfo);

@@ -440,6 +440,7 @@ TEST(AuthoringHints, ControlsShowTheirHintsInTheFlatWindow) {
   RECT sr = WindowRectOf(status);
   RestMouse(status, POINT{sr.right - 5, (sr.top + sr.bottom) / 2});
   EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(hint); }, 5000));
+  SetCursorPos(0, 0);  // away from where the next tests' windows stand
   ASSERT_TRUE(run.Close());
 }
 

@@ -6,8 +6,11 @@
 
 namespace px {
 namespace ids = authoring_ids;
+namespace {
 
 constexpr int kLinkPictureSize = 16;
+
+}  // namespace
 
 HWND MainWindow::AddLinkPicture(HWND parent, int x, int y, unsigned id) {
   return ui::CreateControl(parent, "STATIC", "", SS_OWNERDRAW | SS_NOTIFY, x, y, kLinkPictureSize, kLinkPictureSize,

@@ -94,11 +94,32 @@ enum Control : unsigned {
   kInfoReturnLink = 1205,
   kInfoOptionLink = 1206,
 
+  // The pictures beside the page links; each acts as its link (LinkOfPicture).
+  kOptionLinkPicture = 1401,
+  kInfoLinkPicture = 1402,
+  kOptionReturnLinkPicture = 1403,
+  kOptionInfoLinkPicture = 1404,
+  kInfoReturnLinkPicture = 1405,
+  kInfoOptionLinkPicture = 1406,
+
   // Pages
   kFileListPage = 1301,
   kOptionPage = 1302,
   kInfoPage = 1303,
   kWorkspacePanel = 1304,
 };
+
+// The link that a picture beside it stands for, or 0 for any other control.
+constexpr unsigned LinkOfPicture(unsigned id) {
+  switch (id) {
+    case kOptionLinkPicture: return kOptionLink;
+    case kInfoLinkPicture: return kInfoLink;
+    case kOptionReturnLinkPicture: return kOptionReturnLink;
+    case kOptionInfoLinkPicture: return kOptionInfoLink;
+    case kInfoReturnLinkPicture: return kInfoReturnLink;
+    case kInfoOptionLinkPicture: return kInfoOptionLink;
+    default: return 0;
+  }
+}
 
 }  // namespace px::authoring_ids

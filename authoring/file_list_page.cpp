@@ -138,7 +138,10 @@ void MainWindow::BuildFileListPage() {
   option_link_ = ui::CreateLabel(lp, "Currency Option /Set Background", 24, 36, 192, 16, ids::kOptionLink,
                                  SS_NOTIFY | SS_LEFTNOWORDWRAP);
   info_link_ = ui::CreateLabel(lp, "Set User Information", 24, 56, 192, 16, ids::kInfoLink, SS_NOTIFY | SS_LEFTNOWORDWRAP);
+  option_link_picture_ = AddLinkPicture(lp, 4, 34, ids::kOptionLinkPicture);
+  info_link_picture_ = AddLinkPicture(lp, 4, 54, ids::kInfoLinkPicture);
   sequence_label_ = ui::CreateLabel(lp, "Effect Sequence  [Click, Apply ]   ", 4, 78, 210, 16);
+  link_panel_.Dock(sequence_label_, Dock::kBottom, 18);  // stays at the bottom when the panel shrinks
   sequence_list_ = ui::CreateControl(list_side_.Handle(), "LISTBOX", "", WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
                                      0, 0, 0, 0, ids::kSequenceList, WS_EX_CLIENTEDGE);
   list_side_.Dock(sequence_list_, Dock::kClient, 0);

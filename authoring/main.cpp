@@ -26,6 +26,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
 
   MSG msg;
   while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+    main_window.Watch(msg);
     if (main_window.TranslateKeys(&msg)) continue;
     if (IsDialogMessageA(main_window.Handle(), &msg)) continue;
     TranslateMessage(&msg);

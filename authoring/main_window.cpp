@@ -147,7 +147,9 @@ void MainWindow::BuildLayout() {
   workspace_dock_ = middle_.Dock(workspace_.Handle(), Dock::kClient, 0);
   HWND tree = ui::CreateControl(workspace_.Handle(), WC_TREEVIEWA, "", TVS_HASLINES | TVS_HASBUTTONS, 0, 0, 0, 0, 0,
                                 WS_EX_CLIENTEDGE);
-  workspace_.Dock(tree, Dock::kLeft, 237);
+  const size_t tree_dock = workspace_.Dock(tree, Dock::kLeft, 237);
+  tree_splitter_.Create(&workspace_, tree_dock, true, 30, 30);
+  workspace_.Dock(tree_splitter_.Handle(), Dock::kLeft, kSplitterSize + 1);
   HWND browser = ui::CreateControl(workspace_.Handle(), WC_LISTVIEWA, "", LVS_ICON, 0, 0, 0, 0, 0, WS_EX_CLIENTEDGE);
   workspace_.Dock(browser, Dock::kClient, 0);
 
@@ -167,6 +169,7 @@ void MainWindow::BuildLayout() {
                     ids::kInfoReturnLink, ids::kInfoOptionLink, ids::kLoadingLabel},
                    bold_font_.Get()};
   EnumChildWindows(hwnd_, SetFontOnIds, LPARAM(&links));
+  AddHints();
   LayoutContent();
 }
 
@@ -291,6 +294,11 @@ void MainWindow::Say(const std::string& text) {
 
 void MainWindow::ShowPage(Page page) {
   page_ = page;
+  // A clicked link turns blue again.
+  if (HWND clicked = hot_link_) {
+    hot_link_ = nullptr;
+    InvalidateRect(clicked, nullptr, TRUE);
+  }
   pages_.SetDockVisible(0, page == Page::kFileList);
   pages_.SetDockVisible(1, page == Page::kOption);
   pages_.SetDockVisible(2, page == Page::kInfo);
@@ -323,11 +331,14 @@ void MainWindow::SetWorkspaceShown(bool shown) {
   ui::Show(clear_list_button_, a.button_strip_visible);
   SetWindowPos(option_link_, nullptr, 24, a.option_link_top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   SetWindowPos(info_link_, nullptr, 24, a.info_link_top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  SetWindowPos(option_link_picture_, nullptr, 4, a.option_image_top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  SetWindowPos(info_link_picture_, nullptr, 4, a.info_image_top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   list_side_.SetDockSize(link_panel_dock_, a.link_panel_height);
   if (page_ == Page::kOption) PlaceInfoStrip();
 }
 
 void MainWindow::OnCommand(UINT id, UINT code, HWND control) {
+  if (const unsigned link = ids::LinkOfPicture(id)) id = link;
   if (id >= ids::kOpenMenuBase && id < ids::kOpenMenuBase + 5) {
     bar_.OpenMenu(id - ids::kOpenMenuBase);
     return;
@@ -442,6 +453,7 @@ LRESULT MainWindow::OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
       auto* d = reinterpret_cast<DRAWITEMSTRUCT*>(lparam);
       if (d->CtlID == ids::kBackgroundCombo) DrawBackgroundEntry(*d);
       else if (d->CtlID == ids::kInfoStrip) PaintInfoStrip(d->hDC);
+      else if (ids::LinkOfPicture(d->CtlID)) DrawLinkPicture(*d);
       else DrawColourEntry(*d);
       return TRUE;
     }
@@ -465,7 +477,7 @@ LRESULT MainWindow::OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
     case WM_SETCURSOR: {
       // Links turn red (the animation link purple) under the mouse and show the hand.
       HWND over = reinterpret_cast<HWND>(wparam);
-      HWND hot = IsLink(over) ? over : nullptr;
+      HWND hot = LinkLabelOf(over);
       if (hot != hot_link_) {
         HWND old = hot_link_;
         hot_link_ = hot;

@@ -14,6 +14,7 @@
 #include "authoring/core/picture_list.h"
 #include "authoring/program_files.h"
 #include "authoring/ui/control_bar.h"
+#include "authoring/ui/hint_window.h"
 #include "authoring/ui/window.h"
 #include "imaging/bitmap24.h"
 #include "player/core/skin/loaded_skin.h"
@@ -28,6 +29,8 @@ class MainWindow : public ui::Window {
   // Creates the window and restores the settings (the start-up order of the program).
   bool Create();
   bool TranslateKeys(MSG* msg);
+  // Every message of the loop, before it is dispatched (the hints follow the mouse).
+  void Watch(const MSG& msg) { hints_.Watch(msg); }
 
  protected:
   LRESULT OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) override;
@@ -47,6 +50,14 @@ class MainWindow : public ui::Window {
   bool MenuChecked(UINT id) const;
   void Say(const std::string& text);
   bool IsLink(HWND window) const;
+
+  // main_hints.cpp
+  void AddHints();
+
+  // page_links.cpp
+  HWND AddLinkPicture(HWND parent, int x, int y, unsigned id);
+  HWND LinkLabelOf(HWND window) const;  // the link of a link label or of its picture
+  void DrawLinkPicture(const DRAWITEMSTRUCT& item);
 
   // file_list_page.cpp
   void BuildFileListPage();
@@ -107,6 +118,7 @@ class MainWindow : public ui::Window {
   ui::Panel middle_;       // workspace and pages
   ui::Panel workspace_;
   ui::Splitter workspace_splitter_;
+  ui::Splitter tree_splitter_;  // between the folder tree and the browser's list
   ui::Panel status_;
   ui::Panel pages_;
   ui::Panel file_page_, option_page_, info_page_;
@@ -122,6 +134,7 @@ class MainWindow : public ui::Window {
   Page page_ = Page::kFileList;
   HCURSOR hand_cursor_ = nullptr;  // loaded once
   HWND hot_link_ = nullptr;        // the link under the mouse
+  ui::HintWindow hints_;
 
   // "filelist" page
   HWND list_view_ = nullptr, effect_combo_ = nullptr, per_file_check_ = nullptr;
@@ -130,6 +143,7 @@ class MainWindow : public ui::Window {
   HWND amount_label_ = nullptr, loading_label_ = nullptr;
   HWND sequence_list_ = nullptr, add_all_button_ = nullptr, clear_list_button_ = nullptr;
   HWND option_link_ = nullptr, info_link_ = nullptr, sequence_label_ = nullptr;
+  HWND option_link_picture_ = nullptr, info_link_picture_ = nullptr;
   HWND header_strip_ = nullptr;
   std::string cell_text_;  // text handed to the list view for the row it asked for
 
@@ -148,6 +162,7 @@ class MainWindow : public ui::Window {
   UniqueBitmap info_bitmap_;
   struct Preview {
     Bitmap24 picture;  // already at its drawn size
+    bool scaled = false;
     bool failed = false;
   };
   std::map<std::string, Preview> previews_;  // decoded once per path

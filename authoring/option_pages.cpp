@@ -69,8 +69,10 @@ void MainWindow::BuildOptionPage() {
   ui::CreateLabel(p, "second", 158, 78, 50, 16);
   rim_check_ = ui::CreateCheckBox(p, "Have Rim", 8, 102, 150, 18, ids::kRimCheck);
   show_commentary_check_ = ui::CreateCheckBox(p, "Display Commentary", 8, 122, 150, 18, ids::kShowCommentaryCheck);
-  Link(p, "Return to Filelist page", 8, 142, 200, ids::kOptionReturnLink);
-  Link(p, "Set User Information page", 8, 158, 200, ids::kOptionInfoLink);
+  Link(p, "Return to Filelist page", 28, 142, 200, ids::kOptionReturnLink);
+  Link(p, "Set User Information page", 28, 158, 200, ids::kOptionInfoLink);
+  AddLinkPicture(p, 8, 140, ids::kOptionReturnLinkPicture);
+  AddLinkPicture(p, 8, 157, ids::kOptionInfoLinkPicture);
 
   effects_check_ = ui::CreateCheckBox(p, "Use Switch Effect ", 250, 6, 150, 18, ids::kEffectsCheck);
   ui::SetChecked(effects_check_, true);
@@ -124,8 +126,10 @@ void MainWindow::BuildInfoPage() {
   about_edit_ = ui::CreateEdit(p, "", 80, kAboutTop, 560, 100, ids::kAboutEdit, AuthoringOptions::kAboutMax,
                                ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL);
   about_counter_ = ui::CreateLabel(p, "0", 650, kAboutTop + 2, 60, 16, ids::kAboutCounter);
-  Link(p, "Return to Filelist page", 500, 10, 200, ids::kInfoReturnLink);
-  Link(p, "Currency Option /Set Background page", 500, 34, 250, ids::kInfoOptionLink);
+  Link(p, "Return to Filelist page", 520, 10, 200, ids::kInfoReturnLink);
+  Link(p, "Currency Option /Set Background page", 520, 34, 230, ids::kInfoOptionLink);
+  AddLinkPicture(p, 500, 8, ids::kInfoReturnLinkPicture);
+  AddLinkPicture(p, 500, 32, ids::kInfoOptionLinkPicture);
 }
 
 void MainWindow::LayoutOptionPage() {
@@ -244,6 +248,7 @@ void MainWindow::DrawBackgroundEntry(const DRAWITEMSTRUCT& item) {
     std::string error;
     if (ReadWholeFile(path, &bytes) && DecodeJpeg(bytes.data(), bytes.size(), &picture, &error)) {
       const PreviewPlacement place = PlaceBackgroundPreview(picture.Width(), picture.Height());
+      preview.scaled = place.scaled;
       if (place.scaled) ResampleTriangle(picture, place.width, place.height, &preview.picture);
       else preview.picture = std::move(picture);
     } else {
@@ -263,13 +268,10 @@ void MainWindow::DrawBackgroundEntry(const DRAWITEMSTRUCT& item) {
     const PreviewPlacement place = PlaceBackgroundPreview(preview.picture.Width(), preview.picture.Height());
     DrawBitmap(dc, r.left + place.x, r.top + place.y, preview.picture);
   }
-  if (item.itemID == 0) {
+  // Only the program folder's own background names itself, and only beside a scaled preview.
+  if (item.itemID == 0 && preview.scaled) {
     RECT text{r.left + 54, r.top + 12, r.right, r.bottom};
     DrawTextA(dc, "Background Color ...", -1, &text, DT_CENTER | DT_SINGLELINE);
-  } else {
-    RECT text{r.left + 54, r.top + 2, r.right, r.bottom};
-    const std::string name = path.substr(path.find_last_of('\\') + 1);
-    DrawTextA(dc, name.c_str(), -1, &text, DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
   }
 }
 

@@ -78,7 +78,10 @@ void MainWindow::ApplySkinRegion() {
 
 void MainWindow::PaintSkinFrame(HDC dc) {
   const SIZE size = ClientSize(hwnd_);
-  PaintSkinnedFrame(dc, skin_, size.cx, size.cy, skin_maximized_, ui::TextOf(hwnd_));
+  // The title face is left to the font mapper; both bottom corners hang from the left one's top.
+  static const SkinFrameLook kLook{"", CornerTops::kBottomLeft};
+  PaintSkinnedFrame(dc, skin_, size.cx, size.cy, skin_maximized_, ui::TextOf(hwnd_), kLook);
+  hot_button_ = -1;  // the strip was drawn plain: the next move lights its button again
 }
 
 LRESULT MainWindow::SkinHitTest(WPARAM wparam, LPARAM lparam) {

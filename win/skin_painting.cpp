@@ -34,13 +34,14 @@ void TileDrawCaption(const Bitmap24& image, HDC dc, int x, int y, int w, int h,
   DrawBitmap(dc, x, y, bar);
 }
 
-void PaintSkinnedFrame(HDC dc, LoadedSkin& skin, int cw, int ch, bool maximized, const std::string& caption) {
+void PaintSkinnedFrame(HDC dc, LoadedSkin& skin, int cw, int ch, bool maximized, const std::string& caption,
+                       const SkinFrameLook& look) {
   skin.title_font_height = FontHeightForPoints(skin.title_points, GetDeviceCaps(dc, LOGPIXELSY));
   const FrameGeometry g = FrameGeometryOf(skin);
-  for (const SkinDraw& draw : PlanSkinPaint(g, cw, ch, maximized)) {
+  for (const SkinDraw& draw : PlanSkinPaint(g, cw, ch, maximized, look.corners)) {
     const Bitmap24& piece = skin.Piece(draw.piece);
     if (draw.caption) {
-      TileDrawCaption(piece, dc, draw.area.x, draw.area.y, draw.area.w, draw.area.h, caption, kTitleFace,
+      TileDrawCaption(piece, dc, draw.area.x, draw.area.y, draw.area.w, draw.area.h, caption, look.title_face,
                       skin.title_font_height, COLORREF(skin.title_colour & 0x00FFFFFF), skin.title_top);
     } else if (draw.tiled) {
       DrawTiled(dc, piece, draw.area);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "imaging/bitmap24.h"
+#include "player/core/skin/frame_geometry.h"
 #include "player/core/skin/loaded_skin.h"
 
 namespace px {
@@ -18,10 +19,17 @@ void TileDrawCaption(const Bitmap24& image, HDC dc, int x, int y, int w, int h,
                      const std::string& caption, const std::string& face, int font_height,
                      COLORREF colour, int text_top);
 
+// What differs between the players' frame and the authoring program's: the title face
+// ("" leaves the choice to the font mapper) and where the bottom-right corner stands.
+struct SkinFrameLook {
+  std::string title_face = "MS Sans Serif";
+  CornerTops corners = CornerTops::kOwn;
+};
+
 // Paints every piece of the skin around a client area of client_width x client_height,
 // with the caption on the title bar. Computes the title font height for the DC first.
 void PaintSkinnedFrame(HDC dc, LoadedSkin& skin, int client_width, int client_height,
-                       bool maximized, const std::string& caption);
+                       bool maximized, const std::string& caption, const SkinFrameLook& look = SkinFrameLook());
 
 // Redraws the button strip and lights the button under the pointer (a hit code).
 void PaintCaptionButtons(HDC dc, const LoadedSkin& skin, int client_width, bool maximized, int hit_code);

@@ -92,7 +92,7 @@ BarWidths ConstrainedBarWidths(bool different_rows, bool flat_menus, int bar_wid
   if (!different_rows) return w;
   w.changed = true;
   if (flat_menus) {
-    w.menu = w.toolbar = bar_width - 13;
+    w.menu = w.toolbar = std::max(0, bar_width - 13);
   } else {
     w.menu = 184;
     w.toolbar = 787;

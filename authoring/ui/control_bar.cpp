@@ -6,6 +6,7 @@ namespace px::ui {
 namespace {
 
 constexpr UINT kMenuBarId = 1, kToolbarId = 2;
+constexpr COLORREF kToolbarColour = RGB(235, 233, 228);
 
 // The 3 x 3 grip dot, rows from the top.
 HBITMAP MakeGripBitmap() {
@@ -51,6 +52,8 @@ bool ControlBar::Create(HWND parent, HWND owner, const CommandTable& table, UINT
   for (size_t i = 0; i < table.menus.size(); ++i)
     titles.push_back(ToolButton{UINT(open_menu_base + i), table.menus[i].title});
   FillToolbar(menu_bar_, titles);
+  // The menu titles show their hot keys always, not only after Alt is pressed.
+  SendMessageA(menu_bar_, WM_UPDATEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEACCEL), 0);
   toolbar_ = MakeToolbar(hwnd_, kToolbarId);
   FillToolbar(toolbar_, table.toolbar);
   return true;
@@ -71,6 +74,12 @@ void ControlBar::Layout() {
     return int(size.cx);
   };
   std::vector<Rect> bands = PlaceBands({width_of(menu_bar_), width_of(toolbar_)}, rc.right);
+  // With the bars in two rows their widths follow the flat-menu setting.
+  const BarWidths fixed = ConstrainedBarWidths(bands[0].y != bands[1].y, IsFlatMenuEnabled(), rc.right);
+  if (fixed.changed) {
+    bands[0].w = fixed.menu;
+    bands[1].w = fixed.toolbar;
+  }
   MoveTo(menu_bar_, bands[0]);
   MoveTo(toolbar_, bands[1]);
   InvalidateRect(hwnd_, nullptr, TRUE);
@@ -92,6 +101,18 @@ void ControlBar::Paint(HDC dc) {
     const Rect grip = GripRect(frame);
     for (int top : GripDotTops(grip)) BitBlt(dc, grip.x + 1, top, 3, 3, mem.Get(), 0, 0, SRCCOPY);
   }
+}
+
+// The toolbar's own ground colour, under its (transparent) flat buttons.
+LRESULT ControlBar::PaintToolbarGround(NMHDR* header) {
+  auto* draw = reinterpret_cast<NMTBCUSTOMDRAW*>(header);
+  const DWORD stage = draw->nmcd.dwDrawStage;
+  if (stage != CDDS_PREERASE && stage != CDDS_PREPAINT) return CDRF_DODEFAULT;
+  RECT rc;
+  GetClientRect(toolbar_, &rc);
+  UniqueBrush ground(CreateSolidBrush(kToolbarColour));
+  FillRect(draw->nmcd.hdc, &rc, ground.Get());
+  return stage == CDDS_PREERASE ? CDRF_SKIPDEFAULT : CDRF_DODEFAULT;
 }
 
 void ControlBar::OpenMenu(size_t column) {
@@ -124,8 +145,11 @@ LRESULT ControlBar::OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
       }
       return SendMessageA(owner_, msg, wparam, lparam);
     }
-    case WM_NOTIFY:
+    case WM_NOTIFY: {
+      auto* header = reinterpret_cast<NMHDR*>(lparam);
+      if (header->hwndFrom == toolbar_ && header->code == NM_CUSTOMDRAW) return PaintToolbarGround(header);
       return SendMessageA(owner_, msg, wparam, lparam);
+    }
   }
   return Window::OnMessage(msg, wparam, lparam);
 }

@@ -21,6 +21,7 @@ class ControlBar : public Window {
   int Height() const;
   void OpenMenu(size_t column);
   HMENU Menu(size_t column) const { return column < menus_.size() ? menus_[column] : nullptr; }
+  HWND Toolbar() const { return toolbar_; }
 
  protected:
   LRESULT OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) override;
@@ -28,6 +29,7 @@ class ControlBar : public Window {
  private:
   void Layout();
   void Paint(HDC dc);
+  LRESULT PaintToolbarGround(NMHDR* header);
 
   HWND owner_ = nullptr;
   HWND menu_bar_ = nullptr, toolbar_ = nullptr;

@@ -49,6 +49,7 @@ void RegisterClasses(HINSTANCE instance) {
   RegisterOne(kFormClass, face, IDC_ARROW);
   RegisterOne(kPanelClass, face, IDC_ARROW);
   RegisterOne(kSplitterClass, face, IDC_SIZEWE);
+  RegisterOne(kHintClass, nullptr, IDC_ARROW);
 }
 
 HINSTANCE Instance() { return g_instance; }
@@ -173,9 +174,13 @@ LRESULT Splitter::OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
         RECT rc;
         GetClientRect(panel_->Handle(), &rc);
         const int delta = (vertical_bar_ ? p.x : p.y) - grab_;
-        // The target is docked on the far side (right or bottom): dragging toward it shrinks it.
+        // Dragging toward the target shrinks it: a target on the near side (left or top)
+        // grows as the bar moves right or down, one on the far side shrinks.
+        const px::Dock side = panel_->DockSide(target_);
+        const bool near_side = side == px::Dock::kLeft || side == px::Dock::kTop;
         const int available = vertical_bar_ ? rc.right : rc.bottom;
-        panel_->SetDockSize(target_, ClampSplitter(start_size_ - delta, min_size_, other_min_, available));
+        panel_->SetDockSize(target_, ClampSplitter(near_side ? start_size_ + delta : start_size_ - delta, min_size_,
+                                                   other_min_, available));
       }
       return 0;
     case WM_LBUTTONUP:

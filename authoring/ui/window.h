@@ -13,13 +13,14 @@
 
 namespace px::ui {
 
-// Registers the layer's window classes once (panel, splitter, control bar, forms).
+// Registers the layer's window classes once (panel, splitter, hint window, forms).
 void RegisterClasses(HINSTANCE instance);
 HINSTANCE Instance();
 
 constexpr const char* kFormClass = "PixoluneForm";
 constexpr const char* kPanelClass = "PixolunePanel";
 constexpr const char* kSplitterClass = "PixoluneSplitter";
+constexpr const char* kHintClass = "PixoluneHint";
 
 // Sent by a panel to its owner after it was resized (lparam: the panel's window).
 constexpr UINT kPanelResized = WM_APP + 1;
@@ -56,6 +57,7 @@ class Panel : public Window {
   size_t Dock(HWND child, px::Dock dock, int size);
   void SetDockSize(size_t index, int size);
   int DockSize(size_t index) const { return items_[index].size; }
+  px::Dock DockSide(size_t index) const { return items_[index].dock; }
   void SetDockVisible(size_t index, bool visible);
   void Relayout();
   // Static text colours for labels on this panel.
@@ -74,8 +76,8 @@ class Panel : public Window {
 // A splitter docked in a panel beside the child it resizes.
 class Splitter : public Window {
  public:
-  // `target` is the index of the docked child it resizes in `panel`; `vertical_bar`: a
-  // bar between left and right neighbours (sizes widths).
+  // `target` is the index of the docked child it resizes in `panel`, on either side of the
+  // splitter; `vertical_bar`: a bar between left and right neighbours (sizes widths).
   bool Create(Panel* panel, size_t target, bool vertical_bar, int min_size, int other_min);
 
  protected:

@@ -1,6 +1,6 @@
 // The authoring program: its first start and its settings file, the picture list filled
-// through the open dialog and the folder chooser, the row commands, the option controls
-// and the skinned frame.
+// through the open dialog and the folder chooser, the row commands, the option controls,
+// the hints and the skinned frame.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -184,6 +184,48 @@ TEST(AuthoringStart, HiddenWorkspaceLetsThePagesFillTheArea) {
   EXPECT_EQ(run.Settings().GetInt("USE", "fc", -1), 0);
 }
 
+TEST(AuthoringStart, SplittersResizeTheWorkspaceAndThePages) {
+  AuthoringRun run("splitters");
+  ASSERT_TRUE(run.Start());
+  HWND workspace = run.Control(ids::kWorkspacePanel);
+  HWND pages = GetParent(run.Control(ids::kFileListPage));
+  HWND tree = GetWindow(workspace, GW_CHILD);
+  auto splitter_after = [](HWND window) {
+    for (HWND w = GetWindow(window, GW_HWNDNEXT); w; w = GetWindow(w, GW_HWNDNEXT)) {
+      char cls[64] = {};
+      GetClassNameA(w, cls, sizeof cls);
+      if (lstrcmpiA(cls, "PixoluneSplitter") == 0) return w;
+    }
+    return HWND(nullptr);
+  };
+  auto drag = [](HWND splitter, int dx, int dy) {
+    PostMessageA(splitter, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1, 1));
+    PostMessageA(splitter, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(1 + dx, 1 + dy));
+    PostMessageA(splitter, WM_LBUTTONUP, 0, MAKELPARAM(1 + dx, 1 + dy));
+  };
+  auto width = [](HWND w) { RECT r = WindowRectOf(w); return int(r.right - r.left); };
+  auto height = [](HWND w) { RECT r = WindowRectOf(w); return int(r.bottom - r.top); };
+
+  // The folder tree on the left grows as its splitter moves right.
+  ASSERT_EQ(width(tree), 237);
+  HWND tree_splitter = splitter_after(tree);
+  ASSERT_TRUE(tree_splitter);
+  drag(tree_splitter, 40, 0);
+  EXPECT_TRUE(WaitUntil([&] { return width(tree) == 277; }, 3000)) << width(tree);
+  // The pages below shrink as the splitter above them moves down.
+  ASSERT_EQ(height(pages), 251);
+  HWND page_splitter = nullptr;
+  for (HWND w = GetWindow(GetParent(pages), GW_CHILD); w && !page_splitter; w = GetWindow(w, GW_HWNDNEXT)) {
+    char cls[64] = {};
+    GetClassNameA(w, cls, sizeof cls);
+    if (lstrcmpiA(cls, "PixoluneSplitter") == 0) page_splitter = w;
+  }
+  ASSERT_TRUE(page_splitter);
+  drag(page_splitter, 0, 30);
+  EXPECT_TRUE(WaitUntil([&] { return height(pages) == 221; }, 3000)) << height(pages);
+  ASSERT_TRUE(run.Close());
+}
+
 TEST(AuthoringList, OpenDialogAddsRowsThatMoveAndDelete) {
   AuthoringRun run("list_rows");
   const std::string folder = PictureFolder("list_rows_pictures", {"a.jpg", "b.jpg", "c.jpg"});
@@ -317,6 +359,121 @@ TEST(AuthoringOptions, ControlsKeepTheirLimitsAndRulesAndSaveTheirValues) {
   EXPECT_EQ(ini.GetInt("USE", "TxStep", -1), 10);
   EXPECT_EQ(ini.GetString("USE", "author", ""), "B. Wright");
   EXPECT_EQ(ini.GetInt("USE", "fc", -1), 1);
+}
+
+// Rests the mouse on a point of the screen: the cursor goes there and the window under it
+// hears of the move.
+void RestMouse(HWND window, POINT screen) {
+  SetCursorPos(screen.x, screen.y);
+  POINT client = screen;
+  ScreenToClient(window, &client);
+  PostMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(client.x, client.y));
+}
+
+POINT CentreOf(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
+TEST(AuthoringHints, ControlsShowTheirHintsInTheFlatWindow) {
+  AuthoringRun run("hints");
+  ASSERT_TRUE(run.Start());
+  const DWORD pid = run.Program().Id();
+  auto hint_after_rest = [&](HWND control, POINT at) -> HWND {
+    RestMouse(control, at);
+    HWND hint = WaitForWindow(pid, "PixoluneHint", 5000);
+    return hint;
+  };
+
+  HWND up = run.Control(ids::kUpButton);
+  HWND hint = hint_after_rest(up, CentreOf(WindowRectOf(up)));
+  ASSERT_TRUE(hint);
+  EXPECT_EQ(WindowTitle(hint), "Move up");
+  // Cream ground inside a grey border, a navy arrow at the left; below the cursor.
+  Sleep(200);
+  RECT hr = WindowRectOf(hint);
+  EXPECT_GT(hr.top, CentreOf(WindowRectOf(up)).y);
+  px::Bitmap24 shot = CaptureScreen(hr);
+  SaveScreenshot(shot, "hint.bmp");
+  const int w = hr.right - hr.left, h = hr.bottom - hr.top;
+  EXPECT_TRUE(Near(At(shot, 0, h / 2), px::Rgb{128, 128, 128}, 8)) << Describe(At(shot, 0, h / 2));
+  const px::Rgb cream{240, 251, 255}, navy_blue{128, 0, 0};  // blue, green, red
+  EXPECT_TRUE(Near(At(shot, w - 3, 1), cream, 8)) << Describe(At(shot, w - 3, 1));
+  int navy = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 1; x < 12; ++x) navy += Near(At(shot, x, y), navy_blue, 8);
+  EXPECT_EQ(navy, 16);  // a triangle of columns 7, 5, 3 and 1 high
+
+  // One button of the toolbar has its own hint; from one hint to the next it changes quickly.
+  struct Find {
+    HWND toolbar = nullptr;
+  } find;
+  EnumChildWindows(run.Main(), [](HWND child, LPARAM p) -> BOOL {
+    char cls[64] = {};
+    GetClassNameA(child, cls, sizeof cls);
+    if (lstrcmpiA(cls, TOOLBARCLASSNAMEA) == 0 && SendMessageA(child, TB_COMMANDTOINDEX, ids::kAddFiles, 0) >= 0) {
+      reinterpret_cast<Find*>(p)->toolbar = child;
+      return FALSE;
+    }
+    return TRUE;
+  }, LPARAM(&find));
+  ASSERT_TRUE(find.toolbar);
+  RECT button{};
+  {
+    HANDLE process = OpenProcess(PROCESS_ALL_ACCESS, FALSE, pid);
+    RemoteBuffer remote(process, sizeof button);
+    SendMessageA(find.toolbar, TB_GETRECT, ids::kAddFiles, LPARAM(remote.Address()));
+    remote.Read(&button, sizeof button);
+    CloseHandle(process);
+  }
+  MapWindowPoints(find.toolbar, nullptr, reinterpret_cast<POINT*>(&button), 2);
+  RestMouse(find.toolbar, CentreOf(button));
+  EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(hint) && WindowTitle(hint) == "Add Files"; }, 5000))
+      << WindowTitle(hint);
+
+  // A disabled control shows its hint too; leaving the controls puts the hint away.
+  run.Command(ids::kShowOptions);
+  HWND password = run.Control(ids::kPasswordEdit);
+  ASSERT_FALSE(IsWindowEnabled(password));
+  RestMouse(GetParent(password), CentreOf(WindowRectOf(password)));
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(hint) && WindowTitle(hint) == "Less than 12 characters!"; },
+                        5000))
+      << WindowTitle(hint);
+  HWND status = GetParent(run.Control(ids::kAmountLabel));
+  RECT sr = WindowRectOf(status);
+  RestMouse(status, POINT{sr.right - 5, (sr.top + sr.bottom) / 2});
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(hint); }, 5000));
+  SetCursorPos(0, 0);  // away from where the next tests' windows stand
+  ASSERT_TRUE(run.Close());
+}
+
+TEST(AuthoringPages, PicturesBesideTheLinksActAsTheLinks) {
+  AuthoringRun run("link_pictures");
+  ASSERT_TRUE(run.Start());
+  auto click = [&](unsigned id) {
+    HWND picture = run.Control(id);
+    ASSERT_TRUE(picture) << id;
+    PostMessageA(picture, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    PostMessageA(picture, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    SendMessageA(picture, WM_NULL, 0, 0);
+  };
+  HWND file_page = run.Control(ids::kFileListPage), option_page = run.Control(ids::kOptionPage),
+       info_page = run.Control(ids::kInfoPage);
+  click(ids::kOptionLinkPicture);
+  EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(option_page) && !IsWindowVisible(file_page); }, 3000));
+  click(ids::kOptionInfoLinkPicture);
+  EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(info_page) && !IsWindowVisible(option_page); }, 3000));
+  click(ids::kInfoReturnLinkPicture);
+  EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(file_page) && !IsWindowVisible(info_page); }, 3000));
+
+  // With the workspace hidden the filelist page's pictures move up with their links.
+  auto top_in_panel = [&] {
+    HWND picture = run.Control(ids::kInfoLinkPicture);
+    RECT r = WindowRectOf(picture);
+    MapWindowPoints(nullptr, GetParent(picture), reinterpret_cast<POINT*>(&r), 2);
+    return r.top;
+  };
+  EXPECT_EQ(top_in_panel(), 54);
+  run.Command(ids::kViewWorkspace);
+  EXPECT_EQ(top_in_panel(), 31);
+  ASSERT_TRUE(run.Close());
 }
 
 TEST(AuthoringSkin, SkinnedFrameDrawsAndSwitchesOff) {

@@ -111,7 +111,7 @@ Rect ButtonStripArea(const FrameGeometry& g, int cw) {
   return Rect{cw - g.strip_width, 0, g.strip_width, g.strip_height};
 }
 
-std::vector<SkinDraw> PlanSkinPaint(const FrameGeometry& g, int cw, int ch, bool maximized) {
+std::vector<SkinDraw> PlanSkinPaint(const FrameGeometry& g, int cw, int ch, bool maximized, CornerTops corners) {
   const int w0 = g.title_width, h0 = g.title_height, w2 = g.strip_width;
   const int w6 = g.left_width, w7 = g.right_width, h8 = g.bottom_height;
   const int w9 = g.bottom_left_width, h9 = g.bottom_left_height;
@@ -123,7 +123,8 @@ std::vector<SkinDraw> PlanSkinPaint(const FrameGeometry& g, int cw, int ch, bool
   plan.push_back({kSkinRightBorder, Rect{cw - w7, h0, w7, ch - h0 - h10}, true, false});
   plan.push_back({kSkinBottomBorder, Rect{w9, ch - h8, cw - w9 - w10, h8}, true, false});
   plan.push_back({kSkinBottomLeft, Rect{0, ch - h9, w9, h9}, false, false});
-  plan.push_back({kSkinBottomRight, Rect{cw - w10, ch - h10, w10, h10}, false, false});
+  const int right_corner_top = corners == CornerTops::kBottomLeft ? ch - h9 : ch - h10;
+  plan.push_back({kSkinBottomRight, Rect{cw - w10, right_corner_top, w10, h10}, false, false});
   plan.push_back({ButtonStripPiece(maximized), ButtonStripArea(g, cw), false, false});
   return plan;
 }

@@ -91,10 +91,14 @@ struct SkinDraw {
   bool caption = false;
 };
 
+// Where the bottom-right corner's top is: at its own height above the bottom (the players),
+// or at the bottom-left corner's (the authoring program's windows).
+enum class CornerTops { kOwn, kBottomLeft };
+
 // The frame's skin in painting order: title piece, caption tile, left, right and bottom
 // borders, the two bottom corners, the button strip.
 std::vector<SkinDraw> PlanSkinPaint(const FrameGeometry& g, int client_width, int client_height,
-                                    bool maximized);
+                                    bool maximized, CornerTops corners = CornerTops::kOwn);
 
 SkinPieceIndex ButtonStripPiece(bool maximized);
 Rect ButtonStripArea(const FrameGeometry& g, int client_width);

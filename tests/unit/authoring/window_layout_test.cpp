@@ -58,6 +58,8 @@ TEST(WindowLayout, ConstrainedResizeOnlyWithBarsInTwoRows) {
   BarWidths plain = ConstrainedBarWidths(true, false, 700);
   EXPECT_EQ(plain.menu, 184);
   EXPECT_EQ(plain.toolbar, 787);
+  // A bar narrower than the margin leaves the bars no width rather than a negative one.
+  EXPECT_EQ(ConstrainedBarWidths(true, true, 5).menu, 0);
 }
 
 TEST(WindowLayout, WorkspaceSwitchTable) {

@@ -251,6 +251,13 @@ TEST(SkinPainting, PlanFollowsThePaintingOrder) {
   EXPECT_EQ(plan[7].piece, kSkinButtons);
   EXPECT_EQ(plan[7].area, (Rect{322, 0, 78, 26}));
   EXPECT_EQ(PlanSkinPaint(Geometry(), 400, 300, true)[7].piece, kSkinButtonsMaximized);
+
+  // Corners of different heights: the authoring program's frame hangs the right one from
+  // the left one's top.
+  FrameGeometry g = Geometry();
+  g.bottom_right_height = 9;
+  EXPECT_EQ(PlanSkinPaint(g, 400, 300, false)[6].area, (Rect{384, 291, 16, 9}));
+  EXPECT_EQ(PlanSkinPaint(g, 400, 300, false, CornerTops::kBottomLeft)[6].area, (Rect{384, 295, 16, 9}));
 }
 
 }  // namespace

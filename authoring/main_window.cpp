@@ -239,6 +239,7 @@ void MainWindow::RestoreSettings() {
   RefreshList();
   UpdateAmountLabel();
   ShowPage(Page::kFileList);
+  SetUpOutputChoices();
 }
 
 void MainWindow::SaveSettingsAtExit() {
@@ -263,6 +264,7 @@ void MainWindow::SaveSettingsAtExit() {
   s.per_file_effects = ui::IsChecked(per_file_check_);
   s.show_commentary = ui::IsChecked(show_commentary_check_);
   s.single_border = false;
+  StoreOutputChoices(&s);
   IniFile ini;
   ini.Load(files_.Settings());
   StoreAuthoringSettings(s, &ini);
@@ -345,6 +347,9 @@ void MainWindow::OnCommand(UINT id, UINT code, HWND control) {
   }
   switch (id) {
     case ids::kExit: PostMessageA(hwnd_, WM_CLOSE, 0, 0); return;
+    case ids::kCreateQpk: WriteQpkPackage(); return;
+    case ids::kCreateExe: WriteExePackage(); return;
+    case ids::kCreateSlideshow: WriteSlideshowPackage(); return;
     case ids::kAddFiles: AddPictureFiles(); return;
     case ids::kAddFolderDeep: AddFolder(true); return;
     case ids::kAddFolderFlat: AddFolder(false); return;

@@ -12,10 +12,13 @@
 #include "authoring/core/authoring_options.h"
 #include "authoring/core/authoring_settings.h"
 #include "authoring/core/picture_list.h"
+#include "authoring/output/output_choices.h"
+#include "authoring/output/progress_window.h"
 #include "authoring/program_files.h"
 #include "authoring/ui/control_bar.h"
 #include "authoring/ui/hint_window.h"
 #include "authoring/ui/window.h"
+#include "builder/package_builder.h"
 #include "imaging/bitmap24.h"
 #include "player/core/skin/loaded_skin.h"
 #include "win/gdi_handles.h"
@@ -105,6 +108,20 @@ class MainWindow : public ui::Window {
   void SkinMouseMove(WPARAM hit);
   void ChooseSkinFile();
 
+  // output/build_commands.cpp
+  void SetUpOutputChoices();
+  void StoreOutputChoices(AuthoringSettings* settings) const;
+  const LoadedSkin* DialogSkin() const;  // the skin for the option windows, if on
+  bool Ask(const std::string& question, UINT icon);
+  bool StartBuild();
+  bool GatherRequest(OutputKind kind, BuildRequest* request);
+  bool ReadIconAndPlayer(int icon, int window_style, BuildRequest* request);
+  bool AskOutputFile(const std::string& filter, const std::string& extension, std::string* path);
+  bool RunBuild(const BuildRequest& request);
+  void WriteQpkPackage();
+  void WriteExePackage();
+  void WriteSlideshowPackage();
+
   ProgramFiles files_;
   AuthoringSettings settings_;
   PictureList list_;
@@ -176,6 +193,10 @@ class MainWindow : public ui::Window {
   bool skin_active_ = false, skin_maximized_ = false;
   std::string skin_path_;
   int hot_button_ = -1;
+
+  // Output
+  OutputChoices output_;
+  ProgressWindow progress_;
 };
 
 }  // namespace px

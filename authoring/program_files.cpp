@@ -15,11 +15,6 @@ void EnsureDataFolders(const ProgramFiles& files) {
     CreateDirectoryA(files.Path(name).c_str(), nullptr);
 }
 
-bool FileExists(const std::string& path) {
-  DWORD a = GetFileAttributesA(path.c_str());
-  return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 bool EnsurePlainPicture(const std::string& path, unsigned char r, unsigned char g, unsigned char b) {
   if (FileExists(path)) return true;
   Bitmap24 picture(100, 100);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "authoring/core/picture_list.h"
+#include "common/byte_sink.h"  // FileExists, shared with the package builder
 #include "common/text_limits.h"
 
 namespace px {
@@ -33,7 +34,6 @@ std::vector<FolderEntry> ListFolder(const std::string& folder);
 // Up to three first bytes of a file; false when it cannot be opened.
 bool ReadFileHead(const std::string& path, uint8_t* head, size_t* size);
 
-bool FileExists(const std::string& path);
 // Lines of a text file (CR LF or LF); false when it cannot be read.
 bool ReadTextLines(const std::string& path, std::vector<std::string>* lines);
 bool WriteText(const std::string& path, const std::string& text);

@@ -45,6 +45,9 @@ AuthoringSettings LoadAuthoringSettings(const IniFile& ini, int screen_width, in
   if (s.background_index < 0) s.background_index = 0;
   s.toolbar_scheme = GetInRange(ini, "tb", AuthoringSettings::kNoToolbarScheme, 0, 3);
   s.single_border = ini.GetInt(kUse, "Mode1", 0) == 1;
+  s.exe_window_state = ini.GetInt(kUse, "st", d.exe_window_state);
+  s.exe_window_style = ini.GetInt(kUse, "Exe", d.exe_window_style);
+  s.icon_position = ini.GetInt(kUse, "icon", d.icon_position);
 
   // A window without a size cannot be shown or reached: keep the default then.
   s.window.width = ini.GetInt(kWindows, "Width", d.window.width);
@@ -77,6 +80,9 @@ void StoreAuthoringSettings(const AuthoringSettings& s, IniFile* ini) {
   ini->SetInt(kUse, "TxMode", s.per_file_effects ? 1 : 0);
   ini->SetInt(kUse, "ShowInfo", s.show_commentary ? 1 : 0);
   ini->SetInt(kUse, "Mode1", s.single_border ? 1 : 0);
+  ini->SetInt(kUse, "st", s.exe_window_state);
+  ini->SetInt(kUse, "Exe", s.exe_window_style);
+  ini->SetInt(kUse, "icon", s.icon_position);
 }
 
 int ChooseBackground(int background_index, int list_size) {

@@ -35,6 +35,10 @@ struct AuthoringSettings {
   int toolbar_scheme = kNoToolbarScheme;  // USE tb, written only when one is chosen
   bool single_border = false;      // USE Mode1
   WindowBounds window;             // WINDOWS Left, Top, Width, Height
+  // The EXE options window's choices (read as they stand; the window checks their range).
+  int exe_window_state = 1;        // USE st
+  int exe_window_style = 0;        // USE Exe
+  int icon_position = 0;           // USE icon
 };
 
 // The designed outer width of the main window, which centres the default position.
@@ -46,7 +50,7 @@ AuthoringSettings DefaultAuthoringSettings(int screen_width, int screen_height);
 // key gives the default.
 AuthoringSettings LoadAuthoringSettings(const IniFile& ini, int screen_width, int screen_height);
 
-// Writes the keys written at exit; other keys of the file (the output dialogs') stay.
+// Writes the keys written at exit; other keys of the file stay.
 void StoreAuthoringSettings(const AuthoringSettings& settings, IniFile* ini);
 
 // The background-list position to select: bg when it lies inside the list, else 0.

@@ -29,6 +29,29 @@ void ApplyRegion(HWND dialog, const LoadedSkin& skin) {
     SetWindowRgn(dialog, CreateRoundRectRgn(0, 0, region.right, region.bottom, region.ellipse, region.ellipse), TRUE);
 }
 
+// A captioned template under a skin: the same content inside the skin's borders.
+void DressSkinnedDialog(HWND dialog, const LoadedSkin& skin) {
+  const LONG_PTR style = GetWindowLongPtrA(dialog, GWL_STYLE);
+  if (!(style & WS_CAPTION)) return;  // a template made for the skinned frame
+  const FrameGeometry g = FrameGeometryOf(skin);
+  const SIZE client = ClientSize(dialog);
+  RECT outer;
+  GetWindowRect(dialog, &outer);
+  for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    RECT r;
+    GetWindowRect(child, &r);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
+    SetWindowPos(child, nullptr, r.left + g.left_width, r.top + g.title_height, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  SetWindowLongPtrA(dialog, GWL_STYLE, (style & ~LONG_PTR(WS_CAPTION | WS_THICKFRAME | WS_BORDER | WS_DLGFRAME)) | WS_POPUP);
+  const LONG_PTR ex = GetWindowLongPtrA(dialog, GWL_EXSTYLE);
+  SetWindowLongPtrA(dialog, GWL_EXSTYLE, ex & ~LONG_PTR(WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE | WS_EX_CLIENTEDGE));
+  const int w = client.cx + g.left_width + g.right_width, h = client.cy + g.title_height + g.bottom_height;
+  const int x = (outer.left + outer.right - w) / 2, y = (outer.top + outer.bottom - h) / 2;
+  SetWindowPos(dialog, nullptr, x, y, w, h, SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
 // The dialog background with the skin over it. Both erasing and painting draw the whole
 // frame, so that whichever of them the system runs last, the frame is what stays.
 void PaintSkinned(HWND dialog, HDC dc, const FramedDialog& fd, bool erase) {
@@ -87,7 +110,10 @@ INT_PTR CALLBACK FramedDialogProc(HWND dialog, UINT message, WPARAM wparam, LPAR
     // The skinned frame draws the title itself; the window text names the dialog all the same.
     // A captioned template that brings its own caption keeps it.
     if (fd->frame->skin || GetWindowTextLengthA(dialog) == 0) SetWindowTextA(dialog, fd->frame->title.c_str());
-    if (fd->frame->skin) ApplyRegion(dialog, *fd->frame->skin);
+    if (fd->frame->skin) {
+      DressSkinnedDialog(dialog, *fd->frame->skin);
+      ApplyRegion(dialog, *fd->frame->skin);
+    }
     return fd->body(dialog, message, wparam, LPARAM(fd->data), fd->data);
   }
   FramedDialog* fd = Of(dialog);

@@ -20,6 +20,9 @@ struct DialogFrame {
 // with `data` as its lParam. The same contract as a dialog procedure otherwise.
 using DialogBody = INT_PTR (*)(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam, void* data);
 
+// A template with a system caption shown with a skin is dressed for the skinned frame:
+// the caption and border go, the window grows by the skin's borders around the same
+// content, which moves inside them, and keeps its centre.
 // Shows the dialog resource modally and returns its result (-1 when it could not be made).
 INT_PTR RunFramedDialog(HINSTANCE instance, int resource, HWND owner, const DialogFrame& frame, DialogBody body,
                         void* data);

@@ -243,6 +243,23 @@ void AuthoringRun::ChooseInOpenDialog(unsigned command, const std::string& path)
   ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, 10000)) << "open dialog stayed";
 }
 
+void AuthoringRun::AnswerFileDialog(const std::string& title, const std::string& path) {
+  HWND dialog = WaitForDialogTitled(process_.Id(), title, 10000);
+  ASSERT_TRUE(dialog) << "no dialog " << title;
+  HWND box = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (box = FileNameBox(dialog)) != nullptr; }, 5000));
+  SendMessageA(box, WM_SETTEXT, 0, LPARAM(path.c_str()));
+  PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, 10000)) << title << " dialog stayed";
+}
+
+void AuthoringRun::AnswerHint(const std::string& text, int button) {
+  HWND box = WaitForDialogTitled(process_.Id(), "Hint", 20000);
+  ASSERT_TRUE(box) << "no message box for: " << text;
+  EXPECT_EQ(MessageBoxText(box), text);
+  PressAndExpectClosed(box, button);
+}
+
 void AuthoringRun::AddThroughFolderDialog(unsigned command, const std::string& folder) {
   PostMessageA(main_, WM_COMMAND, command, 0);
   HWND dialog = WaitForDialog(process_.Id());

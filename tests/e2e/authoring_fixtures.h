@@ -51,6 +51,10 @@ class AuthoringRun {
   void ChooseInOpenDialog(unsigned command, const std::string& path);
   // Adds a folder through the folder chooser.
   void AddThroughFolderDialog(unsigned command, const std::string& folder);
+  // Answers a save or open dialog titled `title` that the program shows with a full path.
+  void AnswerFileDialog(const std::string& title, const std::string& path);
+  // Expects a message box captioned "Hint" saying `text` and presses `button` on it.
+  void AnswerHint(const std::string& text, int button);
 
  private:
   std::string folder_;

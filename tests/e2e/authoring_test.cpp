@@ -106,7 +106,7 @@ TEST(AuthoringStart, SecondStartRestoresWindowAndSettings) {
   EXPECT_EQ(ini.GetInt("USE", "TxIndex", -1), 3);
   EXPECT_EQ(ini.GetInt("USE", "TxMode", -1), 1);
   EXPECT_EQ(ini.GetString("USE", "author", ""), "Ann Lee");
-  EXPECT_EQ(ini.GetInt("USE", "st", -1), 3);  // the output dialog's keys stay
+  EXPECT_EQ(ini.GetInt("USE", "st", -1), 3);  // the EXE options window's choice comes back
   EXPECT_EQ(ini.GetInt("WINDOWS", "Left", 0), 40);
   EXPECT_EQ(ini.GetInt("WINDOWS", "Width", 0), 800);
   EXPECT_EQ(ReadFileBytes(run.Path("explain.txt")).size(), 18u);

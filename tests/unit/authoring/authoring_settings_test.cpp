@@ -44,9 +44,10 @@ TEST(AuthoringSettings, ShippedFileRoundTrips) {
   EXPECT_EQ(s.window, (WindowBounds{12, 8, 1000, 710}));
 
   StoreAuthoringSettings(s, &ini);
-  // The output dialog's keys stay untouched.
+  // The EXE options window's keys are written back as read; "icon" gets its default.
   EXPECT_EQ(ini.GetInt("USE", "st", 0), 3);
   EXPECT_EQ(ini.GetInt("USE", "Exe", 0), 5);
+  EXPECT_EQ(ini.GetInt("USE", "icon", -1), 0);
   IniFile again;
   again.Parse(ini.Text());
   AuthoringSettings r = LoadAuthoringSettings(again, kScreenW, kScreenH);

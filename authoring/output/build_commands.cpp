@@ -1,0 +1,203 @@
+// The three build commands of the main window: the common start, the option windows, the
+// output file, the request for the package builder, the build with its progress window,
+// and the last question that opens or starts what was built.
+#include <windows.h>
+
+#include "authoring/main_window.h"
+#include "authoring/output/carried_resources.h"
+#include "authoring/output/exe_options_window.h"
+#include "authoring/output/skin_chooser.h"
+#include "authoring/output/slideshow_options_window.h"
+#include "authoring/output/start_output.h"
+#include "builder/icon_list.h"
+#include "builder/package_builder.h"
+#include "common/byte_source.h"
+#include "common/ini_file.h"
+#include "win/file_dialogs.h"
+
+namespace px {
+namespace {
+
+constexpr const char* kNoPictures = "Picture files amount is 0!";
+constexpr const char* kNoIcon =
+    "There is no icon for the program: put an icon file of 48 x 48 pixels and 256 colours (.ico) into the Icon "
+    "folder.";
+
+}  // namespace
+
+void MainWindow::SetUpOutputChoices() {
+  const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
+  output_.icons = PackageIconList(FindFiles(files_.Path("Icon\\*.ico")));
+  IniFile skins_ini;
+  skins_ini.Load(files_.Path("Skins\\skins.ini"));  // none: the built-in skins only
+  output_.skins = ReadSkinChoices(skins_ini, files_.Path("Skins\\"), FileExists);
+
+  ExeChoices& exe = output_.exe;
+  exe.window_style = WindowStyleFromSetting(settings_.exe_window_style);
+  exe.state = WindowStateFromSetting(settings_.exe_window_state);
+  exe.boxes = BoxesForState(exe.state, sw, sh);
+  exe.icon = IconListSelection(settings_.icon_position, int(output_.icons.size()));
+  output_.slideshow.icon = exe.icon;
+  progress_.Create(hwnd_);
+}
+
+void MainWindow::StoreOutputChoices(AuthoringSettings* s) const {
+  s->exe_window_state = SettingFromWindowState(output_.exe.state);
+  s->exe_window_style = output_.exe.window_style;
+  s->icon_position = output_.exe.icon;
+}
+
+const LoadedSkin* MainWindow::DialogSkin() const { return skin_active_ ? &skin_ : nullptr; }
+
+bool MainWindow::Ask(const std::string& question, UINT icon) {
+  return MessageBoxA(hwnd_, question.c_str(), "Hint", MB_YESNO | icon) == IDYES;
+}
+
+bool MainWindow::StartBuild() {
+  if (list_.Count() < 2) {
+    Say(kNoPictures);
+    return false;
+  }
+  ValidatePictureList(&list_, ReadFileHead, [this](const std::string& message) { Say(message); });
+  RefreshList();
+  UpdateAmountLabel();
+  if (list_.Count() < 2) {
+    Say(kNoPictures);
+    return false;
+  }
+  return true;
+}
+
+// The options and a copy of the list: what the builder changes for one output (the
+// background of a self-background skin) never reaches the user's list.
+bool MainWindow::GatherRequest(OutputKind kind, BuildRequest* request) {
+  request->kind = kind;
+  const AuthoringOptions options = ReadOptions();
+  request->options = ToPackageOptions(options);
+  std::string error;
+  if (!ReadSlideInterval(options.interval_on, options.interval_text, &request->options.slide_interval_ms,
+                         &error)) {
+    Say(error);
+    return false;
+  }
+  for (const PictureRow& row : list_.Rows()) {
+    BuildPicture picture;
+    picture.path = row.path;
+    picture.commentary = row.commentary;
+    if (!ReadEffectNumber(row.effect, &picture.effect_style, &error)) {
+      Say(row.path + "\n" + error);
+      return false;
+    }
+    request->pictures.push_back(picture);
+  }
+  return true;
+}
+
+bool MainWindow::ReadIconAndPlayer(int icon, int window_style, BuildRequest* request) {
+  if (icon < 0 || size_t(icon) >= output_.icons.size()) {
+    Say(kNoIcon);
+    return false;
+  }
+  const std::string& icon_path = output_.icons[size_t(icon)];
+  if (!ReadWholeFile(icon_path, &request->icon)) {
+    Say("Cannot read the icon file " + icon_path);
+    return false;
+  }
+  const char* player = PlayerResourceFor(request->kind, window_style);
+  if (!player || !LoadCarriedResource(player, &request->player)) {
+    Say(std::string("This program does not carry the player \"") + (player ? player : "?") + "\".");
+    return false;
+  }
+  return true;
+}
+
+bool MainWindow::AskOutputFile(const std::string& filter, const std::string& extension, std::string* path) {
+  if (!AskSaveFileName(hwnd_, "Save As", filter, extension, path)) return false;
+  if (FileExists(*path) && !Ask("File already exists,do you want to replace them?", MB_ICONQUESTION)) return false;
+  return true;
+}
+
+bool MainWindow::RunBuild(const BuildRequest& request) {
+  PackageBuilder builder([this](const BuildProgress& p) {
+    if (p.gauge == BuildProgress::kBuild) progress_.SetBuild(p.position, p.maximum);
+    else progress_.SetThumbnails(p.position, p.maximum);
+  });
+  progress_.Show(PackageBuilder::BuildGaugeMaximum(request.kind, int(request.pictures.size())));
+  const BuildResult result = builder.Build(request);
+  progress_.HideThumbnails();
+  progress_.Hide();
+  if (!result.ok()) {
+    Say(result.message);
+    return false;
+  }
+  return true;
+}
+
+void MainWindow::WriteQpkPackage() {
+  if (!StartBuild()) return;
+  BuildRequest request;
+  if (!GatherRequest(OutputKind::kQpk, &request)) return;
+  if (!AskOutputFile("QPK file|*.qpk", "qpk", &request.output_path)) return;
+  if (!RunBuild(request)) return;
+  if (!Ask("Open the file!", MB_ICONINFORMATION)) return;
+  std::string error;
+  if (!OpenWithShell(hwnd_, request.output_path, &error)) Say(error);
+}
+
+void MainWindow::WriteExePackage() {
+  if (!StartBuild()) return;
+  RunExeOptionsWindow(ui::Instance(), hwnd_, DialogSkin(), output_.icons, &output_.exe);
+  const ExeChoices& exe = output_.exe;
+  const WindowStyleInfo& style = DescribeWindowStyle(exe.window_style);
+  if (style.skinned) RunSkinChooser(ui::Instance(), hwnd_, DialogSkin(), output_.skins, &output_.skin);
+
+  BuildRequest request;
+  request.window_style = exe.window_style;
+  if (!GatherRequest(OutputKind::kExe, &request)) return;
+  ExePlacement placement;
+  std::string error;
+  if (!ReadExePlacement(exe.state, exe.fix_size, exe.boxes, &placement, &error)) {
+    Say(error);
+    return;
+  }
+  request.options.window_mode = placement.mode;
+  request.options.placement = placement.values;
+  if (!ReadIconAndPlayer(exe.icon, exe.window_style, &request)) return;
+  if (style.skinned) {
+    const size_t position = size_t(output_.skin.position) < output_.skins.size() ? size_t(output_.skin.position) : 0;
+    const SkinChoice& skin = output_.skins[position];
+    const bool read = skin.builtin ? LoadCarriedResource(BuiltinSkinResource(skin.builtin), &request.skin)
+                                   : ReadWholeFile(skin.skin_path, &request.skin);
+    if (!read) {
+      Say("Cannot read the skin " + skin.name);
+      return;
+    }
+    if (skin.UsesOwnBackground(output_.skin.self_background)) request.pictures[0].path = skin.background_path;
+  }
+  if (!AskOutputFile("Executable file(EXE)|*.exe", "exe", &request.output_path)) return;
+  if (!RunBuild(request)) return;
+  if (!Ask("Run the file!", MB_ICONINFORMATION)) return;
+  if (!StartBuiltProgram(request.output_path, &error)) Say(error);
+}
+
+void MainWindow::WriteSlideshowPackage() {
+  if (!StartBuild()) return;
+  RunSlideshowOptionsWindow(ui::Instance(), hwnd_, DialogSkin(), output_.icons, &output_.slideshow);
+  const SlideshowChoices& choice = output_.slideshow;
+  BuildRequest request;
+  if (!GatherRequest(choice.screensaver ? OutputKind::kScreensaver : OutputKind::kLanternslide, &request)) return;
+  if (!ReadIconAndPlayer(choice.icon, 0, &request)) return;
+  // A music file that is no longer there leaves the output without music.
+  if (!choice.music.empty() && FileExists(choice.music) && !ReadWholeFile(choice.music, &request.mp3)) {
+    Say("Cannot read the music file " + choice.music);
+    return;
+  }
+  const bool saved = choice.screensaver ? AskOutputFile("Screen savers(SCR)|*.scr", "scr", &request.output_path)
+                                        : AskOutputFile("Executable file(EXE)|*.exe", "exe", &request.output_path);
+  if (!saved || !RunBuild(request)) return;
+  if (!Ask(choice.screensaver ? "Test Screen savers?" : "Run lantern slide?", MB_ICONINFORMATION)) return;
+  std::string error;
+  if (!StartBuiltProgram(request.output_path, &error)) Say(error);
+}
+
+}  // namespace px

@@ -1,0 +1,284 @@
+// The authoring program's three build commands driven as a user drives them: pictures
+// added through the open dialog, a caption, a commentary and an effect set, then the
+// option windows, the save dialog and the questions; the outputs are read back with the
+// package reader and started.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "authoring/authoring_ids.h"
+#include "authoring/output/output_dialog_ids.h"
+#include "common/byte_source.h"
+#include "common/package_file.h"
+#include "imaging/jpeg_codec.h"
+#include "imaging/picture_files.h"
+#include "tests/e2e/authoring_fixtures.h"
+#include "tests/e2e/player_fixtures.h"
+#include "tests/e2e/skin_fixtures.h"
+#include "tests/e2e/sound_fixtures.h"
+
+namespace e2e {
+namespace {
+namespace ids = px::authoring_ids;
+
+constexpr const char* kExeOptions = "Executable EXE picture package option";
+constexpr const char* kNoPictures = "Picture files amount is 0!";
+constexpr const char* kReplace = "File already exists,do you want to replace them?";
+const px::Rgb kBlue{200, 40, 40};
+
+// A JPEG (red, shown first), a PNG and a BMP (green) in a folder of the work area.
+std::string PictureFolder(const std::string& name) {
+  const std::string folder = WorkPath(name);
+  CreateDirectoryA(folder.c_str(), nullptr);
+  WriteFileBytes(folder + "\\sea.jpg", SolidJpeg(160, 120, kRed));
+  const std::string png = DistPath("..\\..\\tests\\unit\\imaging\\fixtures\\png24.png");
+  EXPECT_TRUE(CopyFileA(png.c_str(), (folder + "\\beach.png").c_str(), FALSE)) << png;
+  px::Bitmap24 green(120, 90);
+  for (int y = 0; y < 90; ++y)
+    for (int x = 0; x < 120; ++x) green.SetPixel(x, y, kGreen);
+  std::string error;
+  EXPECT_EQ(px::SavePictureAs(folder + "\\dunes.bmp", green, &error), px::SaveStatus::kWritten) << error;
+  return folder;
+}
+
+// The user's part before a build: three pictures, a caption, a commentary and an effect
+// for the first picture. The rows are left as the list shows them.
+void FillPackage(AuthoringRun& run, const std::string& folder) {
+  ASSERT_NO_FATAL_FAILURE(run.AddThroughOpenDialog(folder, {"sea.jpg", "beach.png", "dunes.bmp"}));
+  ASSERT_EQ(run.Paths(), (std::vector<std::string>{run.Path("Background.jpg"), folder + "\\sea.jpg",
+                                                   folder + "\\beach.png", folder + "\\dunes.bmp"}));
+  SendMessageA(run.Control(ids::kCaptionEdit), WM_SETTEXT, 0, LPARAM("Sea trip"));
+  run.ClickRow(1);
+  SendMessageA(run.Control(ids::kEffectCombo), CB_SETCURSEL, 6, 0);  // effect 7
+  SendMessageA(run.Main(), WM_COMMAND, MAKEWPARAM(ids::kEffectCombo, CBN_SELCHANGE),
+               LPARAM(run.Control(ids::kEffectCombo)));
+  SendMessageA(run.Control(ids::kCommentaryEdit), WM_SETTEXT, 0, LPARAM("At the sea"));
+  run.Command(ids::kReplaceButton);
+  const std::vector<ListRow> rows = run.Rows();
+  EXPECT_EQ(rows[1].effect, "7");
+  EXPECT_EQ(rows[1].commentary, "At the sea");
+}
+
+// An icon for the built programs in the install's Icon folder (before the program starts).
+void ProvideIcon(AuthoringRun& run) {
+  CreateDirectoryA(run.Path("Icon").c_str(), nullptr);
+  WriteFileBytes(run.Path("Icon\\player.ico"), PlayerIconFile());
+}
+
+void Post(const AuthoringRun& run, unsigned command) { PostMessageA(run.Main(), WM_COMMAND, command, 0); }
+
+px::LocatedPackage Locate(px::FileByteSource& file, px::PackageLayout layout) {
+  px::LocatedPackage package;
+  EXPECT_EQ(px::LocatePackage(file, layout, &package), px::PackageError::kNone);
+  return package;
+}
+
+// Entry `index` of a package and its picture decoded.
+px::Bitmap24 ReadEntry(px::FileByteSource& file, const px::LocatedPackage& package, int index,
+                       px::PictureEntry* entry, std::vector<uint8_t>* jpeg = nullptr) {
+  px::Bitmap24 picture;
+  std::vector<uint8_t> data;
+  EXPECT_EQ(px::ReadPictureEntry(file, package, index, entry), px::PackageError::kNone);
+  EXPECT_EQ(px::ReadPictureData(file, package, *entry, &data), px::PackageError::kNone);
+  std::string error;
+  EXPECT_TRUE(px::DecodeJpeg(data.data(), data.size(), &picture, &error)) << "entry " << index << ": " << error;
+  if (jpeg) *jpeg = data;
+  return picture;
+}
+
+void ExpectCentreShows(const RECT& area, px::Rgb colour, const std::string& what) {
+  auto centre = [&] { return At(CaptureScreen(area), (area.right - area.left) / 2, (area.bottom - area.top) / 2); };
+  EXPECT_TRUE(WaitUntil([&] { return Near(centre(), colour); }, 15000)) << what << ": " << Describe(centre());
+}
+
+TEST(AuthoringBuild, QpkOfThreeKindsOfPictureAsksBeforeReplacing) {
+  AuthoringRun run("build_qpk");
+  ASSERT_TRUE(run.Start());
+  Post(run, ids::kCreateQpk);  // only the background row
+  ASSERT_NO_FATAL_FAILURE(run.AnswerHint(kNoPictures, IDOK));
+
+  const std::string folder = PictureFolder("build_qpk_pictures");
+  ASSERT_NO_FATAL_FAILURE(FillPackage(run, folder));
+  const std::vector<ListRow> rows = run.Rows();
+  const std::string out = run.Path("album.qpk");
+  Post(run, ids::kCreateQpk);
+  ASSERT_NO_FATAL_FAILURE(run.AnswerFileDialog("Save As", out));
+  ASSERT_NO_FATAL_FAILURE(run.AnswerHint("Open the file!", IDNO));
+
+  {
+    px::FileByteSource file;
+    ASSERT_TRUE(file.Open(out));
+    const px::LocatedPackage package = Locate(file, px::PackageLayout::kQpk);
+    ASSERT_EQ(package.count, 4);
+    EXPECT_EQ(package.options.caption, "Sea trip");
+    px::PictureEntry entry;
+    px::Bitmap24 sea = ReadEntry(file, package, 1, &entry);
+    EXPECT_EQ(entry.commentary, "At the sea");
+    EXPECT_EQ(entry.effect_style, 7);
+    EXPECT_EQ(sea.Width(), 160);
+    EXPECT_TRUE(Near(sea.Pixel(80, 60), kRed)) << Describe(sea.Pixel(80, 60));
+    // The PNG and the BMP are stored as JPEG re-encodings of what they show.
+    px::Bitmap24 png;
+    ASSERT_EQ(px::LoadPictureFile(folder + "\\beach.png", &png).status, px::LoadStatus::kLoaded);
+    px::Bitmap24 beach = ReadEntry(file, package, 2, &entry);
+    EXPECT_EQ(beach.Width(), png.Width());
+    EXPECT_EQ(beach.Height(), png.Height());
+    EXPECT_TRUE(Near(beach.Pixel(png.Width() / 2, png.Height() / 2), png.Pixel(png.Width() / 2, png.Height() / 2)));
+    px::Bitmap24 dunes = ReadEntry(file, package, 3, &entry);
+    EXPECT_EQ(dunes.Width(), 120);
+    EXPECT_TRUE(Near(dunes.Pixel(60, 45), kGreen)) << Describe(dunes.Pixel(60, 45));
+  }
+
+  // A second build to the same name asks first; No writes nothing and asks nothing more.
+  const std::vector<uint8_t> first = ReadFileBytes(out);
+  WriteFileBytes(out, std::vector<uint8_t>(100, 0x42));
+  Post(run, ids::kCreateQpk);
+  ASSERT_NO_FATAL_FAILURE(run.AnswerFileDialog("Save As", out));
+  ASSERT_NO_FATAL_FAILURE(run.AnswerHint(kReplace, IDNO));
+  EXPECT_FALSE(WaitForDialogTitled(run.Program().Id(), "Hint", 1500));
+  EXPECT_EQ(ReadFileBytes(out), std::vector<uint8_t>(100, 0x42));
+  // Yes replaces it.
+  Post(run, ids::kCreateQpk);
+  ASSERT_NO_FATAL_FAILURE(run.AnswerFileDialog("Save As", out));
+  ASSERT_NO_FATAL_FAILURE(run.AnswerHint(kReplace, IDYES));
+  ASSERT_NO_FATAL_FAILURE(run.AnswerHint("Open the file!", IDNO));
+  EXPECT_EQ(ReadFileBytes(out), first);
+  EXPECT_EQ(run.Rows().size(), rows.size());
+  EXPECT_TRUE(run.Close());
+}
+
+// Chooses the style in the EXE options window and goes on; the skinned styles show the
+// skin chooser, where `skin` is selected (-1: keep the selection).
+void ChooseExeOptions(AuthoringRun& run, int style, int skin) {
+  HWND options = WaitForDialogTitled(run.Program().Id(), kExeOptions, 10000);
+  ASSERT_TRUE(options) << "no EXE options window";
+  SendMessageA(GetDlgItem(options, IDC_STYLE_BASE + style), BM_CLICK, 0, 0);
+  PressAndExpectClosed(options, IDOK);
+  if (style == 1 || style == 2 || style == 3) return;
+  HWND chooser = WaitForDialogTitled(run.Program().Id(), "Select Skin", 10000);
+  ASSERT_TRUE(chooser) << "no skin chooser for style " << style;
+  if (skin >= 0) SendDlgItemMessageA(chooser, IDC_SKIN_LIST, LB_SETCURSEL, WPARAM(skin), 0);
+  PressAndExpectClosed(chooser, IDOK);
+}
+
+// A skin of the user's in skins.ini, with its own blue background picture.
+std::vector<uint8_t> ProvideUserSkin(AuthoringRun& run) {
+  CreateDirectoryA(run.Path("Skins").c_str(), nullptr);
+  WriteFileBytes(run.Path("Skins\\sea.skin"), BuiltInSkin("Skin2.skin"));
+  const std::vector<uint8_t> background = SolidJpeg(64, 64, kBlue);
+  WriteFileBytes(run.Path("Skins\\sea_bk.jpg"), background);
+  const std::string ini =
+      "[Skins]\r\nSkinsCount=1\r\n[Skin1]\r\nName=Sea\r\nskin=sea.skin\r\nJpg=sea_bk.jpg\r\nBk=sea_bk.jpg\r\n";
+  WriteFileBytes(run.Path("Skins\\skins.ini"), std::vector<uint8_t>(ini.begin(), ini.end()));
+  return background;
+}
+
+TEST(AuthoringBuild, ExeOfEveryStyleShowsItsFirstPicture) {
+  AuthoringRun run("build_exe");
+  ProvideIcon(run);
+  const std::vector<uint8_t> skin_background = ProvideUserSkin(run);
+  ASSERT_TRUE(run.Start());
+  ASSERT_NO_FATAL_FAILURE(FillPackage(run, PictureFolder("build_exe_pictures")));
+  const std::string background = run.Paths()[0];
+
+  for (int style : {0, 4, 5, 1, 2, 3}) {  // as the window lists them
+    SCOPED_TRACE("style " + std::to_string(style));
+    const std::string out = run.Path("style" + std::to_string(style) + ".exe");
+    Post(run, ids::kCreateExe);
+    // Style 0 takes the user's skin with its own background; the others the first built-in one.
+    ASSERT_NO_FATAL_FAILURE(ChooseExeOptions(run, style, style == 0 ? 2 : 0));
+    ASSERT_NO_FATAL_FAILURE(run.AnswerFileDialog("Save As", out));
+    ASSERT_NO_FATAL_FAILURE(run.AnswerHint("Run the file!", IDNO));
+
+    if (style == 0) {
+      // The package carries the skin's background; the list keeps its own.
+      px::FileByteSource file;
+      ASSERT_TRUE(file.Open(out));
+      const px::LocatedPackage package = Locate(file, px::PackageLayout::kSkinned);
+      px::PictureEntry entry;
+      std::vector<uint8_t> jpeg;
+      ReadEntry(file, package, 0, &entry, &jpeg);
+      EXPECT_EQ(jpeg, skin_background);
+      std::vector<uint8_t> skin;
+      EXPECT_EQ(px::ReadSkinBlock(file, package, &skin), px::PackageError::kNone);
+      EXPECT_EQ(skin, BuiltInSkin("Skin2.skin"));
+      EXPECT_EQ(run.Paths()[0], background);
+    }
+    RunningPlayer player;
+    ASSERT_NO_FATAL_FAILURE(StartPlayer(out, &player));
+    ExpectCentreShows(player.area, kRed, "style " + std::to_string(style));
+    player.process.Kill();
+  }
+  ASSERT_TRUE(run.Close());
+  // The window's choices are kept: the last style, the default state, the first icon.
+  const px::IniFile ini = run.Settings();
+  EXPECT_EQ(ini.GetInt("USE", "Exe", -1), 3);
+  EXPECT_EQ(ini.GetInt("USE", "st", -1), 1);
+  EXPECT_EQ(ini.GetInt("USE", "icon", -1), 0);
+}
+
+TEST(AuthoringBuild, ExeWithoutAnIconWritesNothing) {
+  AuthoringRun run("build_exe_no_icon");
+  ASSERT_TRUE(run.Start());
+  ASSERT_NO_FATAL_FAILURE(FillPackage(run, PictureFolder("build_no_icon_pictures")));
+  Post(run, ids::kCreateExe);
+  ASSERT_NO_FATAL_FAILURE(ChooseExeOptions(run, 3, -1));
+  HWND box = WaitForDialogTitled(run.Program().Id(), "Hint", 10000);
+  ASSERT_TRUE(box);
+  EXPECT_NE(MessageBoxText(box).find("Icon folder"), std::string::npos) << MessageBoxText(box);
+  PressAndExpectClosed(box, IDOK);
+  EXPECT_FALSE(WaitForDialogTitled(run.Program().Id(), "Save As", 1000));
+  EXPECT_TRUE(run.Close());
+}
+
+TEST(AuthoringBuild, ScreensaverWithMusicShowsItsFirstPicture) {
+  AuthoringRun run("build_saver");
+  ProvideIcon(run);
+  ASSERT_TRUE(run.Start());
+  ASSERT_NO_FATAL_FAILURE(FillPackage(run, PictureFolder("build_saver_pictures")));
+  const std::string music = TestProgramFolder() + "music_probe.mp3";
+
+  Post(run, ids::kCreateSlideshow);
+  HWND options = WaitForDialogTitled(run.Program().Id(), "Create screensaver procedure or lanternslide", 10000);
+  ASSERT_TRUE(options);
+  auto music_box = [&] {
+    char text[MAX_PATH] = {};
+    SendDlgItemMessageA(options, IDC_MUSIC, WM_GETTEXT, sizeof text, LPARAM(text));
+    return std::string(text);
+  };
+  // A chosen piece can be taken off again, and chosen again.
+  for (int pass = 0; pass < 2; ++pass) {
+    PostMessageA(options, WM_COMMAND, IDC_MUSIC_BROWSE, 0);
+    ASSERT_NO_FATAL_FAILURE(run.AnswerFileDialog("Open", music));
+    EXPECT_TRUE(WaitUntil([&] { return music_box() == music; }, 3000)) << music_box();
+    if (pass == 0) {
+      SendMessageA(options, WM_COMMAND, IDC_MUSIC_CLEAR, 0);
+      EXPECT_EQ(music_box(), "");
+    }
+  }
+  PressAndExpectClosed(options, IDOK);
+  const std::string out = run.Path("show.scr");
+  ASSERT_NO_FATAL_FAILURE(run.AnswerFileDialog("Save As", out));
+  ASSERT_NO_FATAL_FAILURE(run.AnswerHint("Test Screen savers?", IDNO));
+
+  {
+    px::FileByteSource file;
+    ASSERT_TRUE(file.Open(out));
+    const px::LocatedPackage package = Locate(file, px::PackageLayout::kWithMusic);
+    EXPECT_EQ(package.count, 4);
+    EXPECT_TRUE(package.has_music);
+    EXPECT_EQ(package.music.size, ReadFileBytes(music).size());
+  }
+  const std::string ini = "[Main]\r\nZoom=1\r\nUseDeskBK=0\r\nTxStep=10\r\nTimeStep=5\r\n";
+  WriteFileBytes(run.Path("show.ini"), std::vector<uint8_t>(ini.begin(), ini.end()));
+  Process saver;
+  ASSERT_TRUE(saver.Start(out, "/s"));
+  HWND window = WaitForWindow(saver.Id(), "MXS");
+  ASSERT_TRUE(window);
+  ExpectCentreShows(WindowRectOf(window), kRed, "screensaver");
+  saver.Kill();
+  EXPECT_TRUE(run.Close());
+}
+
+}  // namespace
+}  // namespace e2e

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "authoring/authoring_ids.h"
 #include "authoring/output/output_dialog_ids.h"
 #include "common/byte_source.h"
@@ -31,7 +33,7 @@ std::string PictureFolder(const std::string& name) {
   const std::string folder = WorkPath(name);
   CreateDirectoryA(folder.c_str(), nullptr);
   WriteFileBytes(folder + "\\sea.jpg", SolidJpeg(160, 120, kRed));
-  const std::string png = DistPath("..\\..\\tests\\unit\\imaging\\fixtures\\png24.png");
+  const std::string png = DistPath("..\\..\\tests\\unit\\imaging\\fixtures\\png_grey16.png");
   EXPECT_TRUE(CopyFileA(png.c_str(), (folder + "\\beach.png").c_str(), FALSE)) << png;
   px::Bitmap24 green(120, 90);
   for (int y = 0; y < 90; ++y)
@@ -86,6 +88,18 @@ px::Bitmap24 ReadEntry(px::FileByteSource& file, const px::LocatedPackage& packa
   return picture;
 }
 
+// The mean difference per channel of two pictures of the same size (JPEG leaves a little).
+double MeanDifference(const px::Bitmap24& a, const px::Bitmap24& b) {
+  if (a.Width() != b.Width() || a.Height() != b.Height() || a.Width() == 0) return 255;
+  double sum = 0;
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x) {
+      const px::Rgb p = a.Pixel(x, y), q = b.Pixel(x, y);
+      sum += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
+    }
+  return sum / (3.0 * a.Width() * a.Height());
+}
+
 void ExpectCentreShows(const RECT& area, px::Rgb colour, const std::string& what) {
   auto centre = [&] { return At(CaptureScreen(area), (area.right - area.left) / 2, (area.bottom - area.top) / 2); };
   EXPECT_TRUE(WaitUntil([&] { return Near(centre(), colour); }, 15000)) << what << ": " << Describe(centre());
@@ -123,7 +137,7 @@ TEST(AuthoringBuild, QpkOfThreeKindsOfPictureAsksBeforeReplacing) {
     px::Bitmap24 beach = ReadEntry(file, package, 2, &entry);
     EXPECT_EQ(beach.Width(), png.Width());
     EXPECT_EQ(beach.Height(), png.Height());
-    EXPECT_TRUE(Near(beach.Pixel(png.Width() / 2, png.Height() / 2), png.Pixel(png.Width() / 2, png.Height() / 2)));
+    EXPECT_LT(MeanDifference(beach, png), 8.0);
     px::Bitmap24 dunes = ReadEntry(file, package, 3, &entry);
     EXPECT_EQ(dunes.Width(), 120);
     EXPECT_TRUE(Near(dunes.Pixel(60, 45), kGreen)) << Describe(dunes.Pixel(60, 45));
@@ -156,9 +170,47 @@ void ChooseExeOptions(AuthoringRun& run, int style, int skin) {
   PressAndExpectClosed(options, IDOK);
   if (style == 1 || style == 2 || style == 3) return;
   HWND chooser = WaitForDialogTitled(run.Program().Id(), "Select Skin", 10000);
-  ASSERT_TRUE(chooser) << "no skin chooser for style " << style;
+  if (!chooser) {
+    HWND hint = WaitForDialogTitled(run.Program().Id(), "Hint", 0);
+    FAIL() << "no skin chooser for style " << style << (hint ? ": " + MessageBoxText(hint) : std::string());
+  }
   if (skin >= 0) SendDlgItemMessageA(chooser, IDC_SKIN_LIST, LB_SETCURSEL, WPARAM(skin), 0);
   PressAndExpectClosed(chooser, IDOK);
+}
+
+// The picture area of a started EXE package of a style: the picture window of the skinned
+// frame, the picture child of the toolbar frames, the one window of the general style.
+void ExpectShowsPicture(DWORD process, int style, px::Rgb colour) {
+  const bool toolbar_frame = style == 1 || style == 2;
+  HWND frame = WaitForWindow(process, toolbar_frame ? "MAINEX" : "MXS", 20000);
+  ASSERT_TRUE(frame) << "no window of style " << style;
+  HWND picture = style == 3 ? frame : FindChild(frame, toolbar_frame ? "MXS" : "Draw");
+  ASSERT_TRUE(picture) << "no picture window of style " << style;
+  ExpectCentreShows(ClientRectOnScreen(picture), colour, "style " + std::to_string(style));
+}
+
+struct WindowSearch {
+  const char* window_class;
+  DWORD except;
+  DWORD found;
+};
+
+BOOL CALLBACK FindOtherProcess(HWND window, LPARAM p) {
+  auto* s = reinterpret_cast<WindowSearch*>(p);
+  char name[64] = {};
+  GetClassNameA(window, name, sizeof name);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(window, &pid);
+  if (pid == s->except || std::string(name) != s->window_class || !IsWindowVisible(window)) return TRUE;
+  s->found = pid;
+  return FALSE;
+}
+
+// The process of a shown top-level window of the class that is not `except`'s (0: none).
+DWORD OtherProcessWithWindow(const char* window_class, DWORD except) {
+  WindowSearch search{window_class, except, 0};
+  EnumWindows(FindOtherProcess, LPARAM(&search));
+  return search.found;
 }
 
 // A skin of the user's in skins.ini, with its own blue background picture.
@@ -188,7 +240,6 @@ TEST(AuthoringBuild, ExeOfEveryStyleShowsItsFirstPicture) {
     // Style 0 takes the user's skin with its own background; the others the first built-in one.
     ASSERT_NO_FATAL_FAILURE(ChooseExeOptions(run, style, style == 0 ? 2 : 0));
     ASSERT_NO_FATAL_FAILURE(run.AnswerFileDialog("Save As", out));
-    ASSERT_NO_FATAL_FAILURE(run.AnswerHint("Run the file!", IDNO));
 
     if (style == 0) {
       // The package carries the skin's background; the list keeps its own.
@@ -204,10 +255,24 @@ TEST(AuthoringBuild, ExeOfEveryStyleShowsItsFirstPicture) {
       EXPECT_EQ(skin, BuiltInSkin("Skin2.skin"));
       EXPECT_EQ(run.Paths()[0], background);
     }
-    RunningPlayer player;
-    ASSERT_NO_FATAL_FAILURE(StartPlayer(out, &player));
-    ExpectCentreShows(player.area, kRed, "style " + std::to_string(style));
-    player.process.Kill();
+    if (style != 3) {
+      ASSERT_NO_FATAL_FAILURE(run.AnswerHint("Run the file!", IDNO));
+      Process player;
+      ASSERT_TRUE(player.Start(out));
+      ExpectShowsPicture(player.Id(), style, kRed);
+    } else {
+      // The last one is started by the authoring program itself.
+      ASSERT_NO_FATAL_FAILURE(run.AnswerHint("Run the file!", IDYES));
+      DWORD started = 0;
+      ASSERT_TRUE(WaitUntil([&] { return (started = OtherProcessWithWindow("MXS", run.Program().Id())) != 0; },
+                            20000));
+      ExpectShowsPicture(started, style, kRed);
+      HANDLE process = OpenProcess(PROCESS_TERMINATE, FALSE, started);
+      if (process) {
+        TerminateProcess(process, 0);
+        CloseHandle(process);
+      }
+    }
   }
   ASSERT_TRUE(run.Close());
   // The window's choices are kept: the last style, the default state, the first icon.
@@ -217,18 +282,82 @@ TEST(AuthoringBuild, ExeOfEveryStyleShowsItsFirstPicture) {
   EXPECT_EQ(ini.GetInt("USE", "icon", -1), 0);
 }
 
-TEST(AuthoringBuild, ExeWithoutAnIconWritesNothing) {
-  AuthoringRun run("build_exe_no_icon");
+std::string BoxText(HWND window, int id) {
+  char text[64] = {};
+  SendDlgItemMessageA(window, id, WM_GETTEXT, sizeof text, LPARAM(text));
+  return text;
+}
+
+// The four boxes in placement order (they stand on screen as 0, 2, 1, 3).
+std::vector<std::string> Boxes(HWND options) {
+  std::vector<std::string> boxes;
+  for (int i = 0; i < 4; ++i) boxes.push_back(BoxText(options, IDC_BOX_BASE + i));
+  return boxes;
+}
+
+void ClickState(HWND options, int state) {
+  SendMessageA(GetDlgItem(options, IDC_STATE_BASE + state), BM_CLICK, 0, 0);
+}
+
+constexpr int kMaximize = 1, kSpecifySize = 2, kSpecifyMargins = 4;
+
+TEST(AuthoringBuild, ExeWindowStatesAndRefusedChoicesWriteNothing) {
+  AuthoringRun run("build_exe_refused");  // no icon in its Icon folder
   ASSERT_TRUE(run.Start());
-  ASSERT_NO_FATAL_FAILURE(FillPackage(run, PictureFolder("build_no_icon_pictures")));
+  ASSERT_NO_FATAL_FAILURE(FillPackage(run, PictureFolder("build_refused_pictures")));
+  const DWORD pid = run.Program().Id();
+
+  // Margins that are not numbers are refused before anything is asked or written.
   Post(run, ids::kCreateExe);
-  ASSERT_NO_FATAL_FAILURE(ChooseExeOptions(run, 3, -1));
-  HWND box = WaitForDialogTitled(run.Program().Id(), "Hint", 10000);
+  HWND options = WaitForDialogTitled(pid, kExeOptions, 10000);
+  ASSERT_TRUE(options);
+  SendMessageA(GetDlgItem(options, IDC_STYLE_BASE + 3), BM_CLICK, 0, 0);
+  ClickState(options, kSpecifyMargins);
+  EXPECT_EQ(Boxes(options), (std::vector<std::string>{"5", "5", "5", "40"}));
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(options, IDC_SET_SIZE)));
+  SendDlgItemMessageA(options, IDC_BOX_BASE + 2, WM_SETTEXT, 0, LPARAM("abc"));
+  PressAndExpectClosed(options, IDOK);
+  HWND box = WaitForDialogTitled(pid, "Hint", 10000);
+  ASSERT_TRUE(box);
+  EXPECT_NE(MessageBoxText(box).find("\"abc\""), std::string::npos) << MessageBoxText(box);
+  PressAndExpectClosed(box, IDOK);
+  EXPECT_FALSE(WaitForDialogTitled(pid, "Save As", 1000));
+
+  // The window comes back as it was left; a given size is picked in the size window.
+  Post(run, ids::kCreateExe);
+  options = WaitForDialogTitled(pid, kExeOptions, 10000);
+  ASSERT_TRUE(options);
+  EXPECT_EQ(SendDlgItemMessageA(options, IDC_STATE_BASE + kSpecifyMargins, BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_EQ(BoxText(options, IDC_BOX_BASE + 2), "abc");
+  ClickState(options, kMaximize);
+  EXPECT_EQ(Boxes(options), (std::vector<std::string>{"", "", "", ""}));
+  ClickState(options, kSpecifySize);
+  const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
+  EXPECT_EQ(Boxes(options), (std::vector<std::string>{std::to_string((sw - 720) / 2), std::to_string((sh - 500) / 2),
+                                                      "720", "500"}));
+  ASSERT_TRUE(IsWindowEnabled(GetDlgItem(options, IDC_SET_SIZE)));
+  PostMessageA(options, WM_COMMAND, IDC_SET_SIZE, 0);
+  HWND sizer = WaitForDialogTitled(pid, "Adjust window size", 10000);
+  ASSERT_TRUE(sizer);
+  const RECT first = WindowRectOf(sizer);
+  EXPECT_EQ(first.right - first.left, 771);
+  EXPECT_EQ(first.bottom - first.top, 554);
+  SetWindowPos(sizer, nullptr, 10, 20, 300, 200, SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_TRUE(WaitUntil([&] { return Boxes(options) == std::vector<std::string>{"10", "20", "300", "200"}; }, 3000));
+  EXPECT_EQ(BoxText(sizer, IDC_SIZE_LABEL), "Size: 300 x 200");
+  EXPECT_EQ(BoxText(sizer, IDC_POSITION_LABEL), "Position: 10 x 20");
+  PressAndExpectClosed(sizer, IDCANCEL);
+  PressAndExpectClosed(options, IDOK);
+
+  // Without an icon nothing is written either.
+  box = WaitForDialogTitled(pid, "Hint", 10000);
   ASSERT_TRUE(box);
   EXPECT_NE(MessageBoxText(box).find("Icon folder"), std::string::npos) << MessageBoxText(box);
   PressAndExpectClosed(box, IDOK);
-  EXPECT_FALSE(WaitForDialogTitled(run.Program().Id(), "Save As", 1000));
-  EXPECT_TRUE(run.Close());
+  EXPECT_FALSE(WaitForDialogTitled(pid, "Save As", 1000));
+  ASSERT_TRUE(run.Close());
+  EXPECT_EQ(run.Settings().GetInt("USE", "st", -1), 3);
+  EXPECT_EQ(run.Settings().GetInt("USE", "Exe", -1), 3);
 }
 
 TEST(AuthoringBuild, ScreensaverWithMusicShowsItsFirstPicture) {

@@ -245,7 +245,10 @@ void AuthoringRun::ChooseInOpenDialog(unsigned command, const std::string& path)
 
 void AuthoringRun::AnswerFileDialog(const std::string& title, const std::string& path) {
   HWND dialog = WaitForDialogTitled(process_.Id(), title, 10000);
-  ASSERT_TRUE(dialog) << "no dialog " << title;
+  if (!dialog) {
+    HWND hint = WaitForDialogTitled(process_.Id(), "Hint", 0);
+    FAIL() << "no dialog " << title << (hint ? ", but the message: " + MessageBoxText(hint) : std::string());
+  }
   HWND box = nullptr;
   ASSERT_TRUE(WaitUntil([&] { return (box = FileNameBox(dialog)) != nullptr; }, 5000));
   SendMessageA(box, WM_SETTEXT, 0, LPARAM(path.c_str()));

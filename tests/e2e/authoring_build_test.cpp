@@ -14,6 +14,8 @@
 #include "common/package_file.h"
 #include "imaging/jpeg_codec.h"
 #include "imaging/picture_files.h"
+#include "player/core/skin/dialog_frame_geometry.h"
+#include "player/core/skin/loaded_skin.h"
 #include "tests/e2e/authoring_fixtures.h"
 #include "tests/e2e/player_fixtures.h"
 #include "tests/e2e/skin_fixtures.h"
@@ -301,8 +303,23 @@ void ClickState(HWND options, int state) {
 
 constexpr int kMaximize = 1, kSpecifySize = 2, kSpecifyMargins = 4;
 
+// A control's place in its dialog's client area.
+POINT PlaceInDialog(HWND dialog, int id) {
+  RECT r = WindowRectOf(GetDlgItem(dialog, id));
+  POINT p{r.left, r.top};
+  ScreenToClient(dialog, &p);
+  return p;
+}
+
+SIZE ClientSize(HWND window) {
+  RECT r;
+  GetClientRect(window, &r);
+  return SIZE{r.right, r.bottom};
+}
+
 TEST(AuthoringBuild, ExeWindowStatesAndRefusedChoicesWriteNothing) {
   AuthoringRun run("build_exe_refused");  // no icon in its Icon folder
+  WriteFileBytes(run.Path("Blue.skin"), BuiltInSkin("Skin1.skin"));
   ASSERT_TRUE(run.Start());
   ASSERT_NO_FATAL_FAILURE(FillPackage(run, PictureFolder("build_refused_pictures")));
   const DWORD pid = run.Program().Id();
@@ -316,6 +333,8 @@ TEST(AuthoringBuild, ExeWindowStatesAndRefusedChoicesWriteNothing) {
   EXPECT_EQ(Boxes(options), (std::vector<std::string>{"5", "5", "5", "40"}));
   EXPECT_FALSE(IsWindowEnabled(GetDlgItem(options, IDC_SET_SIZE)));
   SendDlgItemMessageA(options, IDC_BOX_BASE + 2, WM_SETTEXT, 0, LPARAM("abc"));
+  const SIZE plain_size = ClientSize(options);
+  const POINT plain_button = PlaceInDialog(options, IDOK);
   PressAndExpectClosed(options, IDOK);
   HWND box = WaitForDialogTitled(pid, "Hint", 10000);
   ASSERT_TRUE(box);
@@ -323,10 +342,23 @@ TEST(AuthoringBuild, ExeWindowStatesAndRefusedChoicesWriteNothing) {
   PressAndExpectClosed(box, IDOK);
   EXPECT_FALSE(WaitForDialogTitled(pid, "Save As", 1000));
 
-  // The window comes back as it was left; a given size is picked in the size window.
+  // With the authoring window's skin the window wears the skinned frame around the same
+  // content. It comes back as it was left; a given size is picked in the size window.
+  run.ChooseInOpenDialog(ids::kLoadSkin, run.Path("Blue.skin"));
+  std::vector<uint8_t> bytes = BuiltInSkin("Skin1.skin");
+  px::LoadedSkin skin;
+  ASSERT_TRUE(px::LoadSkin(bytes.data(), bytes.size(), &skin).ok());
+  const px::FrameGeometry g = px::FrameGeometryOf(skin);
   Post(run, ids::kCreateExe);
-  options = WaitForDialogTitled(pid, kExeOptions, 10000);
-  ASSERT_TRUE(options);
+  options = WaitForDialogTitled(pid, std::string(kExeOptions) + "       ", 10000);
+  ASSERT_TRUE(options) << "no skinned EXE options window";
+  EXPECT_FALSE(GetWindowLongA(options, GWL_STYLE) & WS_CAPTION);
+  const SIZE skinned_size = ClientSize(options);
+  EXPECT_EQ(skinned_size.cx, plain_size.cx + g.left_width + g.right_width);
+  EXPECT_EQ(skinned_size.cy, plain_size.cy + g.title_height + g.bottom_height);
+  const POINT skinned_button = PlaceInDialog(options, IDOK);
+  EXPECT_EQ(skinned_button.x, plain_button.x + g.left_width);
+  EXPECT_EQ(skinned_button.y, plain_button.y + g.title_height);
   EXPECT_EQ(SendDlgItemMessageA(options, IDC_STATE_BASE + kSpecifyMargins, BM_GETCHECK, 0, 0), BST_CHECKED);
   EXPECT_EQ(BoxText(options, IDC_BOX_BASE + 2), "abc");
   ClickState(options, kMaximize);
@@ -347,7 +379,11 @@ TEST(AuthoringBuild, ExeWindowStatesAndRefusedChoicesWriteNothing) {
   EXPECT_EQ(BoxText(sizer, IDC_SIZE_LABEL), "Size: 300 x 200");
   EXPECT_EQ(BoxText(sizer, IDC_POSITION_LABEL), "Position: 10 x 20");
   PressAndExpectClosed(sizer, IDCANCEL);
-  PressAndExpectClosed(options, IDOK);
+  // The skin's close button goes on like "Continue".
+  const LPARAM close = MAKELPARAM(px::DialogCloseLeft(g, skinned_size.cx) + 3, g.title_height / 2);
+  PostMessageA(options, WM_LBUTTONDOWN, MK_LBUTTON, close);
+  PostMessageA(options, WM_LBUTTONUP, 0, close);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(options); }, 5000));
 
   // Without an icon nothing is written either.
   box = WaitForDialogTitled(pid, "Hint", 10000);

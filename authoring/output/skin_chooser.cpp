@@ -21,8 +21,9 @@ struct SkinChooser {
 };
 
 // A built-in skin's preview comes from the program's resources, a user skin's from its
-// "Jpg" file; one that cannot be loaded is reported and leaves the preview empty.
-void LoadPreview(HWND window, SkinChooser* s, int position) {
+// "Jpg" file; one that cannot be loaded leaves the preview empty and is reported when the
+// user picked that skin (not again each time the window opens on it).
+void LoadPreview(HWND window, SkinChooser* s, int position, bool report) {
   s->preview = Bitmap24();
   if (position < 0 || size_t(position) >= s->skins->size()) return;
   const SkinChoice& choice = (*s->skins)[size_t(position)];
@@ -38,7 +39,7 @@ void LoadPreview(HWND window, SkinChooser* s, int position) {
     problem = "Cannot load the preview picture " + choice.preview_path;
   }
   InvalidateRect(GetDlgItem(window, IDC_SKIN_PREVIEW), nullptr, TRUE);
-  if (!problem.empty()) MessageBoxA(window, problem.c_str(), "Hint", MB_OK | MB_ICONINFORMATION);
+  if (report && !problem.empty()) MessageBoxA(window, problem.c_str(), "Hint", MB_OK | MB_ICONINFORMATION);
 }
 
 // The preview at the picture's own size from the top-left corner, cut at the frame.
@@ -61,7 +62,7 @@ INT_PTR SkinChooserBody(HWND window, UINT message, WPARAM wparam, LPARAM lparam,
       if (position < 0 || size_t(position) >= s->skins->size()) position = 0;
       SendMessageA(list, LB_SETCURSEL, WPARAM(position), 0);
       CheckDlgButton(window, IDC_SELF_BACKGROUND, s->choices->self_background ? BST_CHECKED : BST_UNCHECKED);
-      LoadPreview(window, s, position);
+      LoadPreview(window, s, position, false);
       return TRUE;
     }
     case WM_DRAWITEM: {
@@ -73,7 +74,7 @@ INT_PTR SkinChooserBody(HWND window, UINT message, WPARAM wparam, LPARAM lparam,
     }
     case WM_COMMAND:
       if (LOWORD(wparam) == IDC_SKIN_LIST && HIWORD(wparam) == LBN_SELCHANGE) {
-        LoadPreview(window, s, int(SendMessageA(list, LB_GETCURSEL, 0, 0)));
+        LoadPreview(window, s, int(SendMessageA(list, LB_GETCURSEL, 0, 0)), true);
         return TRUE;
       }
       if (LOWORD(wparam) == IDOK || LOWORD(wparam) == IDCANCEL) {

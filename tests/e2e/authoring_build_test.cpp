@@ -176,7 +176,13 @@ void ChooseExeOptions(AuthoringRun& run, int style, int skin) {
     HWND hint = WaitForDialogTitled(run.Program().Id(), "Hint", 0);
     FAIL() << "no skin chooser for style " << style << (hint ? ": " + MessageBoxText(hint) : std::string());
   }
-  if (skin >= 0) SendDlgItemMessageA(chooser, IDC_SKIN_LIST, LB_SETCURSEL, WPARAM(skin), 0);
+  if (skin >= 0) {
+    HWND list = GetDlgItem(chooser, IDC_SKIN_LIST);
+    SendMessageA(list, LB_SETCURSEL, WPARAM(skin), 0);
+    PostMessageA(chooser, WM_COMMAND, MAKEWPARAM(IDC_SKIN_LIST, LBN_SELCHANGE), LPARAM(list));
+    // The user's skin has no preview picture: said, and the choice stands.
+    if (skin >= 2) run.AnswerHint("Cannot load the preview picture " + run.Path("Skins\\sea_preview.jpg"), IDOK);
+  }
   PressAndExpectClosed(chooser, IDOK);
 }
 
@@ -215,14 +221,15 @@ DWORD OtherProcessWithWindow(const char* window_class, DWORD except) {
   return search.found;
 }
 
-// A skin of the user's in skins.ini, with its own blue background picture.
+// A skin of the user's in skins.ini, with its own blue background picture and a preview
+// picture that is missing.
 std::vector<uint8_t> ProvideUserSkin(AuthoringRun& run) {
   CreateDirectoryA(run.Path("Skins").c_str(), nullptr);
   WriteFileBytes(run.Path("Skins\\sea.skin"), BuiltInSkin("Skin2.skin"));
   const std::vector<uint8_t> background = SolidJpeg(64, 64, kBlue);
   WriteFileBytes(run.Path("Skins\\sea_bk.jpg"), background);
   const std::string ini =
-      "[Skins]\r\nSkinsCount=1\r\n[Skin1]\r\nName=Sea\r\nskin=sea.skin\r\nJpg=sea_bk.jpg\r\nBk=sea_bk.jpg\r\n";
+      "[Skins]\r\nSkinsCount=1\r\n[Skin1]\r\nName=Sea\r\nskin=sea.skin\r\nJpg=sea_preview.jpg\r\nBk=sea_bk.jpg\r\n";
   WriteFileBytes(run.Path("Skins\\skins.ini"), std::vector<uint8_t>(ini.begin(), ini.end()));
   return background;
 }

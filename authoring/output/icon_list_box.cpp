@@ -22,7 +22,7 @@ void IconListBox::Attach(HWND list, const std::vector<std::string>& paths, int s
   for (const auto& path : paths) {
     icons_.push_back(static_cast<HICON>(
         LoadImageA(nullptr, path.c_str(), IMAGE_ICON, kIconSize, kIconSize, LR_LOADFROMFILE)));
-    SendMessageA(list, LB_ADDSTRING, 0, LPARAM(path.c_str()));
+    SendMessageA(list, LB_ADDSTRING, 0, LPARAM(icons_.size() - 1));  // an owner-drawn row's data: its index
   }
   if (!paths.empty()) SendMessageA(list, LB_SETCURSEL, WPARAM(IconListSelection(selected, int(paths.size()))), 0);
 }

@@ -118,11 +118,17 @@ bool MainWindow::AskOutputFile(const std::string& filter, const std::string& ext
 }
 
 bool MainWindow::RunBuild(const BuildRequest& request) {
-  PackageBuilder builder([this](const BuildProgress& p) {
+  // The window comes up with the first progress, after the builder's own checks, so a
+  // refused request does not flash it.
+  bool shown = false;
+  PackageBuilder builder([this, &shown](const BuildProgress& p) {
+    if (!shown) {
+      progress_.Show(p.gauge == BuildProgress::kBuild ? p.maximum : 0);
+      shown = true;
+    }
     if (p.gauge == BuildProgress::kBuild) progress_.SetBuild(p.position, p.maximum);
     else progress_.SetThumbnails(p.position, p.maximum);
   });
-  progress_.Show(PackageBuilder::BuildGaugeMaximum(request.kind, int(request.pictures.size())));
   const BuildResult result = builder.Build(request);
   progress_.HideThumbnails();
   progress_.Hide();

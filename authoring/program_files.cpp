@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "common/byte_source.h"
+#include "common/text_lines.h"
 #include "imaging/jpeg_codec.h"
 #include "win/module_path.h"
 
@@ -79,16 +80,7 @@ bool ReadTextLines(const std::string& path, std::vector<std::string>* lines) {
   std::vector<uint8_t> bytes;
   lines->clear();
   if (!ReadWholeFile(path, &bytes)) return false;
-  std::string text(bytes.begin(), bytes.end());
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines->push_back(line);
-    start = end + 1;
-  }
+  *lines = SplitLines(std::string(bytes.begin(), bytes.end()));
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include "common/byte_source.h"
 #include "imaging/jpeg_codec.h"
 #include "win/dib_draw.h"
+#include "win/gdi_handles.h"
 
 namespace px {
 
@@ -30,10 +31,8 @@ bool Splash::Show(const std::string& picture_path) {
 LRESULT Splash::OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
   switch (msg) {
     case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(hwnd_, &ps);
-      DrawBitmap(dc, 0, 0, picture_);
-      EndPaint(hwnd_, &ps);
+      PaintDC dc(hwnd_);
+      DrawBitmap(dc.Get(), 0, 0, picture_);
       return 0;
     }
     case WM_LBUTTONDOWN:

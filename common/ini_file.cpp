@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "common/byte_source.h"
+#include "common/text_lines.h"
 
 namespace px {
 namespace {
@@ -40,18 +41,7 @@ bool IniFile::Load(const std::string& path) {
   return true;
 }
 
-void IniFile::Parse(const std::string& text) {
-  lines_.clear();
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines_.push_back(line);
-    start = end + 1;
-  }
-}
+void IniFile::Parse(const std::string& text) { lines_ = SplitLines(text); }
 
 std::string IniFile::Text() const {
   std::string text;

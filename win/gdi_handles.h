@@ -48,6 +48,23 @@ class SelectGuard {
   HGDIOBJ old_;
 };
 
+// The DC of a WM_PAINT, from BeginPaint to EndPaint.
+class PaintDC {
+ public:
+  explicit PaintDC(HWND window) : window_(window), dc_(BeginPaint(window, &ps_)) {}
+  ~PaintDC() { EndPaint(window_, &ps_); }
+  PaintDC(const PaintDC&) = delete;
+  PaintDC& operator=(const PaintDC&) = delete;
+  HDC Get() const { return dc_; }
+  // The background still has to be erased (WM_ERASEBKGND did not do it).
+  bool Erase() const { return ps_.fErase != FALSE; }
+
+ private:
+  HWND window_;
+  PAINTSTRUCT ps_{};
+  HDC dc_;
+};
+
 // A memory DC compatible with a given DC.
 class MemoryDC {
  public:

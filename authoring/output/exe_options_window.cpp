@@ -88,11 +88,7 @@ INT_PTR ExeWindowBody(HWND window, UINT message, WPARAM wparam, LPARAM lparam, v
       Init(window, w);
       return TRUE;
     case WM_DRAWITEM:
-      if (w->icon_list.Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam))) {
-        SetWindowLongPtrA(window, DWLP_MSGRESULT, TRUE);
-        return TRUE;
-      }
-      return FALSE;
+      return w->icon_list.DrawInDialog(window, lparam);
     case WM_COMMAND: {
       const int id = LOWORD(wparam);
       if (id >= IDC_STATE_BASE && id < IDC_STATE_BASE + kStateCount) {

@@ -42,4 +42,10 @@ bool IconListBox::Draw(const DRAWITEMSTRUCT& item) const {
   return true;
 }
 
+INT_PTR IconListBox::DrawInDialog(HWND dialog, LPARAM draw_item) const {
+  if (!Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(draw_item))) return FALSE;
+  SetWindowLongPtrA(dialog, DWLP_MSGRESULT, TRUE);
+  return TRUE;
+}
+
 }  // namespace px

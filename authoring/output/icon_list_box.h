@@ -23,6 +23,8 @@ class IconListBox {
   int Selected() const;
   // Draws a row when the item is this list's; false otherwise.
   bool Draw(const DRAWITEMSTRUCT& item) const;
+  // A dialog procedure's answer to WM_DRAWITEM: TRUE when the row was this list's.
+  INT_PTR DrawInDialog(HWND dialog, LPARAM draw_item) const;
 
  private:
   HWND list_ = nullptr;

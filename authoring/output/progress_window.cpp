@@ -106,10 +106,8 @@ LRESULT ProgressWindow::OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
     case WM_ERASEBKGND:
       return 1;
     case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(hwnd_, &ps);
-      Paint(dc);
-      EndPaint(hwnd_, &ps);
+      PaintDC dc(hwnd_);
+      Paint(dc.Get());
       return 0;
     }
     case WM_MOUSEACTIVATE:

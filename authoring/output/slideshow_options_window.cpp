@@ -27,11 +27,7 @@ INT_PTR SlideshowWindowBody(HWND window, UINT message, WPARAM wparam, LPARAM lpa
       w->icon_list.Attach(GetDlgItem(window, IDC_ICON_LIST), *w->icons, w->choices->icon);
       return TRUE;
     case WM_DRAWITEM:
-      if (w->icon_list.Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam))) {
-        SetWindowLongPtrA(window, DWLP_MSGRESULT, TRUE);
-        return TRUE;
-      }
-      return FALSE;
+      return w->icon_list.DrawInDialog(window, lparam);
     case WM_COMMAND:
       switch (LOWORD(wparam)) {
         case IDC_MUSIC_BROWSE: {

@@ -1,4 +1,5 @@
 #include "authoring/ui/control_bar.h"
+#include "win/gdi_handles.h"
 
 #include <commctrl.h>
 
@@ -131,10 +132,8 @@ LRESULT ControlBar::OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
       Layout();
       return 0;
     case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(hwnd_, &ps);
-      Paint(dc);
-      EndPaint(hwnd_, &ps);
+      PaintDC dc(hwnd_);
+      Paint(dc.Get());
       return 0;
     }
     case WM_COMMAND: {

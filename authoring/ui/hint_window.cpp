@@ -4,6 +4,7 @@
 #include <windowsx.h>
 
 #include "authoring/core/hint_layout.h"
+#include "win/gdi_handles.h"
 
 namespace px::ui {
 namespace {
@@ -178,10 +179,8 @@ void HintWindow::Paint(HDC dc) {
 LRESULT HintWindow::OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
   switch (msg) {
     case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(hwnd_, &ps);
-      Paint(dc);
-      EndPaint(hwnd_, &ps);
+      PaintDC dc(hwnd_);
+      Paint(dc.Get());
       return 0;
     }
     case WM_ERASEBKGND:

@@ -4,6 +4,7 @@
 
 #include "player/core/skin/dialog_frame_geometry.h"
 #include "win/skin_painting.h"
+#include "win/gdi_handles.h"
 
 namespace px {
 namespace {
@@ -72,10 +73,8 @@ bool HandleSkinnedFrame(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam,
       SetWindowLongPtrA(dialog, DWLP_MSGRESULT, 1);
       return true;
     case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(dialog, &ps);
-      PaintSkinned(dialog, dc, fd, ps.fErase != FALSE);
-      EndPaint(dialog, &ps);
+      PaintDC dc(dialog);
+      PaintSkinned(dialog, dc.Get(), fd, dc.Erase());
       return true;
     }
     case WM_MOUSEMOVE: {

@@ -10,6 +10,7 @@
 #include "saver/res/saver_ids.h"
 #include "saver/shared/full_screen_show.h"
 #include "win/dib_draw.h"
+#include "win/gdi_handles.h"
 
 namespace px {
 namespace {
@@ -24,13 +25,11 @@ LRESULT CALLBACK PreviewProc(HWND preview, UINT message, WPARAM wparam, LPARAM l
       return 1;
     case WM_PAINT: {
       const SlideState& s = Show().slides;
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(preview, &ps);
+      PaintDC dc(preview);
       RECT rc;
       GetClientRect(preview, &rc);
-      FillRect(dc, &rc, GetSysColorBrush(COLOR_BTNFACE));
-      if (!s.Displayed().Empty()) DrawBitmap(dc, s.x0, s.y0, s.Displayed());
-      EndPaint(preview, &ps);
+      FillRect(dc.Get(), &rc, GetSysColorBrush(COLOR_BTNFACE));
+      if (!s.Displayed().Empty()) DrawBitmap(dc.Get(), s.x0, s.y0, s.Displayed());
       return 0;
     }
   }

@@ -7,6 +7,7 @@
 #include "win/module_path.h"
 #include "win/screen_capture.h"
 #include "win/win_audio_platform.h"
+#include "win/gdi_handles.h"
 
 namespace px {
 
@@ -125,10 +126,8 @@ LRESULT CALLBACK FullScreenWndProc(HWND window, UINT message, WPARAM wparam, LPA
       OnCreate(window);
       return 0;
     case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(window, &ps);
-      if (!s.painting_off) DrawBitmap(dc, s.x0, s.y0, s.Displayed());
-      EndPaint(window, &ps);
+      PaintDC dc(window);
+      if (!s.painting_off) DrawBitmap(dc.Get(), s.x0, s.y0, s.Displayed());
       return 0;
     }
     case WM_ERASEBKGND: {

@@ -11,6 +11,7 @@
 #include "player/styles/shared/player_resources.h"
 #include "win/dib_draw.h"
 #include "win/owner_drawn_menu.h"
+#include "win/gdi_handles.h"
 
 namespace px {
 namespace {
@@ -101,10 +102,8 @@ void OnCreate(HWND window) {
 
 void OnPaint(HWND window) {
   SlideState& s = App().slides;
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(window, &ps);
-  if (!s.painting_off) DrawBitmap(dc, s.x0, s.y0, s.Displayed());
-  EndPaint(window, &ps);
+  PaintDC dc(window);
+  if (!s.painting_off) DrawBitmap(dc.Get(), s.x0, s.y0, s.Displayed());
 }
 
 void OnEraseBackground(HWND window, HDC dc) {

@@ -5,6 +5,7 @@
 #include "player/core/toolbar/text_toolbar.h"
 #include "player/styles/shared/player_app.h"
 #include "win/dib_draw.h"
+#include "win/gdi_handles.h"
 
 namespace px {
 namespace {
@@ -52,16 +53,13 @@ void OnCreate(HWND window) {
 }
 
 void OnPaint(HWND window) {
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(window, &ps);
+  PaintDC paint(window);
+  HDC dc = paint.Get();
   SetTextColor(dc, App().toolbar_text);
   SetBkMode(dc, TRANSPARENT);
-  HFONT font = CreateToolbarFont(dc);
-  HGDIOBJ old = SelectObject(dc, font);
+  UniqueFont font(CreateToolbarFont(dc));
+  SelectGuard select(dc, font.Get());
   WriteAll(dc);
-  SelectObject(dc, old);
-  DeleteObject(font);
-  EndPaint(window, &ps);
 }
 
 void OnMouseMove(int x, int y) {

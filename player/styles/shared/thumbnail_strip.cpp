@@ -42,8 +42,8 @@ void DrawSlot(HDC dc, int cell, int lighten) {
 }
 
 void OnPaint(HWND window) {
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(window, &ps);
+  PaintDC paint(window);
+  HDC dc = paint.Get();
   RECT rc;
   GetClientRect(window, &rc);
   UniquePen pen(CreatePen(PS_SOLID, 1, COLORREF(App().slides.Options().text_colour & 0x00FFFFFF)));
@@ -53,7 +53,6 @@ void OnPaint(HWND window) {
     LineTo(dc, rc.right - 10, 1);
   }
   for (int k = 0; k < g_strip.visible; ++k) DrawSlot(dc, k, 0);
-  EndPaint(window, &ps);
 }
 
 void OnMouse(HWND window, UINT message, int x, int y) {

@@ -52,7 +52,10 @@ void FillPackage(AuthoringRun& run, const std::string& folder) {
   ASSERT_EQ(run.Paths(), (std::vector<std::string>{run.Path("Background.jpg"), folder + "\\sea.jpg",
                                                    folder + "\\beach.png", folder + "\\dunes.bmp"}));
   SendMessageA(run.Control(ids::kCaptionEdit), WM_SETTEXT, 0, LPARAM("Sea trip"));
+  // The click has been handled once the row's (empty) commentary replaced this one.
+  SendMessageA(run.Control(ids::kCommentaryEdit), WM_SETTEXT, 0, LPARAM("-"));
   run.ClickRow(1);
+  ASSERT_TRUE(WaitUntil([&] { return run.Text(ids::kCommentaryEdit).empty(); }, 3000));
   SendMessageA(run.Control(ids::kEffectCombo), CB_SETCURSEL, 6, 0);  // effect 7
   SendMessageA(run.Main(), WM_COMMAND, MAKEWPARAM(ids::kEffectCombo, CBN_SELCHANGE),
                LPARAM(run.Control(ids::kEffectCombo)));

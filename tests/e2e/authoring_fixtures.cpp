@@ -183,7 +183,8 @@ void AuthoringRun::ClickRow(int row) const {
   const LPARAM at = MAKELPARAM(r.left + 20, (r.top + r.bottom) / 2);
   PostMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
   PostMessageA(list, WM_LBUTTONUP, 0, at);
-  // Both are handled once a message sent after them returns.
+  // A message sent now can be handled inside the list's own mouse tracking, before the
+  // click reaches the main window: callers wait for what the click changes.
   SendMessageA(list, WM_NULL, 0, 0);
 }
 

@@ -39,7 +39,8 @@ class AuthoringRun {
 
   std::vector<ListRow> Rows() const;
   void SelectRow(int row) const;
-  // Clicks a row with the mouse (the list's own click handling runs).
+  // Clicks a row with the mouse (the list's own click handling runs). Returns before the
+  // main window may have handled the click: wait for what it changes.
   void ClickRow(int row) const;
   std::vector<std::string> Paths() const;
   std::string Text(unsigned id) const;

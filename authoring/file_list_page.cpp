@@ -4,13 +4,14 @@
 #include <commctrl.h>
 #include <cstdlib>
 #include <tuple>
-#include <shlobj.h>
 #include <windowsx.h>
 
 #include "authoring/authoring_ids.h"
 #include "authoring/core/open_dialog_result.h"
 #include "authoring/main_window.h"
 #include "player/core/transitions/effect_selection.h"
+#include "win/file_dialogs.h"
+#include "win/select_folder.h"
 
 namespace px {
 namespace ids = authoring_ids;
@@ -27,52 +28,7 @@ constexpr char kPictureFilter[] =
     "PCD Image File(*.pcd)|*.pcd|TGA Image File(*.tga)|*.tga|PCX Image File(*.pcx)|*.pcx|"
     "PSP Image File(*.psp)|*.psp";
 
-std::string DialogFilter(const char* text) {
-  std::string f = text;
-  for (char& c : f)
-    if (c == '|') c = '\0';
-  f.push_back('\0');
-  return f;
-}
-
-int CALLBACK BrowseFolderCallback(HWND dialog, UINT msg, LPARAM, LPARAM data) {
-  if (msg == BFFM_INITIALIZED) {
-    SendMessageA(dialog, BFFM_SETSELECTIONA, TRUE, data);
-    SendMessageA(dialog, BFFM_SETSTATUSTEXTA, 0, data);
-    RECT r;
-    GetWindowRect(dialog, &r);
-    const int w = r.right - r.left, h = r.bottom - r.top;
-    SetWindowPos(dialog, nullptr, (GetSystemMetrics(SM_CXSCREEN) - w) / 2, (GetSystemMetrics(SM_CYSCREEN) - h) / 2,
-                 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-  } else if (msg == BFFM_SELCHANGED) {
-    char path[MAX_PATH] = {};
-    if (SHGetPathFromIDListA(reinterpret_cast<LPCITEMIDLIST>(data), path))
-      SendMessageA(dialog, BFFM_SETSTATUSTEXTA, 0, LPARAM(path));
-  }
-  return 0;
-}
-
 }  // namespace
-
-// The system's folder chooser: true and the chosen folder's path when one was chosen.
-bool SelectFolder(HWND owner, const std::string& title, std::string start, bool status_line, std::string* result) {
-  result->clear();
-  if (!start.empty() && start.back() == '\\') start.pop_back();
-  char display[MAX_PATH] = {};
-  BROWSEINFOA info{};
-  info.hwndOwner = owner;
-  info.pszDisplayName = display;
-  info.lpszTitle = title.c_str();
-  info.ulFlags = BIF_RETURNONLYFSDIRS | (status_line ? BIF_STATUSTEXT : 0);
-  info.lpfn = BrowseFolderCallback;
-  info.lParam = LPARAM(start.c_str());
-  LPITEMIDLIST chosen = SHBrowseForFolderA(&info);
-  if (!chosen) return false;
-  char path[MAX_PATH] = {};
-  if (SHGetPathFromIDListA(chosen, path)) *result = path;
-  CoTaskMemFree(chosen);
-  return true;
-}
 
 void MainWindow::BuildFileListPage() {
   HWND page = file_page_.Handle();
@@ -192,7 +148,7 @@ void MainWindow::EnsureBackgroundEntry() {
 
 void MainWindow::AddPictureFiles() {
   std::vector<char> buffer(64 * 1024, '\0');
-  const std::string filter = DialogFilter(kPictureFilter);
+  const std::string filter = FileDialogFilter(kPictureFilter);
   OPENFILENAMEA ofn{};
   ofn.lStructSize = sizeof ofn;
   ofn.hwndOwner = hwnd_;
@@ -215,7 +171,7 @@ void MainWindow::AddFolder(bool recursive) {
   last_folder_.clear();
   std::string chosen;
   EnableWindow(hwnd_, FALSE);
-  const bool ok = SelectFolder(hwnd_, "Select Directory", start, false, &chosen);
+  const bool ok = SelectFolder(hwnd_, "Select Directory", start, "", &chosen, false);
   EnableWindow(hwnd_, TRUE);
   SetForegroundWindow(hwnd_);
   if (ok && !chosen.empty()) {

@@ -11,10 +11,7 @@ namespace {
 
 bool RunFileDialog(bool save, HWND owner, const std::string& title, const std::string& filter,
                    const std::string& default_extension, std::string* path, int* filter_index) {
-  std::string filters = filter;
-  for (char& c : filters)
-    if (c == '|') c = '\0';
-  filters.append(2, '\0');
+  const std::string filters = FileDialogFilter(filter);
   std::vector<char> name(MAX_PATH * 4, '\0');
   OPENFILENAMEA ofn{};
   ofn.lStructSize = sizeof ofn;
@@ -33,6 +30,14 @@ bool RunFileDialog(bool save, HWND owner, const std::string& title, const std::s
 }
 
 }  // namespace
+
+std::string FileDialogFilter(const std::string& filter) {
+  std::string filters = filter;
+  for (char& c : filters)
+    if (c == '|') c = '\0';
+  filters.append(2, '\0');  // the last part's end and the list's
+  return filters;
+}
 
 bool AskSaveFileName(HWND owner, const std::string& title, const std::string& filter,
                      const std::string& default_extension, std::string* path) {

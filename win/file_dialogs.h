@@ -7,6 +7,10 @@
 
 namespace px {
 
+// The dialogs' filter text with its parts separated by '|' as the system wants it: parts
+// ended by zero bytes, the whole ended by one more.
+std::string FileDialogFilter(const std::string& filter);
+
 // Asks where to save. `filter` is the dialog's filter text with its parts separated by
 // '|' (for example "Bitmap(*.bmp)|*.bmp"); a name typed without an extension gets
 // `default_extension`. False when the user cancels.

@@ -79,8 +79,9 @@ done
 
 # End-to-end tests: the x86_64 programs under wine64, the i686 programs under wine32.
 if [ -x tests/e2e/run.sh ]; then
-  tests/e2e/run.sh > "$log/e2e.log" 2>&1
-  e2e_rc=$?
+  # Wine's console ends lines with CR LF; the log keeps plain line ends so the greps match.
+  tests/e2e/run.sh 2>&1 | tr -d '\r' > "$log/e2e.log"
+  e2e_rc=${PIPESTATUS[0]}
   grep -E '^(== |   \(|\[ *(FAILED|PASSED) *\])' "$log/e2e.log" | grep -v ' listed below' | head -80
   ep=0
   for n in $(grep -oE '^\[  PASSED  \] [0-9]+' "$log/e2e.log" | grep -oE '[0-9]+$'); do ep=$((ep + n)); done
@@ -88,7 +89,7 @@ if [ -x tests/e2e/run.sh ]; then
   for n in $(grep -oE '^\[  FAILED  \] [0-9]+ tests?, listed' "$log/e2e.log" | grep -oE '[0-9]+'); do ef=$((ef + n)); done
   passed=$((passed + ep))
   failed=$((failed + ef))
-  [ "$ef" = 0 ] || grep -E -B1 -A3 ': Failure$' "$log/e2e.log" | head -80
+  [ "$ef" = 0 ] || grep -E -B1 -A4 ': Failure$' "$log/e2e.log" | head -80
   if [ $e2e_rc != 0 ] && [ "$ef" = 0 ]; then
     tail -30 "$log/e2e.log"
     failed=$((failed + 1))

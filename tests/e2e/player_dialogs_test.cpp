@@ -2,6 +2,8 @@
 // does its work and ends as it should. Checked by what the player shows, writes and says.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <windows.h>
 #include <commctrl.h>
 
@@ -216,6 +218,8 @@ TEST_F(PlayerDialogs, ReleaseAllWritesTheStoredBytesUnderFreeNames) {
   SetDlgItemTextA(dialog, 1000, fresh.c_str());
   PostMessageA(dialog, WM_COMMAND, IDOK, 0);
   EXPECT_NE(AnswerMessage(dialog).find("3 pictures"), std::string::npos);
+  // The dialog closes after its message; until then the next one could be mistaken for it.
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, 5000));
   EXPECT_EQ(ReadFileBytes(fresh + "\\pic1.jpg"), pictures_[0].jpeg);
 
   // An over-long path is refused and the dialog stays open.
@@ -231,10 +235,12 @@ TEST_F(PlayerDialogs, ReleaseAllWritesTheStoredBytesUnderFreeNames) {
   PostMessageA(dialog, WM_COMMAND, 1001, 0);
   HWND picker = WaitForOtherDialog(Pid(), dialog);
   ASSERT_TRUE(picker);
-  Sleep(300);
-  const RECT r = WindowRectOf(picker);
-  EXPECT_NEAR(r.left, (GetSystemMetrics(SM_CXSCREEN) - (r.right - r.left)) / 2, 1);
-  EXPECT_NEAR(r.top, (GetSystemMetrics(SM_CYSCREEN) - (r.bottom - r.top)) / 2, 1);
+  const auto centred = [&] {
+    const RECT r = WindowRectOf(picker);
+    return std::abs(r.left - (GetSystemMetrics(SM_CXSCREEN) - (r.right - r.left)) / 2) <= 1 &&
+           std::abs(r.top - (GetSystemMetrics(SM_CYSCREEN) - (r.bottom - r.top)) / 2) <= 1;
+  };
+  EXPECT_TRUE(WaitUntil(centred, 5000));
   PostMessageA(picker, WM_COMMAND, IDCANCEL, 0);
   EXPECT_TRUE(WaitUntil([&] { return !IsWindow(picker); }, 5000));
   char kept[64] = {};

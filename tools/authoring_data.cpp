@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "bench/skin_maker/skin_art.h"
-#include "common/byte_order.h"
 #include "common/byte_source.h"
 #include "imaging/jpeg_codec.h"
 
@@ -92,26 +91,6 @@ std::vector<uint8_t> Icon(Rgb ground, Rgb mark, int shape) {
   return f;
 }
 
-bool BuildSkin(const px::skin_art::SkinDesign& design, std::vector<uint8_t>* file,
-               std::array<Bitmap24, px::SkinFileHeader::kPieceCount>* pieces) {
-  *pieces = px::skin_art::DrawPieces(design);
-  px::SkinFileHeader header = design.metrics;
-  std::vector<std::vector<uint8_t>> jpegs(pieces->size());
-  size_t offset = px::SkinFileHeader::kSize;
-  for (size_t k = 0; k < pieces->size(); ++k) {
-    std::string error;
-    if (!px::EncodeJpeg((*pieces)[k], 95, &jpegs[k], &error)) return false;
-    header.pieces[k] = px::SkinPiece{int32_t(offset), int32_t(jpegs[k].size())};
-    offset += jpegs[k].size();
-  }
-  file->assign(px::SkinFileHeader::kSize, 0);
-  header.Serialize(file->data());
-  const char signature[] = "skinfilepixo-skins Skin File 2003";
-  std::copy(signature, signature + sizeof signature, file->begin());
-  for (const auto& jpeg : jpegs) file->insert(file->end(), jpeg.begin(), jpeg.end());
-  return true;
-}
-
 px::skin_art::SkinDesign OceanSkin() {
   px::skin_art::SkinDesign s = px::skin_art::SmartnessSkin();
   s.resource_name = "Ocean";
@@ -154,9 +133,9 @@ int main(int argc, char** argv) {
                   "[B]\r\nThen build a package, a player program, a screensaver or a lanternslide.\r\n");
 
   std::vector<uint8_t> skin;
-  std::array<Bitmap24, px::SkinFileHeader::kPieceCount> pieces;
-  const px::skin_art::SkinDesign ocean = OceanSkin();
-  ok &= BuildSkin(ocean, &skin, &pieces) && px::WriteWholeFile(root + "Skins/Ocean.skin", skin);
+  std::string error;
+  ok &= px::skin_art::BuildSkinFile(OceanSkin(), &skin, &error) &&
+        px::WriteWholeFile(root + "Skins/Ocean.skin", skin);
   ok &= WriteJpeg(root + "Skins/Ocean.jpg", Landscape(160, 100, C(20, 70, 130), C(120, 190, 230), C(20, 90, 140),
                                                       C(240, 250, 255)));
   ok &= WriteJpeg(root + "Skins/OceanBk.jpg", Tiles(64, 64, C(40, 110, 170), C(20, 70, 120)));

@@ -14,28 +14,6 @@
 
 namespace {
 
-constexpr int kQuality = 95;
-
-bool BuildSkinFile(const px::skin_art::SkinDesign& design, std::vector<uint8_t>* file) {
-  auto pieces = px::skin_art::DrawPieces(design);
-  px::SkinFileHeader header = design.metrics;
-  std::vector<std::vector<uint8_t>> jpegs(pieces.size());
-  size_t offset = px::SkinFileHeader::kSize;
-  for (size_t k = 0; k < pieces.size(); ++k) {
-    std::string error;
-    if (!px::EncodeJpeg(pieces[k], kQuality, &jpegs[k], &error)) {
-      std::fprintf(stderr, "piece %zu: %s\n", k, error.c_str());
-      return false;
-    }
-    header.pieces[k] = px::SkinPiece{int32_t(offset), int32_t(jpegs[k].size())};
-    offset += jpegs[k].size();
-  }
-  file->assign(px::SkinFileHeader::kSize, 0);
-  header.Serialize(file->data());
-  for (const auto& jpeg : jpegs) file->insert(file->end(), jpeg.begin(), jpeg.end());
-  return true;
-}
-
 // Three frames of 320 x 200 one above the other: normal with the close button hot,
 // the minimize button hot, maximized with the maximize button hot.
 bool WritePreview(const std::vector<uint8_t>& file, const std::string& path) {
@@ -85,7 +63,11 @@ int main(int argc, char** argv) {
   }
   for (const auto* design : {&px::skin_art::DefaultSkin(), &px::skin_art::SmartnessSkin()}) {
     std::vector<uint8_t> file;
-    if (!BuildSkinFile(*design, &file)) return 1;
+    std::string error;
+    if (!px::skin_art::BuildSkinFile(*design, &file, &error)) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      return 1;
+    }
     const std::string path = std::string(argv[1]) + "/" + design->resource_name + ".skin";
     if (!px::WriteWholeFile(path, file)) {
       std::fprintf(stderr, "cannot write %s\n", path.c_str());

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "imaging/jpeg_codec.h"
+
 namespace px::skin_art {
 namespace {
 
@@ -261,6 +263,27 @@ std::array<Bitmap24, SkinFileHeader::kPieceCount> DrawPieces(const SkinDesign& s
   pieces[kSkinBottomLeft] = EdgePiece(s, s.corner_width, s.border, true, false, true);
   pieces[kSkinBottomRight] = EdgePiece(s, s.corner_width, s.border, false, true, true);
   return pieces;
+}
+
+bool BuildSkinFile(const SkinDesign& design, std::vector<uint8_t>* file, std::string* error) {
+  constexpr int kQuality = 95;
+  const auto pieces = DrawPieces(design);
+  SkinFileHeader header = design.metrics;
+  std::vector<std::vector<uint8_t>> jpegs(pieces.size());
+  size_t offset = SkinFileHeader::kSize;
+  for (size_t k = 0; k < pieces.size(); ++k) {
+    std::string why;
+    if (!EncodeJpeg(pieces[k], kQuality, &jpegs[k], &why)) {
+      *error = "piece " + std::to_string(k) + ": " + why;
+      return false;
+    }
+    header.pieces[k] = SkinPiece{int32_t(offset), int32_t(jpegs[k].size())};
+    offset += jpegs[k].size();
+  }
+  file->assign(SkinFileHeader::kSize, 0);
+  header.Serialize(file->data());
+  for (const auto& jpeg : jpegs) file->insert(file->end(), jpeg.begin(), jpeg.end());
+  return true;
 }
 
 }  // namespace px::skin_art

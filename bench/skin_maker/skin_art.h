@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "common/package_records.h"
 #include "imaging/bitmap24.h"
@@ -41,5 +43,9 @@ const SkinDesign& SmartnessSkin();
 
 // Draws the 11 pieces of a skin in table order.
 std::array<Bitmap24, SkinFileHeader::kPieceCount> DrawPieces(const SkinDesign& design);
+
+// The whole ".skin" file: the header and the drawn pieces as JPEG pictures in table order.
+// False when a piece cannot be encoded, with `error` naming it.
+bool BuildSkinFile(const SkinDesign& design, std::vector<uint8_t>* file, std::string* error);
 
 }  // namespace px::skin_art

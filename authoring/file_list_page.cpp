@@ -35,8 +35,7 @@ void MainWindow::BuildFileListPage() {
   list_side_.Create(page, hwnd_);
   file_page_.Dock(list_side_.Handle(), Dock::kRight, kSideWidth);
   list_area_.Create(page, hwnd_);
-  size_t area = file_page_.Dock(list_area_.Handle(), Dock::kClient, 0);
-  (void)area;
+  file_page_.Dock(list_area_.Handle(), Dock::kClient, 0);
   list_splitter_.Create(&file_page_, 0, true, 120, 200);
   file_page_.Dock(list_splitter_.Handle(), Dock::kRight, 3);
 
@@ -91,9 +90,8 @@ void MainWindow::BuildFileListPage() {
   add_all_button_ = ui::CreateButton(lp, "Add All Files ", 4, 4, 100, 24, ids::kAddAllButton);
   EnableWindow(add_all_button_, FALSE);  // belongs to the folder browser
   clear_list_button_ = ui::CreateButton(lp, "Clear Filelist", 108, 4, 100, 24, ids::kClearListButton);
-  option_link_ = ui::CreateLabel(lp, "Currency Option /Set Background", 24, 36, 192, 16, ids::kOptionLink,
-                                 SS_NOTIFY | SS_LEFTNOWORDWRAP);
-  info_link_ = ui::CreateLabel(lp, "Set User Information", 24, 56, 192, 16, ids::kInfoLink, SS_NOTIFY | SS_LEFTNOWORDWRAP);
+  option_link_ = AddPageLink(lp, "Currency Option /Set Background", 24, 36, 192, ids::kOptionLink);
+  info_link_ = AddPageLink(lp, "Set User Information", 24, 56, 192, ids::kInfoLink);
   option_link_picture_ = AddLinkPicture(lp, 4, 34, ids::kOptionLinkPicture);
   info_link_picture_ = AddLinkPicture(lp, 4, 54, ids::kInfoLinkPicture);
   sequence_label_ = ui::CreateLabel(lp, "Effect Sequence  [Click, Apply ]   ", 4, 78, 210, 16);

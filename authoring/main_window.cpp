@@ -52,20 +52,6 @@ ui::CommandTable MainCommands() {
   return t;
 }
 
-struct FontForIds {
-  std::vector<unsigned> ids;
-  HFONT font;
-};
-
-// Gives every link label (found by its number anywhere below the window) the font.
-BOOL CALLBACK SetFontOnIds(HWND child, LPARAM p) {
-  auto* f = reinterpret_cast<FontForIds*>(p);
-  const unsigned id = unsigned(GetDlgCtrlID(child));
-  for (unsigned want : f->ids)
-    if (id == want) SendMessageA(child, WM_SETFONT, WPARAM(f->font), FALSE);
-  return TRUE;
-}
-
 size_t MenuColumnOf(UINT id) {
   if (id <= ids::kExit) return 0;
   if (id <= ids::kPackageSize) return 1;
@@ -135,6 +121,7 @@ void MainWindow::BuildLayout() {
   status_.SetDockVisible(loading, false);
   status_.SetLabelColour(amount_label_, RGB(0, 0, 128));
   status_.SetLabelColour(loading_label_, RGB(128, 0, 128));
+  bold_labels_.push_back(loading_label_);
 
   middle_.Create(content_.Handle(), hwnd_);
   content_.Dock(middle_.Handle(), Dock::kClient, 0);
@@ -165,10 +152,7 @@ void MainWindow::BuildLayout() {
   BuildInfoPage();
   ui::SetFontAll(hwnd_, font_);
   hand_cursor_ = LoadCursor(nullptr, IDC_HAND);
-  FontForIds links{{ids::kOptionLink, ids::kInfoLink, ids::kOptionReturnLink, ids::kOptionInfoLink,
-                    ids::kInfoReturnLink, ids::kInfoOptionLink, ids::kLoadingLabel},
-                   bold_font_.Get()};
-  EnumChildWindows(hwnd_, SetFontOnIds, LPARAM(&links));
+  for (HWND label : bold_labels_) ui::SetFont(label, bold_font_.Get());
   AddHints();
   LayoutContent();
 }
@@ -428,7 +412,7 @@ LRESULT MainWindow::OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
       if (panel == list_editors_.Handle() || panel == list_area_.Handle()) LayoutFileListPage();
       else if (panel == option_page_.Handle()) LayoutOptionPage();
       else if (panel == info_page_.Handle()) LayoutInfoPage();
-      else if (panel == middle_.Handle() && !MenuChecked(authoring_ids::kViewWorkspace)) {
+      else if (panel == middle_.Handle() && !MenuChecked(ids::kViewWorkspace)) {
         RECT rc;
         GetClientRect(middle_.Handle(), &rc);
         if (middle_.DockSize(pages_dock_) != rc.bottom) middle_.SetDockSize(pages_dock_, rc.bottom);

@@ -58,6 +58,7 @@ class MainWindow : public ui::Window {
   void AddHints();
 
   // page_links.cpp
+  HWND AddPageLink(HWND parent, const char* text, int x, int y, int w, unsigned id);
   HWND AddLinkPicture(HWND parent, int x, int y, unsigned id);
   HWND LinkLabelOf(HWND window) const;  // the link of a link label or of its picture
   void DrawLinkPicture(const DRAWITEMSTRUCT& item);
@@ -147,6 +148,7 @@ class MainWindow : public ui::Window {
   HACCEL accelerators_ = nullptr;
   HFONT font_ = nullptr;
   UniqueFont bold_font_;
+  std::vector<HWND> bold_labels_;  // set bold after every control got the plain font
   UniqueBrush window_brush_;
   Page page_ = Page::kFileList;
   HCURSOR hand_cursor_ = nullptr;  // loaded once
@@ -162,7 +164,6 @@ class MainWindow : public ui::Window {
   HWND option_link_ = nullptr, info_link_ = nullptr, sequence_label_ = nullptr;
   HWND option_link_picture_ = nullptr, info_link_picture_ = nullptr;
   HWND header_strip_ = nullptr;
-  std::string cell_text_;  // text handed to the list view for the row it asked for
 
   // "Option" page
   HWND options_panel_ = nullptr, more_button_ = nullptr, separator_ = nullptr;

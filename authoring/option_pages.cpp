@@ -46,10 +46,6 @@ HWND ColourCombo(HWND parent, int x, int y, UINT id, COLORREF start) {
   return combo;
 }
 
-HWND Link(HWND parent, const char* text, int x, int y, int w, UINT id) {
-  return ui::CreateLabel(parent, text, x, y, w, 16, id, SS_NOTIFY | SS_LEFTNOWORDWRAP);
-}
-
 }  // namespace
 
 void MainWindow::BuildOptionPage() {
@@ -69,8 +65,8 @@ void MainWindow::BuildOptionPage() {
   ui::CreateLabel(p, "second", 158, 78, 50, 16);
   rim_check_ = ui::CreateCheckBox(p, "Have Rim", 8, 102, 150, 18, ids::kRimCheck);
   show_commentary_check_ = ui::CreateCheckBox(p, "Display Commentary", 8, 122, 150, 18, ids::kShowCommentaryCheck);
-  Link(p, "Return to Filelist page", 28, 142, 200, ids::kOptionReturnLink);
-  Link(p, "Set User Information page", 28, 158, 200, ids::kOptionInfoLink);
+  AddPageLink(p, "Return to Filelist page", 28, 142, 200, ids::kOptionReturnLink);
+  AddPageLink(p, "Set User Information page", 28, 158, 200, ids::kOptionInfoLink);
   AddLinkPicture(p, 8, 140, ids::kOptionReturnLinkPicture);
   AddLinkPicture(p, 8, 157, ids::kOptionInfoLinkPicture);
 
@@ -107,7 +103,8 @@ void MainWindow::BuildOptionPage() {
   more_button_ = ui::CreateButton(page, ">>", 0, 4, 24, 20, ids::kMoreButton);
   separator_ = ui::CreateLabel(page, "", 0, kSeparatorTop, 0, 1, 0, SS_ETCHEDHORZ);
   info_strip_ = ui::CreateLabel(page, "", 0, 0, kInfoStripWidth, 0, ids::kInfoStrip, SS_OWNERDRAW);
-  animation_link_ = Link(page, "Stop Animation", 0, 0, 100, ids::kAnimationLink);
+  animation_link_ =
+      ui::CreateLabel(page, "Stop Animation", 0, 0, 100, 16, ids::kAnimationLink, SS_NOTIFY | SS_LEFTNOWORDWRAP);
 }
 
 void MainWindow::BuildInfoPage() {
@@ -126,8 +123,8 @@ void MainWindow::BuildInfoPage() {
   about_edit_ = ui::CreateEdit(p, "", 80, kAboutTop, 560, 100, ids::kAboutEdit, AuthoringOptions::kAboutMax,
                                ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL);
   about_counter_ = ui::CreateLabel(p, "0", 650, kAboutTop + 2, 60, 16, ids::kAboutCounter);
-  Link(p, "Return to Filelist page", 520, 10, 200, ids::kInfoReturnLink);
-  Link(p, "Currency Option /Set Background page", 520, 34, 230, ids::kInfoOptionLink);
+  AddPageLink(p, "Return to Filelist page", 520, 10, 200, ids::kInfoReturnLink);
+  AddPageLink(p, "Currency Option /Set Background page", 520, 34, 230, ids::kInfoOptionLink);
   AddLinkPicture(p, 500, 8, ids::kInfoReturnLinkPicture);
   AddLinkPicture(p, 500, 32, ids::kInfoOptionLinkPicture);
 }

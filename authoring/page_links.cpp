@@ -1,4 +1,5 @@
-// The small pictures beside the page links: each acts as its link (click, hover, hint).
+// The page links (bold labels that switch pages) and the small pictures beside them: each
+// picture acts as its link (click, hover, hint).
 #include <windows.h>
 
 #include "authoring/authoring_ids.h"
@@ -8,9 +9,15 @@ namespace px {
 namespace ids = authoring_ids;
 namespace {
 
-constexpr int kLinkPictureSize = 16;
+constexpr int kLinkHeight = 16, kLinkPictureSize = 16;
 
 }  // namespace
+
+HWND MainWindow::AddPageLink(HWND parent, const char* text, int x, int y, int w, unsigned id) {
+  HWND link = ui::CreateLabel(parent, text, x, y, w, kLinkHeight, id, SS_NOTIFY | SS_LEFTNOWORDWRAP);
+  bold_labels_.push_back(link);
+  return link;
+}
 
 HWND MainWindow::AddLinkPicture(HWND parent, int x, int y, unsigned id) {
   return ui::CreateControl(parent, "STATIC", "", SS_OWNERDRAW | SS_NOTIFY, x, y, kLinkPictureSize, kLinkPictureSize,

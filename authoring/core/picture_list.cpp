@@ -1,8 +1,9 @@
 #include "authoring/core/picture_list.h"
 
 #include <cctype>
-#include <cstdlib>
 #include <utility>
+
+#include "builder/option_fields.h"  // ParseDecimalInt, as the builder reads the same text
 
 namespace px {
 
@@ -65,19 +66,8 @@ std::string PictureList::AmountLabel() const {
 }
 
 bool EffectComboIndex(const std::string& text, int* combo_index) {
-  size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  size_t start = i;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
-  size_t digits = i;
-  long v = 0;
-  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
-    if (v < 100000) v = v * 10 + (text[i] - '0');
-    ++i;
-  }
-  while (i < text.size() && text[i] == ' ') ++i;
-  if (i == digits || i != text.size()) return false;
-  if (text[start] == '-') v = -v;
+  int32_t v = 0;
+  if (!ParseDecimalInt(text, &v)) return false;
   *combo_index = (v >= 1 && v <= 29) ? int(v - 1) : -1;
   return true;
 }

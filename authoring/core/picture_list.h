@@ -57,7 +57,7 @@ class PictureList {
 };
 
 // The effect combo position for a row's effect text: v - 1 for 1..29, -1 (no selection)
-// for 0 and other numbers. False when the text is not a number.
+// for 0 and other numbers. False when the text is not a whole number as the builder reads it.
 bool EffectComboIndex(const std::string& effect_text, int* combo_index);
 
 bool IsPictureExtension(const std::string& upper_extension);

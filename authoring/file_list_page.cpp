@@ -44,7 +44,7 @@ void MainWindow::BuildFileListPage() {
   list_area_.Dock(header_strip_, Dock::kTop, 16);
   for (auto [text, x, w] : {std::tuple<const char*, int, int>{"Filelist", 2, 273}, {"Effect", 275, 82},
                             {"Commentary", 357, 204}})
-    ui::SetFont(ui::CreateLabel(header_strip_, text, x, 1, w, 14), bold_font_.Get());
+    bold_labels_.push_back(ui::CreateLabel(header_strip_, text, x, 1, w, 14));
   list_editors_.Create(list_area_.Handle(), hwnd_, 0, false);
   list_area_.Dock(list_editors_.Handle(), Dock::kBottom, kEditorsHeight);
   list_view_ = ui::CreateControl(list_area_.Handle(), WC_LISTVIEWA, "",

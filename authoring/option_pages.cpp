@@ -109,8 +109,7 @@ void MainWindow::BuildOptionPage() {
 
 void MainWindow::BuildInfoPage() {
   HWND page = info_page_.Handle();
-  HWND header = ui::CreateLabel(page, "User Information", 8, 4, 200, 16);
-  ui::SetFont(header, bold_font_.Get());
+  bold_labels_.push_back(ui::CreateLabel(page, "User Information", 8, 4, 200, 16));
   ui::CreateLabel(page, "", 0, kInfoHeaderHeight, 4000, 2, 0, SS_ETCHEDHORZ);  // clipped to the page
   info_box_.Create(page, hwnd_);
   info_fields_ = info_box_.Handle();

@@ -181,7 +181,7 @@ void MainWindow::RestoreSettings() {
 
   ui::SetChecked(effects_check_, settings_.effects_on);
   ui::SetChecked(rim_check_, settings_.rim);
-  SendMessageA(GetDlgItem(options_panel_, ids::kStepEdit + 1), UDM_SETPOS32, 0, settings_.effect_step);
+  ui::SetSpinValue(step_edit_, settings_.effect_step);
   SendMessageA(default_effect_combo_, CB_SETCURSEL, WPARAM(settings_.effect_index), 0);
   ui::SetChecked(per_file_check_, settings_.per_file_effects);
   ui::SetChecked(show_commentary_check_, settings_.show_commentary);
@@ -242,7 +242,7 @@ void MainWindow::SaveSettingsAtExit() {
   s.skin_on = skin_active_ && FileExists(skin_path_);
   s.skin_file = s.skin_on ? skin_path_ : std::string();
   s.effects_on = ui::IsChecked(effects_check_);
-  s.effect_step = int(SendMessageA(GetDlgItem(options_panel_, ids::kStepEdit + 1), UDM_GETPOS32, 0, 0));
+  s.effect_step = ui::SpinValue(step_edit_);
   int effect = int(SendMessageA(default_effect_combo_, CB_GETCURSEL, 0, 0));
   s.effect_index = effect < 0 ? 0 : effect;
   s.per_file_effects = ui::IsChecked(per_file_check_);

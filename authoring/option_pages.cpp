@@ -337,11 +337,11 @@ AuthoringOptions MainWindow::ReadOptions() const {
   o.effects_on = ui::IsChecked(effects_check_);
   o.default_effect = int(SendMessageA(default_effect_combo_, CB_GETCURSEL, 0, 0));
   o.per_file_effects = ui::IsChecked(per_file_check_);
-  o.effect_step = int(SendMessageA(GetDlgItem(options_panel_, ids::kStepEdit + 1), UDM_GETPOS32, 0, 0));
+  o.effect_step = ui::SpinValue(step_edit_);
   o.rim = ui::IsChecked(rim_check_);
   o.show_commentary = ui::IsChecked(show_commentary_check_);
   o.commentary_colour = commentary_colour_;
-  o.commentary_size = int(SendMessageA(GetDlgItem(options_panel_, ids::kFontSizeEdit + 1), UDM_GETPOS32, 0, 0));
+  o.commentary_size = ui::SpinValue(font_size_edit_);
   o.toolbar_colour = toolbar_colour_;
   o.toolbar_font = ui::TextOf(toolbar_font_edit_);
   FitOptions(&o, SystemLeadBytes());

@@ -24,6 +24,9 @@ void RegisterOne(const char* name, HBRUSH background, LPCSTR cursor) {
   RegisterClassExA(&wc);
 }
 
+// The spin control CreateSpinEdit made beside a number box.
+HWND SpinOf(HWND spin_edit) { return GetDlgItem(GetParent(spin_edit), GetDlgCtrlID(spin_edit) + 1); }
+
 }  // namespace
 
 LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
@@ -232,6 +235,10 @@ HWND CreateSpinEdit(HWND parent, int x, int y, int w, int h, UINT_PTR id, int lo
   SendMessageA(spin, UDM_SETPOS32, 0, LPARAM(value));
   return edit;
 }
+
+int SpinValue(HWND spin_edit) { return int(SendMessageA(SpinOf(spin_edit), UDM_GETPOS32, 0, 0)); }
+
+void SetSpinValue(HWND spin_edit, int value) { SendMessageA(SpinOf(spin_edit), UDM_SETPOS32, 0, LPARAM(value)); }
 
 HWND CreateDropList(HWND parent, int x, int y, int w, int h, UINT_PTR id, DWORD extra) {
   return CreateControl(parent, "COMBOBOX", "", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | extra, x, y, w, h, id);

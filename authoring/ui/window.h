@@ -102,8 +102,11 @@ HWND CreateButton(HWND parent, const std::string& text, int x, int y, int w, int
 HWND CreateCheckBox(HWND parent, const std::string& text, int x, int y, int w, int h, UINT_PTR id);
 HWND CreateEdit(HWND parent, const std::string& text, int x, int y, int w, int h, UINT_PTR id,
                 int limit, DWORD extra_style = 0);
-// A number box with a spin control; returns the edit.
+// A number box with a spin control (numbered id + 1); returns the edit.
 HWND CreateSpinEdit(HWND parent, int x, int y, int w, int h, UINT_PTR id, int low, int high, int value);
+// The value of such a box, as its spin control holds it.
+int SpinValue(HWND spin_edit);
+void SetSpinValue(HWND spin_edit, int value);
 HWND CreateDropList(HWND parent, int x, int y, int w, int h, UINT_PTR id, DWORD extra_style = 0);
 
 void SetFont(HWND window, HFONT font);

@@ -92,7 +92,6 @@ bool MainWindow::Create() {
   GetObjectA(font_, sizeof lf, &lf);
   lf.lfWeight = FW_BOLD;
   bold_font_.Reset(CreateFontIndirectA(&lf));
-  window_brush_.Reset(CreateSolidBrush(GetSysColor(COLOR_WINDOW)));
   BuildLayout();
   RestoreSettings();
   ShowWindow(hwnd_, SW_SHOW);

@@ -149,7 +149,6 @@ class MainWindow : public ui::Window {
   HFONT font_ = nullptr;
   UniqueFont bold_font_;
   std::vector<HWND> bold_labels_;  // set bold after every control got the plain font
-  UniqueBrush window_brush_;
   Page page_ = Page::kFileList;
   HCURSOR hand_cursor_ = nullptr;  // loaded once
   HWND hot_link_ = nullptr;        // the link under the mouse

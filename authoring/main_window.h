@@ -171,7 +171,7 @@ class MainWindow : public ui::Window {
   HWND show_commentary_check_ = nullptr, commentary_colour_panel_ = nullptr, commentary_colour_combo_ = nullptr;
   HWND font_size_edit_ = nullptr, toolbar_colour_panel_ = nullptr, toolbar_colour_combo_ = nullptr;
   HWND toolbar_font_edit_ = nullptr, background_combo_ = nullptr;
-  HWND info_strip_ = nullptr, animation_panel_ = nullptr, animation_link_ = nullptr;
+  HWND info_strip_ = nullptr, animation_link_ = nullptr;
   COLORREF commentary_colour_ = RGB(0, 0, 0), toolbar_colour_ = RGB(0, 0, 255);
   bool options_at_right_ = false;
   bool strip_running_ = false, strip_stopped_by_user_ = false;

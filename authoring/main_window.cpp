@@ -187,17 +187,10 @@ void MainWindow::RestoreSettings() {
   SetWindowTextA(author_edit_, settings_.author.c_str());
   UpdateEnableRules();
 
-  if (settings_.skin_on) {
-    SetMenuCheck(ids::kLoadSkin, true);
-    SetMenuCheck(ids::kWindowsSkin, false);
-    // A missing or damaged skin leaves the system frame; Skin=0 is written at exit.
-    if (!LoadSkinFromFile(settings_.skin_file, true)) {
-      SetMenuCheck(ids::kLoadSkin, false);
-      SetMenuCheck(ids::kWindowsSkin, true);
-    }
-  } else {
-    SetMenuCheck(ids::kWindowsSkin, true);
-  }
+  // A skin that loads checks its own menu entry; a missing or damaged one leaves the system
+  // frame, and Skin=0 is written at exit.
+  SetMenuCheck(ids::kWindowsSkin, true);
+  if (settings_.skin_on) LoadSkinFromFile(settings_.skin_file, true);
   SetWorkspaceShown(!settings_.workspace_hidden);
 
   // The background entry and the background list.

@@ -396,8 +396,8 @@ void MainWindow::OnCommand(UINT id, UINT code, HWND control) {
 LRESULT MainWindow::OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
   switch (msg) {
     case WM_SIZE:
-      LayoutContent();
-      if (skin_active_) ApplySkinRegion();  // the region follows the size
+      if (skin_active_) ApplySkinRegion();  // the region follows the size; it lays out the content too
+      else LayoutContent();
       return 0;
     case ui::kPanelResized: {
       HWND panel = reinterpret_cast<HWND>(lparam);

@@ -27,9 +27,6 @@ struct ViewerState {
 
 ViewerState& Viewer();
 
-inline constexpr char kViewerFrameClass[] = "MAINEX";
-inline constexpr char kViewerPictureClass[] = "MXS";
-
 LRESULT CALLBACK ViewerFrameWndProc(HWND, UINT, WPARAM, LPARAM);
 
 // Opens a package for one of its three callers; false when nothing new was opened.

@@ -158,20 +158,20 @@ int ViewerMain(HINSTANCE instance, const std::string& argument) {
 
   INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES};
   InitCommonControlsEx(&icc);
-  RegisterWindowClass(instance, kViewerFrameClass, ViewerFrameWndProc, LoadIconA(instance, "MAINICON"), nullptr,
+  RegisterWindowClass(instance, kToolbarFrameClass, ViewerFrameWndProc, LoadIconA(instance, "MAINICON"), nullptr,
                       "MAIN");
-  RegisterWindowClass(instance, kViewerPictureClass, PictureWndProc, nullptr, GetSysColorBrush(COLOR_BTNFACE),
+  RegisterWindowClass(instance, kFrameClass, PictureWndProc, nullptr, GetSysColorBrush(COLOR_BTNFACE),
                       nullptr);
 
   const RECT r = StartUpRect();
   v.caption = PackageCaption(true);
-  app.frame = CreateWindowExA(WS_EX_ACCEPTFILES, kViewerFrameClass, v.caption.c_str(),
+  app.frame = CreateWindowExA(WS_EX_ACCEPTFILES, kToolbarFrameClass, v.caption.c_str(),
                               WS_OVERLAPPEDWINDOW | WS_VISIBLE, r.left, r.top, r.right - r.left, r.bottom - r.top,
                               nullptr, nullptr, instance, nullptr);
   if (!app.frame) return 3;
   app.menu_bar = GetMenu(app.frame);
   app.button_bar = CreatePictureToolbar(app.frame, instance);
-  app.picture = CreateWindowExA(WS_EX_ACCEPTFILES, kViewerPictureClass, v.caption.c_str(), WS_CHILD | WS_VISIBLE, 0,
+  app.picture = CreateWindowExA(WS_EX_ACCEPTFILES, kFrameClass, v.caption.c_str(), WS_CHILD | WS_VISIBLE, 0,
                                 0, 100, 100, app.frame, nullptr, instance, nullptr);
   if (!app.picture) return 3;
   for (HWND w : {app.frame, app.picture, app.button_bar})

@@ -40,7 +40,7 @@ void SayNotOpened(HWND picture) { MessageBoxA(picture, "File not opened!", "Erro
 
 void PlainTile(SlideState& s, COLORREF colour) {
   s.tile.Create(100, 100);
-  s.tile.Fill(Rgb{GetBValue(colour), GetGValue(colour), GetRValue(colour)});
+  s.tile.Fill(RgbFromColorRef(colour));
 }
 
 void OnCreate(HWND picture) {
@@ -292,8 +292,7 @@ bool OnCommand(HWND picture, int command) {
 // colour in the corners of a free rotation.
 void AdjustDialogHost(DialogHost& host) {
   if (!Viewer().package_open) host.about_text = kViewerAbout;
-  const COLORREF c = Viewer().background;
-  host.rotation_fill = Rgb{GetBValue(c), GetGValue(c), GetRValue(c)};
+  host.rotation_fill = RgbFromColorRef(Viewer().background);
 }
 
 }  // namespace

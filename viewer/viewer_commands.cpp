@@ -1,7 +1,6 @@
 // The viewer's differences in the players' picture window, keys and commands: picture
 // mode, dropped files, the guards in front of the commands, and its own commands.
 #include <windows.h>
-#include <commctrl.h>
 #include <commdlg.h>
 #include <shellapi.h>
 
@@ -257,13 +256,7 @@ bool OnCommand(HWND picture, int command) {
       return !v.package_open;
 
     case kCmdSlideEveryFiveSeconds:
-      if (v.package_open) {
-        if (SendMessageA(App().button_bar, TB_ISBUTTONCHECKED, kCmdSlideEveryFiveSeconds, 0) > 0)
-          SetTimer(picture, kSlideTimer, 5000, nullptr);
-        else
-          KillTimer(picture, kSlideTimer);
-      }
-      return true;
+      return !v.package_open;  // the players' timer, once a package is open
     case kCmdZoomOut:
     case kCmdZoomIn:
       return !HasPicture();  // the players' zoom, once a picture is shown

@@ -38,9 +38,6 @@ std::string PackageCaption(bool at_start_up);
 // The viewer's differences in the players' picture window, keys and commands.
 void InstallViewerHooks();
 
-// Places the picture window below the toolbar (or over the whole client area).
-void LayOutViewerFrame(HWND frame);
-
 // Picture files: the folder's browsable pictures, and one file into the picture bitmap.
 void ScanPictureFolder(const std::string& folder);
 void LoadPictureFile(HWND picture, const std::string& path);

@@ -298,7 +298,6 @@ void InstallViewerHooks() {
   h.drop = OnDrop;
   h.key = OnKey;
   h.command = OnCommand;
-  h.lay_out = LayOutViewerFrame;
   h.dialog_host = AdjustDialogHost;
   h.effect_on_keeps_style = true;
 }

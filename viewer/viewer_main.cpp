@@ -146,6 +146,7 @@ int ViewerMain(HINSTANCE instance, const std::string& argument) {
   app.instance = instance;
   app.style.skinned = false;  // captioned dialogs
   app.style.filters = FilterSet::kViewer;
+  app.style.frame = FrameKind::kToolbarFrame;  // laid out as the full player's frame
   SlideState& s = app.slides;
   s.effect_variant.paced_vertical_soft_curtains = true;
   ViewerState& v = Viewer();
@@ -177,7 +178,7 @@ int ViewerMain(HINSTANCE instance, const std::string& argument) {
   for (HWND w : {app.frame, app.picture, app.button_bar})
     if (w) ShowWindow(w, SW_SHOW);
   s.window_dc = GetDC(app.picture);
-  LayOutViewerFrame(app.frame);
+  LayOutToolbarFrame(app.frame);
 
   if (!v.picture_argument.empty()) {
     ShowPictureAndItsFolder(app.picture, v.picture_argument, false);

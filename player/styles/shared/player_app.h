@@ -45,7 +45,6 @@ struct PlayerHooks {
   std::function<void(HWND picture, HDROP drop)> drop;     // dropped files (the hook frees the handle)
   std::function<bool(HWND picture, int virtual_key)> key;
   std::function<bool(HWND picture, int command)> command;
-  std::function<void(HWND frame)> lay_out;                // replaces LayOutChildren
   std::function<void(DialogHost& host)> dialog_host;      // what differs in the dialogs
   bool effect_on_keeps_style = false;  // turning effects on leaves the effect style as it is
 };

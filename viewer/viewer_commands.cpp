@@ -53,6 +53,7 @@ void OnCreate(HWND picture) {
   s.fixed_size = s.show_commentary = s.scrollable = s.move_mode = false;
 
   HMENU popup_bar = LoadMenuA(app.instance, "MAINMENU");
+  app.popup_bars[0] = popup_bar;  // freed by the Exit command's clean-up
   app.menu_shown = popup_bar ? GetSubMenu(popup_bar, 0) : nullptr;
   if (app.menu_shown) MakeMenuOwnerDrawn(app.menu_shown);
   HMENU bar = GetMenu(GetParent(picture));

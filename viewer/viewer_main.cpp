@@ -85,8 +85,9 @@ bool OpenPackageFile(const std::string& path, OpenCaller caller) {
   PasswordOutcome password = PasswordOutcome::kNotAsked;
   if (NeedsPassword(p.probe, p.package.options.password_on) && (caller != OpenCaller::kDrop ||
                                                                  p.probe == PackageProbe::kPackage)) {
-    password = AskPackagePassword(app.instance, nullptr, p.package.options.password) ? PasswordOutcome::kAccepted
-                                                                                   : PasswordOutcome::kRefused;
+    password = AskPackagePassword(app.instance, nullptr, p.package.options.password, owner)
+                   ? PasswordOutcome::kAccepted
+                   : PasswordOutcome::kRefused;
   }
   const OpenSteps steps = DecideOpenSteps(caller, p.probe, password, v.package_open);
   switch (steps.action) {

@@ -90,18 +90,6 @@ PackageError LocateOldPackage(ByteSource& file, OldPackageOptions* header, Locat
   return CheckPackageEntries(file, *out);
 }
 
-PackageError CheckPackageEntries(ByteSource& file, const LocatedPackage& package) {
-  for (int i = 0; i < package.count; ++i) {
-    PictureEntry entry;
-    PackageError err = ReadPictureEntry(file, package, i, &entry);
-    if (err != PackageError::kNone) return err;
-    if (entry.data_offset < 0 || entry.data_size <= 0 ||
-        !file.Contains(package.base + uint64_t(entry.data_offset), uint64_t(entry.data_size)))
-      return PackageError::kBadEntry;
-  }
-  return PackageError::kNone;
-}
-
 std::vector<uint8_t> BuildOldPackageFile(OldPackageOptions header,
                                          const std::vector<std::pair<std::string, std::vector<uint8_t>>>& pictures) {
   header.count = int32_t(pictures.size());

@@ -58,9 +58,6 @@ inline constexpr uint64_t kOldRecordArea = OldPackageOptions::kSize;
 // inside the file. The result reads its entries through ReadPictureEntry.
 PackageError LocateOldPackage(ByteSource& file, OldPackageOptions* header, LocatedPackage* out);
 
-// Every entry's record and data lie inside the file (kBadEntry otherwise).
-PackageError CheckPackageEntries(ByteSource& file, const LocatedPackage& package);
-
 // A whole ".qpu" file, for tests: header, records, then the data of each picture.
 std::vector<uint8_t> BuildOldPackageFile(OldPackageOptions header,
                                          const std::vector<std::pair<std::string, std::vector<uint8_t>>>& pictures);

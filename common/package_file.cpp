@@ -119,6 +119,18 @@ PackageError ReadPictureEntry(ByteSource& file, const LocatedPackage& package, i
   return PackageError::kNone;
 }
 
+PackageError CheckPackageEntries(ByteSource& file, const LocatedPackage& package) {
+  for (int i = 0; i < package.count; ++i) {
+    PictureEntry entry;
+    PackageError err = ReadPictureEntry(file, package, i, &entry);
+    if (err != PackageError::kNone) return err;
+    if (entry.data_offset < 0 || entry.data_size <= 0 ||
+        !file.Contains(package.base + uint64_t(entry.data_offset), uint64_t(entry.data_size)))
+      return PackageError::kBadEntry;
+  }
+  return PackageError::kNone;
+}
+
 PackageError ReadPictureData(ByteSource& file, const LocatedPackage& package,
                              const PictureEntry& entry, std::vector<uint8_t>* data) {
   data->clear();

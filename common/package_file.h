@@ -59,6 +59,8 @@ PackageError LocatePackage(ByteSource& file, PackageLayout layout, LocatedPackag
 // record is given in the newer form (it carries no effect style: see LocatedPackage::older).
 PackageError ReadPictureEntry(ByteSource& file, const LocatedPackage& package, int index,
                               PictureEntry* entry);
+// Every entry's record and data lie inside the file (kBadEntry otherwise).
+PackageError CheckPackageEntries(ByteSource& file, const LocatedPackage& package);
 // Reads the JPEG bytes of an entry.
 PackageError ReadPictureData(ByteSource& file, const LocatedPackage& package,
                              const PictureEntry& entry, std::vector<uint8_t>* data);

@@ -27,9 +27,6 @@ struct ViewerState {
 
 ViewerState& Viewer();
 
-inline constexpr char kViewerFrameClass[] = "MAINEX";
-inline constexpr char kViewerPictureClass[] = "MXS";
-
 LRESULT CALLBACK ViewerFrameWndProc(HWND, UINT, WPARAM, LPARAM);
 
 // Opens a package for one of its three callers; false when nothing new was opened.
@@ -40,9 +37,6 @@ std::string PackageCaption(bool at_start_up);
 
 // The viewer's differences in the players' picture window, keys and commands.
 void InstallViewerHooks();
-
-// Places the picture window below the toolbar (or over the whole client area).
-void LayOutViewerFrame(HWND frame);
 
 // Picture files: the folder's browsable pictures, and one file into the picture bitmap.
 void ScanPictureFolder(const std::string& folder);

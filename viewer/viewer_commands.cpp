@@ -1,7 +1,6 @@
 // The viewer's differences in the players' picture window, keys and commands: picture
 // mode, dropped files, the guards in front of the commands, and its own commands.
 #include <windows.h>
-#include <commctrl.h>
 #include <commdlg.h>
 #include <shellapi.h>
 
@@ -40,7 +39,7 @@ void SayNotOpened(HWND picture) { MessageBoxA(picture, "File not opened!", "Erro
 
 void PlainTile(SlideState& s, COLORREF colour) {
   s.tile.Create(100, 100);
-  s.tile.Fill(Rgb{GetBValue(colour), GetGValue(colour), GetRValue(colour)});
+  s.tile.Fill(RgbFromColorRef(colour));
 }
 
 void OnCreate(HWND picture) {
@@ -54,6 +53,7 @@ void OnCreate(HWND picture) {
   s.fixed_size = s.show_commentary = s.scrollable = s.move_mode = false;
 
   HMENU popup_bar = LoadMenuA(app.instance, "MAINMENU");
+  app.popup_bars[0] = popup_bar;  // freed by the Exit command's clean-up
   app.menu_shown = popup_bar ? GetSubMenu(popup_bar, 0) : nullptr;
   if (app.menu_shown) MakeMenuOwnerDrawn(app.menu_shown);
   HMENU bar = GetMenu(GetParent(picture));
@@ -257,13 +257,7 @@ bool OnCommand(HWND picture, int command) {
       return !v.package_open;
 
     case kCmdSlideEveryFiveSeconds:
-      if (v.package_open) {
-        if (SendMessageA(App().button_bar, TB_ISBUTTONCHECKED, kCmdSlideEveryFiveSeconds, 0) > 0)
-          SetTimer(picture, kSlideTimer, 5000, nullptr);
-        else
-          KillTimer(picture, kSlideTimer);
-      }
-      return true;
+      return !v.package_open;  // the players' timer, once a package is open
     case kCmdZoomOut:
     case kCmdZoomIn:
       return !HasPicture();  // the players' zoom, once a picture is shown
@@ -292,8 +286,7 @@ bool OnCommand(HWND picture, int command) {
 // colour in the corners of a free rotation.
 void AdjustDialogHost(DialogHost& host) {
   if (!Viewer().package_open) host.about_text = kViewerAbout;
-  const COLORREF c = Viewer().background;
-  host.rotation_fill = Rgb{GetBValue(c), GetGValue(c), GetRValue(c)};
+  host.rotation_fill = RgbFromColorRef(Viewer().background);
 }
 
 }  // namespace
@@ -306,7 +299,6 @@ void InstallViewerHooks() {
   h.drop = OnDrop;
   h.key = OnKey;
   h.command = OnCommand;
-  h.lay_out = LayOutViewerFrame;
   h.dialog_host = AdjustDialogHost;
   h.effect_on_keeps_style = true;
 }

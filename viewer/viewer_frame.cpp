@@ -1,7 +1,6 @@
 // The frame window "MAINEX": menu bar, toolbar and the picture window below it, and the
 // placement kept in viewer.ini.
 #include <windows.h>
-#include <commctrl.h>
 
 #include "common/ini_file.h"
 #include "player/core/viewer/viewer_placement.h"
@@ -55,21 +54,6 @@ void SavePlacement(HWND frame) {
 
 }  // namespace
 
-void LayOutViewerFrame(HWND frame) {
-  PlayerApp& app = App();
-  if (!app.picture) return;
-  RECT client;
-  GetClientRect(frame, &client);
-  int top = 0;
-  if (app.button_bar && IsWindowVisible(app.button_bar)) {
-    SendMessageA(app.button_bar, TB_AUTOSIZE, 0, 0);
-    RECT bar;
-    GetClientRect(app.button_bar, &bar);
-    top = bar.bottom;
-  }
-  MoveWindow(app.picture, 0, top, client.right, client.bottom - top > 0 ? client.bottom - top : 0, TRUE);
-}
-
 LRESULT CALLBACK ViewerFrameWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (ForwardInputToPicture(message, wparam)) return 0;
   switch (message) {
@@ -78,7 +62,7 @@ LRESULT CALLBACK ViewerFrameWndProc(HWND window, UINT message, WPARAM wparam, LP
       return 0;
     case WM_SIZE:
     case WM_SIZING:
-      LayOutViewerFrame(window);
+      if (App().picture) LayOutToolbarFrame(window);
       return message == WM_SIZING ? TRUE : 0;
     case WM_DESTROY:
       SavePlacement(window);

@@ -85,8 +85,9 @@ bool OpenPackageFile(const std::string& path, OpenCaller caller) {
   PasswordOutcome password = PasswordOutcome::kNotAsked;
   if (NeedsPassword(p.probe, p.package.options.password_on) && (caller != OpenCaller::kDrop ||
                                                                  p.probe == PackageProbe::kPackage)) {
-    password = AskPackagePassword(app.instance, nullptr, p.package.options.password) ? PasswordOutcome::kAccepted
-                                                                                   : PasswordOutcome::kRefused;
+    password = AskPackagePassword(app.instance, nullptr, p.package.options.password, owner)
+                   ? PasswordOutcome::kAccepted
+                   : PasswordOutcome::kRefused;
   }
   const OpenSteps steps = DecideOpenSteps(caller, p.probe, password, v.package_open);
   switch (steps.action) {
@@ -146,6 +147,7 @@ int ViewerMain(HINSTANCE instance, const std::string& argument) {
   app.instance = instance;
   app.style.skinned = false;  // captioned dialogs
   app.style.filters = FilterSet::kViewer;
+  app.style.frame = FrameKind::kToolbarFrame;  // laid out as the full player's frame
   SlideState& s = app.slides;
   s.effect_variant.paced_vertical_soft_curtains = true;
   ViewerState& v = Viewer();
@@ -158,26 +160,26 @@ int ViewerMain(HINSTANCE instance, const std::string& argument) {
 
   INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES};
   InitCommonControlsEx(&icc);
-  RegisterWindowClass(instance, kViewerFrameClass, ViewerFrameWndProc, LoadIconA(instance, "MAINICON"), nullptr,
+  RegisterWindowClass(instance, kToolbarFrameClass, ViewerFrameWndProc, LoadIconA(instance, "MAINICON"), nullptr,
                       "MAIN");
-  RegisterWindowClass(instance, kViewerPictureClass, PictureWndProc, nullptr, GetSysColorBrush(COLOR_BTNFACE),
+  RegisterWindowClass(instance, kFrameClass, PictureWndProc, nullptr, GetSysColorBrush(COLOR_BTNFACE),
                       nullptr);
 
   const RECT r = StartUpRect();
   v.caption = PackageCaption(true);
-  app.frame = CreateWindowExA(WS_EX_ACCEPTFILES, kViewerFrameClass, v.caption.c_str(),
+  app.frame = CreateWindowExA(WS_EX_ACCEPTFILES, kToolbarFrameClass, v.caption.c_str(),
                               WS_OVERLAPPEDWINDOW | WS_VISIBLE, r.left, r.top, r.right - r.left, r.bottom - r.top,
                               nullptr, nullptr, instance, nullptr);
   if (!app.frame) return 3;
   app.menu_bar = GetMenu(app.frame);
   app.button_bar = CreatePictureToolbar(app.frame, instance);
-  app.picture = CreateWindowExA(WS_EX_ACCEPTFILES, kViewerPictureClass, v.caption.c_str(), WS_CHILD | WS_VISIBLE, 0,
+  app.picture = CreateWindowExA(WS_EX_ACCEPTFILES, kFrameClass, v.caption.c_str(), WS_CHILD | WS_VISIBLE, 0,
                                 0, 100, 100, app.frame, nullptr, instance, nullptr);
   if (!app.picture) return 3;
   for (HWND w : {app.frame, app.picture, app.button_bar})
     if (w) ShowWindow(w, SW_SHOW);
   s.window_dc = GetDC(app.picture);
-  LayOutViewerFrame(app.frame);
+  LayOutToolbarFrame(app.frame);
 
   if (!v.picture_argument.empty()) {
     ShowPictureAndItsFolder(app.picture, v.picture_argument, false);

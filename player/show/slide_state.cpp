@@ -26,31 +26,6 @@ void InvalidateAround(HWND window, int x, int y, int w, int h, bool update_now) 
   if (update_now) UpdateWindow(window);
 }
 
-// Decides the fit for the picture and prepares the displayed bitmap (and draws it when
-// `draw` is set). The steps shared by FitAndRedraw and ShowNextSlide.
-void PlacePicture(HWND window, SlideState& s, bool draw) {
-  RECT rc = ClientRect(window);
-  const int cw = rc.right, ch = rc.bottom;
-  SlideFit fit = ComputeSlideFit(cw, ch, s.picture.Width(), s.picture.Height(), s.fixed_size, s.fitted_flag);
-  s.fitted_flag = fit.fitted;
-  s.x0 = fit.x0;
-  s.y0 = fit.y0;
-  if (!fit.fitted) {
-    if (s.rim) DrawRim(s.picture);
-    if (draw) DrawBitmap(s.window_dc, s.x0, s.y0, s.picture);
-    s.overflow_x = s.picture.Width() - cw;
-    s.overflow_y = s.picture.Height() - ch;
-    if (s.overflow_x > 0 || s.overflow_y > 0) s.scrollable = true;
-  } else {
-    s.fitted_width = fit.width;
-    s.fitted_height = fit.height;
-    s.fitted.Create(fit.width, fit.height);
-    ResizeBilinear(s.picture, s.fitted);
-    if (s.rim) DrawRim(s.fitted);
-    if (draw) DrawBitmap(s.window_dc, s.x0, s.y0, s.fitted);
-  }
-}
-
 void DrawCommentary(HWND window, SlideState& s) {
   RECT rc = ClientRect(window);
   const PackageOptions& o = s.Options();
@@ -61,20 +36,6 @@ void DrawCommentary(HWND window, SlideState& s) {
   // No prefix processing: an ampersand in a commentary is text, not a mnemonic.
   style.format = DT_NOPREFIX;
   DrawTextOnBitmap(s.Displayed(), s.entry.commentary, style, RECT{10, 10, rc.right, rc.bottom});
-}
-
-// Reads the entry at index, skipping pictures that cannot be read or decoded so that one
-// damaged picture does not stop the show. False when no picture of the package decodes.
-bool LoadCurrentPicture(SlideState& s) {
-  for (int tries = 0; tries < s.Count() - 1; ++tries) {
-    std::string error;
-    if (s.source.LoadEntry(s.index, &s.entry, &s.picture, &error)) {
-      s.decoded = s.picture;
-      return true;
-    }
-    s.index = NextSlideIndex(s.index, s.Count());
-  }
-  return false;
 }
 
 TransitionScene SceneOf(HWND window, const SlideState& s) {
@@ -142,6 +103,41 @@ void ShowNextSlideSteps(HWND window, SlideState& s) {
 }
 
 }  // namespace
+
+void PlacePicture(HWND window, SlideState& s, bool draw) {
+  RECT rc = ClientRect(window);
+  const int cw = rc.right, ch = rc.bottom;
+  SlideFit fit = ComputeSlideFit(cw, ch, s.picture.Width(), s.picture.Height(), s.fixed_size, s.fitted_flag);
+  s.fitted_flag = fit.fitted;
+  s.x0 = fit.x0;
+  s.y0 = fit.y0;
+  if (!fit.fitted) {
+    if (s.rim) DrawRim(s.picture);
+    if (draw) DrawBitmap(s.window_dc, s.x0, s.y0, s.picture);
+    s.overflow_x = s.picture.Width() - cw;
+    s.overflow_y = s.picture.Height() - ch;
+    if (s.overflow_x > 0 || s.overflow_y > 0) s.scrollable = true;
+  } else {
+    s.fitted_width = fit.width;
+    s.fitted_height = fit.height;
+    s.fitted.Create(fit.width, fit.height);
+    ResizeBilinear(s.picture, s.fitted);
+    if (s.rim) DrawRim(s.fitted);
+    if (draw) DrawBitmap(s.window_dc, s.x0, s.y0, s.fitted);
+  }
+}
+
+bool LoadCurrentPicture(SlideState& s) {
+  for (int tries = 0; tries < s.Count() - 1; ++tries) {
+    std::string error;
+    if (s.source.LoadEntry(s.index, &s.entry, &s.picture, &error)) {
+      s.decoded = s.picture;
+      return true;
+    }
+    s.index = NextSlideIndex(s.index, s.Count());
+  }
+  return false;
+}
 
 void LoadBackgroundEntry(SlideState& s) {
   PictureEntry entry;

@@ -63,6 +63,17 @@ void LoadBackgroundEntry(SlideState& state);
 // Shows entry `index` in the picture window and advances index.
 void ShowNextSlide(HWND window, SlideState& state);
 
+// Reads the entry at index, skipping pictures that cannot be read or decoded so that one
+// damaged picture does not stop the show (index moves on to the picture read). False when
+// no picture of the package decodes.
+bool LoadCurrentPicture(SlideState& state);
+
+// Decides the fit of the picture in the window's client area as fixed_size and
+// fitted_flag say and prepares the displayed bitmap with its rim; draws it on the window
+// DC when `draw` is set. The steps shared by FitAndRedraw, ShowNextSlide and the
+// screensaver's preview.
+void PlacePicture(HWND window, SlideState& state, bool draw);
+
 // Makes the fit decision again for the current picture and redraws.
 void FitAndRedraw(HWND window, SlideState& state);
 

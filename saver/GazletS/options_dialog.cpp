@@ -40,30 +40,16 @@ LRESULT CALLBACK PreviewProc(HWND preview, UINT message, WPARAM wparam, LPARAM l
 // index. Entries that cannot be read or decoded are passed over, as in the show.
 void PreviewSlide(HWND preview) {
   SlideState& s = Show().slides;
-  bool loaded = false;
-  for (int tries = 0; tries < s.Count() - 1 && !loaded; ++tries) {
-    std::string error;
-    loaded = s.source.LoadEntry(s.index, &s.entry, &s.picture, &error);
-    if (!loaded) s.index = NextSlideIndex(s.index, s.Count());
-  }
   s.fitted.Clear();
-  if (!loaded) {
+  if (!LoadCurrentPicture(s)) {
     s.picture.Clear();
     s.decoded.Clear();
     s.fitted_flag = false;
   } else {
-    s.decoded = s.picture;
-    RECT rc;
-    GetClientRect(preview, &rc);
-    const SlideFit fit = ComputeSlideFit(rc.right, rc.bottom, s.picture.Width(), s.picture.Height(), false, true);
-    s.fitted_flag = fit.fitted;
-    s.x0 = fit.x0;
-    s.y0 = fit.y0;
-    if (fit.fitted) {
-      s.fitted.Create(fit.width, fit.height);
-      ResizeBilinear(s.picture, s.fitted);
-    }
-    if (s.rim) DrawRim(s.Displayed());
+    // Fitted when larger than the preview, never enlarged.
+    s.fixed_size = false;
+    s.fitted_flag = true;
+    PlacePicture(preview, s, false);
     s.index = NextSlideIndex(s.index, s.Count());
   }
   InvalidateRect(preview, nullptr, FALSE);

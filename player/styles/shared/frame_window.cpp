@@ -62,11 +62,11 @@ FrameChildren ChildrenOf(const PlayerStyle& style) {
   return style.has_strip ? FrameChildren::kPictureToolbarAndStrip : FrameChildren::kPictureAndToolbar;
 }
 
+}  // namespace
+
 void MoveChild(HWND child, const Rect& r) {
   if (child) MoveWindow(child, r.x, r.y, r.w, r.h, TRUE);
 }
-
-}  // namespace
 
 bool LoadPlayerSkinOrSay(HWND frame) {
   if (PlayerSkin().Loaded()) return true;

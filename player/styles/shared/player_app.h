@@ -45,7 +45,6 @@ struct PlayerHooks {
   std::function<void(HWND picture, HDROP drop)> drop;     // dropped files (the hook frees the handle)
   std::function<bool(HWND picture, int virtual_key)> key;
   std::function<bool(HWND picture, int command)> command;
-  std::function<void(HWND frame)> lay_out;                // replaces LayOutChildren
   std::function<void(DialogHost& host)> dialog_host;      // what differs in the dialogs
   bool effect_on_keeps_style = false;  // turning effects on leaves the effect style as it is
 };
@@ -132,6 +131,8 @@ bool AnswerMenuItemMessage(UINT message, LPARAM lparam);
 // Places the child windows inside the frame's client area.
 void LayOutChildren(HWND frame);
 void LayOutToolbarFrame(HWND frame);
+// Moves a child window (when there is one) to r, repainting.
+void MoveChild(HWND child, const Rect& r);
 
 // The style of a captioned top-level window for a window-mode kind.
 DWORD CaptionedWindowStyle(WindowStyleKind kind);

@@ -111,8 +111,7 @@ void ToggleFullScreen(HWND picture) {
     // Leaving full screen also gives up the top-most place.
     SetWindowPos(app.frame, HWND_NOTOPMOST, r.left, r.top, r.right - r.left, r.bottom - r.top,
                  SWP_SHOWWINDOW | SWP_FRAMECHANGED);
-    if (app.hooks.lay_out) app.hooks.lay_out(app.frame);
-    else if (!picture_is_frame) LayOutChildren(app.frame);
+    if (!picture_is_frame) LayOutChildren(app.frame);
     InvalidateRect(app.frame, nullptr, TRUE);
   }
 }

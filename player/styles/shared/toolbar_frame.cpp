@@ -12,10 +12,6 @@
 namespace px {
 namespace {
 
-void MoveTo(HWND window, const Rect& r) {
-  if (window) MoveWindow(window, r.x, r.y, r.w, r.h, TRUE);
-}
-
 bool HasStyle(HWND window, DWORD bit) { return (GetWindowLongA(window, GWL_STYLE) & bit) != 0; }
 
 }  // namespace
@@ -28,14 +24,14 @@ void LayOutToolbarFrame(HWND frame) {
   GetClientRect(frame, &rc);
   if (app.panel) {
     const ToolPanelLayout l = ComputeToolPanelLayout(rc.right, rc.bottom);
-    MoveTo(app.picture, l.picture);
-    MoveTo(app.panel, l.panel);
+    MoveChild(app.picture, l.picture);
+    MoveChild(app.panel, l.panel);
     return;
   }
   RECT bar{};
   if (app.button_bar) GetClientRect(app.button_bar, &bar);
   const bool visible = app.button_bar && HasStyle(app.button_bar, WS_VISIBLE);
-  MoveTo(app.picture, ToolbarFramePictureRect(rc.right, rc.bottom, bar.bottom, visible));
+  MoveChild(app.picture, ToolbarFramePictureRect(rc.right, rc.bottom, bar.bottom, visible));
   // A toolbar given no size lays itself out along the top edge again.
   if (app.button_bar) MoveWindow(app.button_bar, 0, 0, 0, 0, TRUE);
 }
@@ -59,7 +55,7 @@ LRESULT CALLBACK ToolPanelWndProc(HWND window, UINT message, WPARAM wparam, LPAR
     case WM_SIZE:
     case WM_SIZING: {
       const Rect r = ComputeToolPanelLayout(0, 0).toolbar;
-      MoveTo(App().button_bar, r);
+      MoveChild(App().button_bar, r);
       return 0;
     }
   }

@@ -21,10 +21,6 @@ namespace ids = px::authoring_ids;
 
 bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
-void WriteText(const std::string& path, const std::string& text) {
-  WriteFileBytes(path, std::vector<uint8_t>(text.begin(), text.end()));
-}
-
 // Pictures in a folder of the work area; returns the folder (no trailing backslash).
 std::string PictureFolder(const std::string& name, const std::vector<std::string>& files) {
   const std::string folder = WorkPath(name);
@@ -78,10 +74,10 @@ TEST(AuthoringStart, FirstStartMakesTheBackgroundAndWritesDefaultsAtExit) {
 
 TEST(AuthoringStart, SecondStartRestoresWindowAndSettings) {
   AuthoringRun run("second_start");
-  WriteText(run.Path("Pixolune.ini"),
+  WriteTextFile(run.Path("Pixolune.ini"),
             "[USE]\r\nTx=0\r\nbk=0\r\nTxStep=7\r\nTxIndex=3\r\nTxMode=1\r\nShowInfo=1\r\nauthor=Ann Lee\r\n"
             "st=3\r\nExe=5\r\n[WINDOWS]\r\nLeft=40\r\nTop=50\r\nWidth=800\r\nHeight=600\r\n");
-  WriteText(run.Path("explain.txt"), "Line one\r\nLine two");
+  WriteTextFile(run.Path("explain.txt"), "Line one\r\nLine two");
   ASSERT_TRUE(run.Start());
   RECT r = WindowRectOf(run.Main());
   EXPECT_EQ(r.left, 40);
@@ -114,7 +110,7 @@ TEST(AuthoringStart, SecondStartRestoresWindowAndSettings) {
 
 TEST(AuthoringStart, OutOfRangeSettingsFallBackToDefaults) {
   AuthoringRun run("range_start");
-  WriteText(run.Path("Pixolune.ini"), "[USE]\r\nTxStep=0\r\nTxIndex=30\r\nbg=9\r\nSkin=1\r\nFile=C:\\nowhere.skin\r\n");
+  WriteTextFile(run.Path("Pixolune.ini"), "[USE]\r\nTxStep=0\r\nTxIndex=30\r\nbg=9\r\nSkin=1\r\nFile=C:\\nowhere.skin\r\n");
   CreateDirectoryA(run.Path("Background").c_str(), nullptr);
   WriteFileBytes(run.Path("Background\\Sea.jpg"), SolidJpeg(60, 40, px::Rgb{200, 100, 0}));
   ASSERT_TRUE(run.Start());
@@ -290,7 +286,7 @@ TEST(AuthoringList, OpenDialogAddsRowsThatMoveAndDelete) {
 TEST(AuthoringList, FolderScanAddsThePicturesOfTheFolder) {
   AuthoringRun run("folder_scan");
   const std::string folder = PictureFolder("folder_scan_pictures", {"one.jpg", "two.jpg"});
-  WriteText(folder + "\\notes.txt", "not a picture");
+  WriteTextFile(folder + "\\notes.txt", "not a picture");
   PictureFolder("folder_scan_pictures\\inner", {"deep.jpg"});
   ASSERT_TRUE(run.Start());
   run.AddThroughFolderDialog(ids::kAddFolderFlat, folder);
@@ -464,12 +460,7 @@ TEST(AuthoringPages, PicturesBesideTheLinksActAsTheLinks) {
   EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(file_page) && !IsWindowVisible(info_page); }, 3000));
 
   // With the workspace hidden the filelist page's pictures move up with their links.
-  auto top_in_panel = [&] {
-    HWND picture = run.Control(ids::kInfoLinkPicture);
-    RECT r = WindowRectOf(picture);
-    MapWindowPoints(nullptr, GetParent(picture), reinterpret_cast<POINT*>(&r), 2);
-    return r.top;
-  };
+  auto top_in_panel = [&] { return RectInParent(run.Control(ids::kInfoLinkPicture)).top; };
   EXPECT_EQ(top_in_panel(), 54);
   run.Command(ids::kViewWorkspace);
   EXPECT_EQ(top_in_panel(), 31);
@@ -479,8 +470,8 @@ TEST(AuthoringPages, PicturesBesideTheLinksActAsTheLinks) {
 TEST(AuthoringSkin, SkinnedFrameDrawsAndSwitchesOff) {
   AuthoringRun run("skin");
   WriteFileBytes(run.Path("Blue.skin"), BuiltInSkin("Skin1.skin"));
-  WriteText(run.Path("Pixolune.ini"), "[USE]\r\nSkin=1\r\nFile=" + run.Path("Blue.skin") +
-                                          "\r\n[WINDOWS]\r\nLeft=20\r\nTop=20\r\nWidth=800\r\nHeight=600\r\n");
+  WriteTextFile(run.Path("Pixolune.ini"), "[USE]\r\nSkin=1\r\nFile=" + run.Path("Blue.skin") +
+                                              "\r\n[WINDOWS]\r\nLeft=20\r\nTop=20\r\nWidth=800\r\nHeight=600\r\n");
   ASSERT_TRUE(run.Start());
   EXPECT_FALSE(GetWindowLongA(run.Main(), GWL_STYLE) & WS_CAPTION);
   // The title piece stands at the window's top-left corner.
@@ -527,7 +518,7 @@ TEST(AuthoringSkin, DamagedSkinKeepsTheSystemFrameWithAMessage) {
   std::vector<uint8_t> bytes = BuiltInSkin("Skin1.skin");
   bytes.resize(bytes.size() / 2);  // the last pieces leave the file
   WriteFileBytes(run.Path("Cut.skin"), bytes);
-  WriteText(run.Path("Pixolune.ini"), "[USE]\r\nSkin=1\r\nFile=" + run.Path("Cut.skin") + "\r\n");
+  WriteTextFile(run.Path("Pixolune.ini"), "[USE]\r\nSkin=1\r\nFile=" + run.Path("Cut.skin") + "\r\n");
   ASSERT_TRUE(run.Program().Start(run.Path("Pixolune.exe")));
   HWND box = WaitForDialog(run.Program().Id(), 20000);
   ASSERT_TRUE(box);

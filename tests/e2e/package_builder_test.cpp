@@ -51,7 +51,7 @@ TEST(BuiltPackages, ScreensaverShowsItsFirstPicture) {
   const px::BuildResult r = px::PackageBuilder().Build(request);
   ASSERT_TRUE(r.ok()) << r.message;
   std::string ini = "[Main]\r\nZoom=1\r\nUseDeskBK=0\r\nTxStep=10\r\nTimeStep=5\r\n";
-  WriteFileBytes(WorkPath("built.ini"), std::vector<uint8_t>(ini.begin(), ini.end()));
+  WriteTextFile(WorkPath("built.ini"), ini);
 
   Process p;
   ASSERT_TRUE(p.Start(request.output_path, "/s"));

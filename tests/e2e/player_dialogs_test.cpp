@@ -59,24 +59,17 @@ class PlayerDialogs : public ::testing::Test {
     EXPECT_TRUE(dialog) << "no dialog \"" << title << "\"";
     return dialog;
   }
-  void Press(HWND dialog, int button) { PressAndExpectClosed(dialog, button); }
   // Answers the message box that the dialog shows and returns its text.
   std::string AnswerMessage(HWND over) {
     HWND box = WaitForOtherDialog(Pid(), over);
-    if (!box) return "(no message box)";
-    const std::string text = MessageBoxText(box);
-    PostMessageA(box, WM_COMMAND, IDOK, 0);
-    WaitUntil([&] { return !IsWindow(box); }, 5000);
-    return text;
+    return box ? AnswerMessageBox(box) : "(no message box)";
   }
   // "Properties" says the picture's size.
   std::string PictureSize() {
     Command(40009);
     HWND box = WaitForDialogTitled(Pid(), "About Image");
     if (!box) return "(no properties)";
-    const std::string text = MessageBoxText(box);
-    PostMessageA(box, WM_COMMAND, IDOK, 0);
-    WaitUntil([&] { return !IsWindow(box); }, 5000);
+    const std::string text = AnswerMessageBox(box);
     return text.substr(0, text.find('\r'));
   }
   // Moves a picture tool (placed over the picture window) off the picture.
@@ -141,11 +134,11 @@ TEST_F(PlayerDialogs, HelpAndAboutOpenFromTheirKeysAndEndWithOk) {
   Key(VK_F1);
   HWND help = WaitForDialogTitled(Pid(), "Help          ");
   ASSERT_TRUE(help);
-  Press(help, IDOK);
+  PressAndExpectClosed(help, IDOK);
   Key(VK_F2);
   HWND about = WaitForDialogTitled(Pid(), "About         ");
   ASSERT_TRUE(about);
-  Press(about, IDOK);
+  PressAndExpectClosed(about, IDOK);
 }
 
 TEST_F(PlayerDialogs, GotoShowsTheTypedPictureAndIgnoresNumbersOutsideTheRange) {
@@ -154,7 +147,7 @@ TEST_F(PlayerDialogs, GotoShowsTheTypedPictureAndIgnoresNumbersOutsideTheRange) 
     HWND go = Open(40013, "Goto page: Range[1-2]");
     ASSERT_TRUE(go);
     SetDlgItemTextA(go, 2000, typed);
-    Press(go, IDOK);
+    PressAndExpectClosed(go, IDOK);
     Sleep(300);
     EXPECT_TRUE(Near(Centre(), kRed)) << "typed " << typed;
   }
@@ -163,7 +156,7 @@ TEST_F(PlayerDialogs, GotoShowsTheTypedPictureAndIgnoresNumbersOutsideTheRange) 
   HWND go = WaitForDialogTitled(Pid(), "Goto page: Range[1-2]");
   ASSERT_TRUE(go);
   SetDlgItemTextA(go, 2000, "2");
-  Press(go, IDOK);
+  PressAndExpectClosed(go, IDOK);
   EXPECT_TRUE(WaitUntil([&] { return Near(Centre(), kGreen); }, 5000)) << Describe(Centre());
 }
 
@@ -185,14 +178,14 @@ TEST_F(PlayerDialogs, SetWallpaperWritesTheDesktopValuesAndTheDecodedPicture) {
     CheckRadioButton(dialog, 1000, 1003, c.radio);
     SetDlgItemTextA(dialog, 1004, c.left);
     SetDlgItemTextA(dialog, 1005, c.top);
-    Press(dialog, IDOK);
+    PressAndExpectClosed(dialog, IDOK);
     ExpectWallpaperWritten(c.want);
   }
   // Cancel writes nothing.
   DeleteFileA(bmp.c_str());
   HWND dialog = Open(40012, "Wallpaper     ");
   ASSERT_TRUE(dialog);
-  Press(dialog, IDCANCEL);
+  PressAndExpectClosed(dialog, IDCANCEL);
   EXPECT_EQ(GetFileAttributesA(bmp.c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
@@ -246,7 +239,7 @@ TEST_F(PlayerDialogs, ReleaseAllWritesTheStoredBytesUnderFreeNames) {
   char kept[64] = {};
   GetDlgItemTextA(dialog, 1000, kept, sizeof kept);
   EXPECT_STREQ(kept, "C:\\kept\\");
-  Press(dialog, IDCANCEL);
+  PressAndExpectClosed(dialog, IDCANCEL);
 }
 
 // An entry whose data lies outside the file is skipped and counted; the others are written.
@@ -295,7 +288,7 @@ TEST_F(PlayerDialogs, RotateTurnsThePictureAndKeepsIt) {
   PostMessageA(rotate, WM_COMMAND, IDCANCEL, 0);    // Esc does nothing
   Sleep(300);
   ASSERT_TRUE(IsWindow(rotate));
-  Press(rotate, IDOK);
+  PressAndExpectClosed(rotate, IDOK);
   EXPECT_EQ(PictureSize(), "Image size:80 x 120");
 }
 
@@ -312,14 +305,14 @@ TEST_F(PlayerDialogs, AdjustChangesThePictureAndCancelRestoresIt) {
   MoveSlider(adjust, 1000, 255);
   EXPECT_TRUE(WaitUntil([&] { return Near(Centre(), kRed); }, 3000)) << Describe(Centre());
   MoveSlider(adjust, 1000, 255 + 100);
-  Press(adjust, IDCANCEL);
+  PressAndExpectClosed(adjust, IDCANCEL);
   EXPECT_TRUE(WaitUntil([&] { return Near(Centre(), kRed); }, 3000)) << Describe(Centre());
 
   adjust = Open(40021, "Adjust Image  ");
   ASSERT_TRUE(adjust);
   MoveAside(adjust);
   MoveSlider(adjust, 1000, 0);  // brightness -255: black
-  Press(adjust, IDOK);
+  PressAndExpectClosed(adjust, IDOK);
   EXPECT_TRUE(Near(Centre(), px::Rgb{0, 0, 0})) << Describe(Centre());
 }
 
@@ -335,7 +328,7 @@ TEST_F(PlayerDialogs, FilterPreviewsAndCancelRestores) {
   char label[16] = {};
   GetDlgItemTextA(filter, 1002, label, sizeof label);
   EXPECT_STREQ(label, "60");
-  Press(filter, IDCANCEL);
+  PressAndExpectClosed(filter, IDCANCEL);
   Sleep(300);
   EXPECT_EQ(FirstPicture(), before);
 }

@@ -15,7 +15,7 @@ std::string WriteMusicSaver(const std::string& name, const std::vector<uint8_t>&
   std::string path = WorkPath(name + ".scr");
   WriteFileBytes(path, bytes);
   std::string ini = "[Main]\r\nUseDeskBK=0\r\nTxStep=10\r\n";
-  WriteFileBytes(WorkPath(name + ".ini"), std::vector<uint8_t>(ini.begin(), ini.end()));
+  WriteTextFile(WorkPath(name + ".ini"), ini);
   return path;
 }
 

@@ -45,7 +45,7 @@ AlsaConfig::~AlsaConfig() { Remove(); }
 void AlsaConfig::UseFileSink(const std::string& sink) {
   std::string text = "pcm.!default { type file; slave.pcm \"null\"; file \"" + WindowsToUnix(sink) +
                      "\"; format \"raw\" }\n";
-  WriteFileBytes(path_, std::vector<uint8_t>(text.begin(), text.end()));
+  WriteTextFile(path_, text);
 }
 
 void AlsaConfig::Remove() {

@@ -349,9 +349,8 @@ TEST(AuthoringBuild, ExeWindowStatesAndRefusedChoicesWriteNothing) {
   // With the authoring window's skin the window wears the skinned frame around the same
   // content. It comes back as it was left; a given size is picked in the size window.
   run.ChooseInOpenDialog(ids::kLoadSkin, run.Path("Blue.skin"));
-  std::vector<uint8_t> bytes = BuiltInSkin("Skin1.skin");
   px::LoadedSkin skin;
-  ASSERT_TRUE(px::LoadSkin(bytes.data(), bytes.size(), &skin).ok());
+  ASSERT_TRUE(LoadBuiltInSkin("Skin1.skin", &skin));
   const px::FrameGeometry g = px::FrameGeometryOf(skin);
   Post(run, ids::kCreateExe);
   options = WaitForDialogTitled(pid, std::string(kExeOptions) + "       ", 10000);

@@ -475,9 +475,8 @@ TEST(AuthoringSkin, SkinnedFrameDrawsAndSwitchesOff) {
   ASSERT_TRUE(run.Start());
   EXPECT_FALSE(GetWindowLongA(run.Main(), GWL_STYLE) & WS_CAPTION);
   // The title piece stands at the window's top-left corner.
-  std::vector<uint8_t> bytes = BuiltInSkin("Skin1.skin");
   px::LoadedSkin skin;
-  ASSERT_TRUE(px::LoadSkin(bytes.data(), bytes.size(), &skin).ok());
+  ASSERT_TRUE(LoadBuiltInSkin("Skin1.skin", &skin));
   Sleep(500);
   RECT client = ClientRectOnScreen(run.Main());
   px::Bitmap24 shot = CaptureScreen(RECT{client.left, client.top, client.left + 40, client.top + 40});
@@ -548,9 +547,8 @@ TEST(AuthoringSkin, LoadSkinTakesAGoodFileWholeAndRefusesADamagedOne) {
 
   run.ChooseInOpenDialog(ids::kLoadSkin, run.Path("Good.skin"));
   ASSERT_TRUE(WaitUntil([&] { return !(GetWindowLongA(run.Main(), GWL_STYLE) & WS_CAPTION); }, 5000));
-  std::vector<uint8_t> good = BuiltInSkin("Skin2.skin");
   px::LoadedSkin skin;
-  ASSERT_TRUE(px::LoadSkin(good.data(), good.size(), &skin).ok());
+  ASSERT_TRUE(LoadBuiltInSkin("Skin2.skin", &skin));
   const px::FrameGeometry g = px::FrameGeometryOf(skin);
   auto content_top = [&] {
     return WindowRectOf(GetWindow(run.Main(), GW_CHILD)).top - WindowRectOf(run.Main()).top;

@@ -22,8 +22,7 @@ const char kAboutText[] = "Pictures of the summer\r\nby Ann";
 
 px::LoadedSkin Skin1() {
   px::LoadedSkin skin;
-  const std::vector<uint8_t> bytes = BuiltInSkin("Skin1.skin");
-  EXPECT_TRUE(px::LoadSkin(bytes.data(), bytes.size(), &skin).ok());
+  EXPECT_TRUE(LoadBuiltInSkin("Skin1.skin", &skin));
   return skin;
 }
 

@@ -15,9 +15,8 @@ namespace e2e {
 namespace {
 
 px::FrameGeometry Skin1Geometry() {
-  std::vector<uint8_t> bytes = BuiltInSkin("Skin1.skin");
   px::LoadedSkin skin;
-  EXPECT_TRUE(px::LoadSkin(bytes.data(), bytes.size(), &skin).ok());
+  EXPECT_TRUE(LoadBuiltInSkin("Skin1.skin", &skin));
   return px::FrameGeometryOf(skin);
 }
 

@@ -34,9 +34,8 @@ std::string WriteSkinnedPackage(const std::string& name, const std::vector<uint8
 }
 
 px::LoadedSkin Skin1() {
-  std::vector<uint8_t> bytes = BuiltInSkin("Skin1.skin");
   px::LoadedSkin skin;
-  EXPECT_TRUE(px::LoadSkin(bytes.data(), bytes.size(), &skin).ok());
+  EXPECT_TRUE(LoadBuiltInSkin("Skin1.skin", &skin));
   return skin;
 }
 

@@ -186,8 +186,9 @@ TEST(AuthoringStart, SplittersResizeTheWorkspaceAndThePages) {
   HWND workspace = run.Control(ids::kWorkspacePanel);
   HWND pages = GetParent(run.Control(ids::kFileListPage));
   HWND tree = GetWindow(workspace, GW_CHILD);
-  auto splitter_after = [](HWND window) {
-    for (HWND w = GetWindow(window, GW_HWNDNEXT); w; w = GetWindow(w, GW_HWNDNEXT)) {
+  // The first splitter among `w` and the siblings after it.
+  auto splitter_from = [](HWND w) {
+    for (; w; w = GetWindow(w, GW_HWNDNEXT)) {
       char cls[64] = {};
       GetClassNameA(w, cls, sizeof cls);
       if (lstrcmpiA(cls, "PixoluneSplitter") == 0) return w;
@@ -204,18 +205,13 @@ TEST(AuthoringStart, SplittersResizeTheWorkspaceAndThePages) {
 
   // The folder tree on the left grows as its splitter moves right.
   ASSERT_EQ(width(tree), 237);
-  HWND tree_splitter = splitter_after(tree);
+  HWND tree_splitter = splitter_from(GetWindow(tree, GW_HWNDNEXT));
   ASSERT_TRUE(tree_splitter);
   drag(tree_splitter, 40, 0);
   EXPECT_TRUE(WaitUntil([&] { return width(tree) == 277; }, 3000)) << width(tree);
   // The pages below shrink as the splitter above them moves down.
   ASSERT_EQ(height(pages), 251);
-  HWND page_splitter = nullptr;
-  for (HWND w = GetWindow(GetParent(pages), GW_CHILD); w && !page_splitter; w = GetWindow(w, GW_HWNDNEXT)) {
-    char cls[64] = {};
-    GetClassNameA(w, cls, sizeof cls);
-    if (lstrcmpiA(cls, "PixoluneSplitter") == 0) page_splitter = w;
-  }
+  HWND page_splitter = splitter_from(GetWindow(GetParent(pages), GW_CHILD));
   ASSERT_TRUE(page_splitter);
   drag(page_splitter, 0, 30);
   EXPECT_TRUE(WaitUntil([&] { return height(pages) == 221; }, 3000)) << height(pages);
@@ -413,11 +409,10 @@ TEST(AuthoringHints, ControlsShowTheirHintsInTheFlatWindow) {
   ASSERT_TRUE(find.toolbar);
   RECT button{};
   {
-    HANDLE process = OpenProcess(PROCESS_ALL_ACCESS, FALSE, pid);
-    RemoteBuffer remote(process, sizeof button);
+    const OpenedProcess process(pid);
+    const RemoteBuffer remote(process.Get(), sizeof button);
     SendMessageA(find.toolbar, TB_GETRECT, ids::kAddFiles, LPARAM(remote.Address()));
     remote.Read(&button, sizeof button);
-    CloseHandle(process);
   }
   MapWindowPoints(find.toolbar, nullptr, reinterpret_cast<POINT*>(&button), 2);
   RestMouse(find.toolbar, CentreOf(button));

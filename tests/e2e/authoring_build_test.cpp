@@ -106,7 +106,7 @@ double MeanDifference(const px::Bitmap24& a, const px::Bitmap24& b) {
 }
 
 void ExpectCentreShows(const RECT& area, px::Rgb colour, const std::string& what) {
-  auto centre = [&] { return At(CaptureScreen(area), (area.right - area.left) / 2, (area.bottom - area.top) / 2); };
+  auto centre = [&] { return CentreColour(area); };
   EXPECT_TRUE(WaitUntil([&] { return Near(centre(), colour); }, 15000)) << what << ": " << Describe(centre());
 }
 

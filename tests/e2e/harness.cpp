@@ -229,6 +229,10 @@ px::Rgb At(const px::Bitmap24& shot, int x, int y) {
   return shot.Pixel(x, y);
 }
 
+px::Rgb CentreColour(const RECT& area) {
+  return At(CaptureScreen(area), (area.right - area.left) / 2, (area.bottom - area.top) / 2);
+}
+
 void SaveScreenshot(const px::Bitmap24& shot, const std::string& name) {
   if (shot.Empty()) return;
   const DWORD image = DWORD(shot.Stride() * size_t(shot.Height()));

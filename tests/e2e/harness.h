@@ -89,6 +89,8 @@ px::Bitmap24 CaptureScreen(RECT area);
 // A pixel of a capture; a point outside it (a window that was not where expected) fails
 // the test instead of reading outside the capture.
 px::Rgb At(const px::Bitmap24& shot, int x, int y);
+// The colour of the screen at the centre of an area (screen coordinates).
+px::Rgb CentreColour(const RECT& area);
 
 // Saves a capture into the work folder as a BMP file, for looking at a failure.
 void SaveScreenshot(const px::Bitmap24& shot, const std::string& name);

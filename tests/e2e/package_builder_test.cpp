@@ -34,7 +34,7 @@ TEST(BuiltPackages, ThumbnailStyleExeReplacesAnOlderFileAndShowsItsFirstPicture)
   ASSERT_NO_FATAL_FAILURE(StartPlayer(request.output_path, &player));
   EXPECT_EQ(WindowTitle(player.frame), "Holiday    Ann");
   const RECT area = player.area;
-  auto centre = [&] { return At(CaptureScreen(area), (area.right - area.left) / 2, (area.bottom - area.top) / 2); };
+  auto centre = [&] { return CentreColour(area); };
   EXPECT_TRUE(WaitUntil([&] { return Near(centre(), kRed); }, 5000)) << Describe(centre());
   EXPECT_TRUE(player.process.Running());
 }

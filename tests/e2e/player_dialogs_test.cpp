@@ -48,10 +48,7 @@ class PlayerDialogs : public ::testing::Test {
   DWORD Pid() { return player_.process.Id(); }
   void Command(int command) { PostMessageA(player_.draw, WM_COMMAND, WPARAM(command), 0); }
   void Key(int vk) { PostMessageA(player_.draw, WM_KEYDOWN, WPARAM(vk), 0); }
-  px::Rgb Centre() {
-    const RECT& a = player_.area;
-    return At(CaptureScreen(a), (a.right - a.left) / 2, (a.bottom - a.top) / 2);
-  }
+  px::Rgb Centre() { return CentreColour(player_.area); }
   HWND Open(int command, const std::string& title) {
     Command(command);
     HWND dialog = WaitForDialogTitled(Pid(), title);
@@ -369,8 +366,7 @@ TEST(PlayerDialogsSlideTimer, PictureToolHoldsTheShow) {
   options.slide_interval_ms = 700;
   RunningPlayer player;
   ASSERT_NO_FATAL_FAILURE(StartPlayer(WriteGazletQ3("timer.exe", options, SamplePictures()), &player));
-  const RECT& a = player.area;
-  auto centre = [&] { return At(CaptureScreen(a), (a.right - a.left) / 2, (a.bottom - a.top) / 2); };
+  auto centre = [&] { return CentreColour(player.area); };
   ASSERT_TRUE(WaitUntil([&] { return Near(centre(), kRed); }, 5000));
   PostMessageA(player.draw, WM_COMMAND, 40021, 0);
   HWND adjust = WaitForDialogTitled(player.process.Id(), "Adjust Image  ");

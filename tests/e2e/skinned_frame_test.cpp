@@ -67,9 +67,7 @@ class SkinnedFrame : public ::testing::Test {
     ASSERT_TRUE(draw);
     // The first picture is on screen once its centre is red.
     RECT area = ClientRectOnScreen(draw);
-    ASSERT_TRUE(WaitUntil([&] {
-      return Near(At(CaptureScreen(area), (area.right - area.left) / 2, (area.bottom - area.top) / 2), kRed);
-    }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return Near(CentreColour(area), kRed); }, 5000));
   }
 
   Process process_;

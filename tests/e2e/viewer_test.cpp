@@ -66,10 +66,7 @@ void StartViewer(const std::string& viewer, const std::string& argument, Running
 }
 
 // The colour at the centre of the picture window.
-px::Rgb Centre(const RunningViewer& v) {
-  const RECT& a = v.area;
-  return At(CaptureScreen(a), (a.right - a.left) / 2, (a.bottom - a.top) / 2);
-}
+px::Rgb Centre(const RunningViewer& v) { return CentreColour(v.area); }
 
 bool ShowsColour(const RunningViewer& v, px::Rgb colour) {
   // Generous: the i686 programs run emulated, on a machine shared with other builds.

@@ -404,7 +404,7 @@ TEST(AuthoringBuild, ScreensaverWithMusicShowsItsFirstPicture) {
   ProvideIcon(run);
   ASSERT_TRUE(run.Start());
   ASSERT_NO_FATAL_FAILURE(FillPackage(run, PictureFolder("build_saver_pictures")));
-  const std::string music = TestProgramFolder() + "music_probe.mp3";
+  const std::string music = TestPiecePath();
 
   Post(run, ids::kCreateSlideshow);
   HWND options = WaitForDialogTitled(run.Program().Id(), "Create screensaver procedure or lanternslide", 10000);

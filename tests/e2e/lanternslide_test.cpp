@@ -124,9 +124,8 @@ TEST_F(Lanternslide, PauseHoldsThePicturesWhileTheMusicPlaysOn) {
   AlsaConfig alsa;
   ASSERT_TRUE(alsa.Valid()) << "PIXOLUNE_E2E_HOME is not set (run through tests/e2e/run.sh)";
   const std::string sink = WorkPath("lanternslide_wave_out.raw");
-  DeleteFileA(sink.c_str());
   alsa.UseFileSink(sink);
-  const std::vector<uint8_t> mp3 = ReadFileBytes(TestProgramFolder() + "music_probe.mp3");
+  const std::vector<uint8_t> mp3 = ReadFileBytes(TestPiecePath());
   ASSERT_FALSE(mp3.empty());
   // No settings file and a package interval of 0: a picture every 5 s.
   ASSERT_NO_FATAL_FAILURE(Start(WriteLanternslide("pause", mp3, "", 0)));

@@ -45,24 +45,29 @@ run_unit_tests() {  # build dir, label, command prefix to run a test program...
 run_unit_tests build/native 64-bit
 run_unit_tests build/native32 32-bit qemu-i386 -L /
 
+# Adds the counts of a check's last log line, "N passed, N failed", to the totals (no such
+# line counts as one failure) and keeps them as "N passed, N failed" in $counted.
+add_counts() {  # log
+  local p f
+  p=$(tail -1 "$1" | grep -oE '^[0-9]+ passed' | grep -oE '[0-9]+')
+  f=$(tail -1 "$1" | grep -oE '[0-9]+ failed' | grep -oE '[0-9]+')
+  passed=$((passed + ${p:-0}))
+  failed=$((failed + ${f:-1}))
+  counted="${p:-0} passed, ${f:-1} failed"
+}
+
 # Binary tests: the shipped i686 programs load on Windows XP (their imports), and the check
 # refuses a program with a newer import.
 echo "== binary tests"
 python3 tests/binaries/check_imports.py tests/binaries/windows_xp_imports.txt dist/i686/* \
   --expect-refused build/i686/tests/binaries/newer_import_probe.exe > "$log/binaries.log" 2>&1
 grep -E '^\[' "$log/binaries.log"
-bp=$(tail -1 "$log/binaries.log" | grep -oE '^[0-9]+ passed' | grep -oE '[0-9]+')
-bf=$(tail -1 "$log/binaries.log" | grep -oE '[0-9]+ failed' | grep -oE '[0-9]+')
-passed=$((passed + ${bp:-0}))
-failed=$((failed + ${bf:-1}))
+add_counts "$log/binaries.log"
 # Every player program of both architectures holds the one icon image the package builder
 # writes the chosen icon over.
 python3 tests/binaries/check_icons.py dist/i686/Gazlet* dist/x86_64/Gazlet* > "$log/icons.log" 2>&1
 grep -E '^\[' "$log/icons.log"
-ip=$(tail -1 "$log/icons.log" | grep -oE '^[0-9]+ passed' | grep -oE '[0-9]+')
-if_=$(tail -1 "$log/icons.log" | grep -oE '[0-9]+ failed' | grep -oE '[0-9]+')
-passed=$((passed + ${ip:-0}))
-failed=$((failed + ${if_:-1}))
+add_counts "$log/icons.log"
 
 # The authoring program of each architecture carries that architecture's players and the
 # built-in skins unchanged.
@@ -70,11 +75,8 @@ for arch in i686 x86_64; do
   python3 tests/binaries/check_carried.py "dist/$arch/Pixolune.exe" "dist/$arch" assets/skins \
     > "$log/carried-$arch.log" 2>&1
   grep -E '^\[  FAILED' "$log/carried-$arch.log"
-  cp=$(tail -1 "$log/carried-$arch.log" | grep -oE '^[0-9]+ passed' | grep -oE '[0-9]+')
-  cf=$(tail -1 "$log/carried-$arch.log" | grep -oE '[0-9]+ failed' | grep -oE '[0-9]+')
-  echo "[ carried  ] $arch: ${cp:-0} passed, ${cf:-1} failed"
-  passed=$((passed + ${cp:-0}))
-  failed=$((failed + ${cf:-1}))
+  add_counts "$log/carried-$arch.log"
+  echo "[ carried  ] $arch: $counted"
 done
 
 # End-to-end tests: the x86_64 programs under wine64, the i686 programs under wine32.

@@ -14,6 +14,12 @@
 
 namespace {
 
+bool WriteJpeg(const px::Bitmap24& picture, int quality, const std::string& path) {
+  std::vector<uint8_t> jpeg;
+  std::string error;
+  return px::EncodeJpeg(picture, quality, &jpeg, &error) && px::WriteWholeFile(path, jpeg);
+}
+
 // Three frames of 320 x 200 one above the other: normal with the close button hot,
 // the minimize button hot, maximized with the maximize button hot.
 bool WritePreview(const std::vector<uint8_t>& file, const std::string& path) {
@@ -37,9 +43,7 @@ bool WritePreview(const std::vector<uint8_t>& file, const std::string& path) {
       frame.Blit(hot.dest_x, hot.dest_y, skin.Piece(hot.piece), hot.source);
     sheet.Blit(0, i * (kH + 10), frame);
   }
-  std::vector<uint8_t> jpeg;
-  std::string error;
-  return px::EncodeJpeg(sheet, 95, &jpeg, &error) && px::WriteWholeFile(path, jpeg);
+  return WriteJpeg(sheet, 95, path);
 }
 
 // What the skin chooser shows for a built-in skin: its frame around an empty window.
@@ -49,9 +53,7 @@ bool WriteChooserPicture(const std::vector<uint8_t>& file, const std::string& pa
   px::Bitmap24 frame(240, 160);
   frame.Fill(px::Rgb{236, 233, 216});
   px::RenderSkinFrame(skin, false, &frame);
-  std::vector<uint8_t> jpeg;
-  std::string error;
-  return px::EncodeJpeg(frame, 90, &jpeg, &error) && px::WriteWholeFile(path, jpeg);
+  return WriteJpeg(frame, 90, path);
 }
 
 }  // namespace

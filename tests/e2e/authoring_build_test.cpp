@@ -106,7 +106,7 @@ double MeanDifference(const px::Bitmap24& a, const px::Bitmap24& b) {
 }
 
 void ExpectCentreShows(const RECT& area, px::Rgb colour, const std::string& what) {
-  auto centre = [&] { return At(CaptureScreen(area), (area.right - area.left) / 2, (area.bottom - area.top) / 2); };
+  auto centre = [&] { return CentreColour(area); };
   EXPECT_TRUE(WaitUntil([&] { return Near(centre(), colour); }, 15000)) << what << ": " << Describe(centre());
 }
 
@@ -233,7 +233,7 @@ std::vector<uint8_t> ProvideUserSkin(AuthoringRun& run) {
   WriteFileBytes(run.Path("Skins\\sea_bk.jpg"), background);
   const std::string ini =
       "[Skins]\r\nSkinsCount=1\r\n[Skin1]\r\nName=Sea\r\nskin=sea.skin\r\nJpg=sea_preview.jpg\r\nBk=sea_bk.jpg\r\n";
-  WriteFileBytes(run.Path("Skins\\skins.ini"), std::vector<uint8_t>(ini.begin(), ini.end()));
+  WriteTextFile(run.Path("Skins\\skins.ini"), ini);
   return background;
 }
 
@@ -294,16 +294,10 @@ TEST(AuthoringBuild, ExeOfEveryStyleShowsItsFirstPicture) {
   EXPECT_EQ(ini.GetInt("USE", "icon", -1), 0);
 }
 
-std::string BoxText(HWND window, int id) {
-  char text[64] = {};
-  SendDlgItemMessageA(window, id, WM_GETTEXT, sizeof text, LPARAM(text));
-  return text;
-}
-
 // The four boxes in placement order (they stand on screen as 0, 2, 1, 3).
 std::vector<std::string> Boxes(HWND options) {
   std::vector<std::string> boxes;
-  for (int i = 0; i < 4; ++i) boxes.push_back(BoxText(options, IDC_BOX_BASE + i));
+  for (int i = 0; i < 4; ++i) boxes.push_back(DialogItemText(options, IDC_BOX_BASE + i));
   return boxes;
 }
 
@@ -355,9 +349,8 @@ TEST(AuthoringBuild, ExeWindowStatesAndRefusedChoicesWriteNothing) {
   // With the authoring window's skin the window wears the skinned frame around the same
   // content. It comes back as it was left; a given size is picked in the size window.
   run.ChooseInOpenDialog(ids::kLoadSkin, run.Path("Blue.skin"));
-  std::vector<uint8_t> bytes = BuiltInSkin("Skin1.skin");
   px::LoadedSkin skin;
-  ASSERT_TRUE(px::LoadSkin(bytes.data(), bytes.size(), &skin).ok());
+  ASSERT_TRUE(LoadBuiltInSkin("Skin1.skin", &skin));
   const px::FrameGeometry g = px::FrameGeometryOf(skin);
   Post(run, ids::kCreateExe);
   options = WaitForDialogTitled(pid, std::string(kExeOptions) + "       ", 10000);
@@ -370,7 +363,7 @@ TEST(AuthoringBuild, ExeWindowStatesAndRefusedChoicesWriteNothing) {
   EXPECT_EQ(skinned_button.x, plain_button.x + g.left_width);
   EXPECT_EQ(skinned_button.y, plain_button.y + g.title_height);
   EXPECT_EQ(SendDlgItemMessageA(options, IDC_STATE_BASE + kSpecifyMargins, BM_GETCHECK, 0, 0), BST_CHECKED);
-  EXPECT_EQ(BoxText(options, IDC_BOX_BASE + 2), "abc");
+  EXPECT_EQ(DialogItemText(options, IDC_BOX_BASE + 2), "abc");
   ClickState(options, kMaximize);
   EXPECT_EQ(Boxes(options), (std::vector<std::string>{"", "", "", ""}));
   ClickState(options, kSpecifySize);
@@ -386,8 +379,8 @@ TEST(AuthoringBuild, ExeWindowStatesAndRefusedChoicesWriteNothing) {
   EXPECT_EQ(first.bottom - first.top, 554);
   SetWindowPos(sizer, nullptr, 10, 20, 300, 200, SWP_NOZORDER | SWP_NOACTIVATE);
   EXPECT_TRUE(WaitUntil([&] { return Boxes(options) == std::vector<std::string>{"10", "20", "300", "200"}; }, 3000));
-  EXPECT_EQ(BoxText(sizer, IDC_SIZE_LABEL), "Size: 300 x 200");
-  EXPECT_EQ(BoxText(sizer, IDC_POSITION_LABEL), "Position: 10 x 20");
+  EXPECT_EQ(DialogItemText(sizer, IDC_SIZE_LABEL), "Size: 300 x 200");
+  EXPECT_EQ(DialogItemText(sizer, IDC_POSITION_LABEL), "Position: 10 x 20");
   PressAndExpectClosed(sizer, IDCANCEL);
   // The skin's close button goes on like "Continue".
   const LPARAM close = MAKELPARAM(px::DialogCloseLeft(g, skinned_size.cx) + 3, g.title_height / 2);
@@ -411,16 +404,12 @@ TEST(AuthoringBuild, ScreensaverWithMusicShowsItsFirstPicture) {
   ProvideIcon(run);
   ASSERT_TRUE(run.Start());
   ASSERT_NO_FATAL_FAILURE(FillPackage(run, PictureFolder("build_saver_pictures")));
-  const std::string music = TestProgramFolder() + "music_probe.mp3";
+  const std::string music = TestPiecePath();
 
   Post(run, ids::kCreateSlideshow);
   HWND options = WaitForDialogTitled(run.Program().Id(), "Create screensaver procedure or lanternslide", 10000);
   ASSERT_TRUE(options);
-  auto music_box = [&] {
-    char text[MAX_PATH] = {};
-    SendDlgItemMessageA(options, IDC_MUSIC, WM_GETTEXT, sizeof text, LPARAM(text));
-    return std::string(text);
-  };
+  auto music_box = [&] { return DialogItemText(options, IDC_MUSIC); };
   // A chosen piece can be taken off again, and chosen again.
   for (int pass = 0; pass < 2; ++pass) {
     PostMessageA(options, WM_COMMAND, IDC_MUSIC_BROWSE, 0);
@@ -445,7 +434,7 @@ TEST(AuthoringBuild, ScreensaverWithMusicShowsItsFirstPicture) {
     EXPECT_EQ(package.music.size, ReadFileBytes(music).size());
   }
   const std::string ini = "[Main]\r\nZoom=1\r\nUseDeskBK=0\r\nTxStep=10\r\nTimeStep=5\r\n";
-  WriteFileBytes(run.Path("show.ini"), std::vector<uint8_t>(ini.begin(), ini.end()));
+  WriteTextFile(run.Path("show.ini"), ini);
   Process saver;
   ASSERT_TRUE(saver.Start(out, "/s"));
   HWND window = WaitForWindow(saver.Id(), "MXS");

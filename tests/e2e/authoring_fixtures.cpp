@@ -55,6 +55,12 @@ size_t WriteListItem(const RemoteBuffer& remote, bool small, int column, char* t
 
 }  // namespace
 
+OpenedProcess::OpenedProcess(DWORD id) : handle_(OpenProcess(PROCESS_ALL_ACCESS, FALSE, id)) {}
+
+OpenedProcess::~OpenedProcess() {
+  if (handle_) CloseHandle(handle_);
+}
+
 RemoteBuffer::RemoteBuffer(HANDLE process, size_t size) : process_(process) {
   address_ = VirtualAllocEx(process, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
 }
@@ -127,25 +133,22 @@ std::vector<ListRow> AuthoringRun::Rows() const {
   HWND list = Control(ids::kPictureListView);
   const int n = ListView_GetItemCount(list);
   constexpr size_t kText = 1024;
-  HANDLE process = OpenProcess(PROCESS_ALL_ACCESS, FALSE, process_.Id());
+  const OpenedProcess process(process_.Id());
+  const RemoteBuffer remote(process.Get(), sizeof(LVITEMA) + kText);
+  const bool small = IsThirtyTwoBit(process.Get());
   std::vector<ListRow> rows;
-  {
-    RemoteBuffer remote(process, sizeof(LVITEMA) + kText);
-    const bool small = IsThirtyTwoBit(process);
-    for (int i = 0; i < n; ++i) {
-      ListRow row;
-      for (int column = 0; column < 3; ++column) {
-        WriteListItem(remote, small, column, static_cast<char*>(remote.Address()) + sizeof(LVITEMA), int(kText));
-        const int length = int(SendMessageA(list, LVM_GETITEMTEXTA, WPARAM(i), LPARAM(remote.Address())));
-        std::string text(kText, '\0');
-        remote.Read(&text[0], kText, sizeof(LVITEMA));
-        text.resize(size_t(length < 0 ? 0 : length));
-        (column == 0 ? row.path : column == 1 ? row.effect : row.commentary) = text;
-      }
-      rows.push_back(row);
+  for (int i = 0; i < n; ++i) {
+    ListRow row;
+    for (int column = 0; column < 3; ++column) {
+      WriteListItem(remote, small, column, static_cast<char*>(remote.Address()) + sizeof(LVITEMA), int(kText));
+      const int length = int(SendMessageA(list, LVM_GETITEMTEXTA, WPARAM(i), LPARAM(remote.Address())));
+      std::string text(kText, '\0');
+      remote.Read(&text[0], kText, sizeof(LVITEMA));
+      text.resize(size_t(length < 0 ? 0 : length));
+      (column == 0 ? row.path : column == 1 ? row.effect : row.commentary) = text;
     }
+    rows.push_back(row);
   }
-  CloseHandle(process);
   return rows;
 }
 
@@ -157,29 +160,25 @@ std::vector<std::string> AuthoringRun::Paths() const {
 
 void AuthoringRun::SelectRow(int row) const {
   HWND list = Control(ids::kPictureListView);
-  HANDLE process = OpenProcess(PROCESS_ALL_ACCESS, FALSE, process_.Id());
-  {
-    RemoteBuffer remote(process, sizeof(LVITEMA));
-    LVITEMA item{};
-    item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-    item.state = LVIS_SELECTED | LVIS_FOCUSED;
-    remote.Write(&item, sizeof item);
-    SendMessageA(list, LVM_SETITEMSTATE, WPARAM(row), LPARAM(remote.Address()));
-  }
-  CloseHandle(process);
+  const OpenedProcess process(process_.Id());
+  const RemoteBuffer remote(process.Get(), sizeof(LVITEMA));
+  LVITEMA item{};
+  item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+  item.state = LVIS_SELECTED | LVIS_FOCUSED;
+  remote.Write(&item, sizeof item);
+  SendMessageA(list, LVM_SETITEMSTATE, WPARAM(row), LPARAM(remote.Address()));
 }
 
 void AuthoringRun::ClickRow(int row) const {
   HWND list = Control(ids::kPictureListView);
   RECT r{LVIR_BOUNDS, 0, 0, 0};
-  HANDLE process = OpenProcess(PROCESS_ALL_ACCESS, FALSE, process_.Id());
   {
-    RemoteBuffer remote(process, sizeof r);
+    const OpenedProcess process(process_.Id());
+    const RemoteBuffer remote(process.Get(), sizeof r);
     remote.Write(&r, sizeof r);
     SendMessageA(list, LVM_GETITEMRECT, WPARAM(row), LPARAM(remote.Address()));
     remote.Read(&r, sizeof r);
   }
-  CloseHandle(process);
   const LPARAM at = MAKELPARAM(r.left + 20, (r.top + r.bottom) / 2);
   PostMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
   PostMessageA(list, WM_LBUTTONUP, 0, at);
@@ -214,6 +213,16 @@ HWND FileNameBox(HWND dialog) {
   return GetDlgItem(dialog, 0x480);
 }
 
+// Types `path` into the file name box of an open or save dialog, presses OK and expects
+// the dialog to end (`what` names it in a failure).
+void ConfirmFileName(HWND dialog, const std::string& path, const std::string& what) {
+  HWND box = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (box = FileNameBox(dialog)) != nullptr; }, 5000));
+  SendMessageA(box, WM_SETTEXT, 0, LPARAM(path.c_str()));
+  PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, 10000)) << what << " dialog stayed";
+}
+
 }  // namespace
 
 void AuthoringRun::AddThroughOpenDialog(const std::string& folder, const std::vector<std::string>& names) {
@@ -228,20 +237,14 @@ void AuthoringRun::AddThroughOpenDialog(const std::string& folder, const std::ve
   Sleep(300);
   std::string line;
   for (const auto& n : names) line += "\"" + n + "\" ";
-  SendMessageA(box, WM_SETTEXT, 0, LPARAM(line.c_str()));
-  PostMessageA(dialog, WM_COMMAND, IDOK, 0);
-  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, 10000)) << "open dialog stayed";
+  ConfirmFileName(dialog, line, "open");
 }
 
 void AuthoringRun::ChooseInOpenDialog(unsigned command, const std::string& path) {
   PostMessageA(main_, WM_COMMAND, command, 0);
   HWND dialog = WaitForDialog(process_.Id());
   ASSERT_TRUE(dialog) << "no open dialog";
-  HWND box = nullptr;
-  ASSERT_TRUE(WaitUntil([&] { return (box = FileNameBox(dialog)) != nullptr; }, 5000));
-  SendMessageA(box, WM_SETTEXT, 0, LPARAM(path.c_str()));
-  PostMessageA(dialog, WM_COMMAND, IDOK, 0);
-  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, 10000)) << "open dialog stayed";
+  ConfirmFileName(dialog, path, "open");
 }
 
 void AuthoringRun::AnswerFileDialog(const std::string& title, const std::string& path) {
@@ -250,11 +253,7 @@ void AuthoringRun::AnswerFileDialog(const std::string& title, const std::string&
     HWND hint = WaitForDialogTitled(process_.Id(), "Hint", 0);
     FAIL() << "no dialog " << title << (hint ? ", but the message: " + MessageBoxText(hint) : std::string());
   }
-  HWND box = nullptr;
-  ASSERT_TRUE(WaitUntil([&] { return (box = FileNameBox(dialog)) != nullptr; }, 5000));
-  SendMessageA(box, WM_SETTEXT, 0, LPARAM(path.c_str()));
-  PostMessageA(dialog, WM_COMMAND, IDOK, 0);
-  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, 10000)) << title << " dialog stayed";
+  ConfirmFileName(dialog, path, title);
 }
 
 void AuthoringRun::AnswerHint(const std::string& text, int button) {
@@ -273,17 +272,17 @@ void AuthoringRun::AddThroughFolderDialog(unsigned command, const std::string& f
   // The dialog selects its start folder once it is ready; select ours after that, until
   // the tree shows it selected.
   const std::string leaf = folder.substr(folder.find_last_of('\\') + 1);
-  HANDLE process = OpenProcess(PROCESS_ALL_ACCESS, FALSE, process_.Id());
   bool selected = false;
   {
-    RemoteBuffer remote(process, folder.size() + 1 + sizeof(TVITEMA) + 260);
+    const OpenedProcess process(process_.Id());
+    const RemoteBuffer remote(process.Get(), folder.size() + 1 + sizeof(TVITEMA) + 260);
     remote.Write(folder.c_str(), folder.size() + 1);
     char* text_at = static_cast<char*>(remote.Address()) + folder.size() + 1 + sizeof(TVITEMA);
     for (int attempt = 0; attempt < 20 && !selected; ++attempt) {
       Sleep(250);
       SendMessageA(dialog, BFFM_SETSELECTIONA, TRUE, LPARAM(remote.Address()));
       const LRESULT caret = SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CARET, 0);
-      if (IsThirtyTwoBit(process)) {
+      if (IsThirtyTwoBit(process.Get())) {
         TreeItem32 item{};
         item.mask = TVIF_TEXT;
         item.hItem = uint32_t(caret);
@@ -304,7 +303,6 @@ void AuthoringRun::AddThroughFolderDialog(unsigned command, const std::string& f
       selected = leaf == text;
     }
   }
-  CloseHandle(process);
   ASSERT_TRUE(selected) << "the folder dialog did not select " << folder;
   PostMessageA(dialog, WM_COMMAND, IDOK, 0);
   ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, 10000)) << "folder dialog stayed";

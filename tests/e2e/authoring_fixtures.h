@@ -63,6 +63,19 @@ class AuthoringRun {
   HWND main_ = nullptr;
 };
 
+// Another process opened for reading and writing its memory; closed at the end of the scope.
+class OpenedProcess {
+ public:
+  explicit OpenedProcess(DWORD id);
+  ~OpenedProcess();
+  OpenedProcess(const OpenedProcess&) = delete;
+  OpenedProcess& operator=(const OpenedProcess&) = delete;
+  HANDLE Get() const { return handle_; }
+
+ private:
+  HANDLE handle_;
+};
+
 // Memory in another process for messages that carry pointers.
 class RemoteBuffer {
  public:

@@ -21,10 +21,6 @@ namespace ids = px::authoring_ids;
 
 bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
-void WriteText(const std::string& path, const std::string& text) {
-  WriteFileBytes(path, std::vector<uint8_t>(text.begin(), text.end()));
-}
-
 // Pictures in a folder of the work area; returns the folder (no trailing backslash).
 std::string PictureFolder(const std::string& name, const std::vector<std::string>& files) {
   const std::string folder = WorkPath(name);
@@ -78,10 +74,10 @@ TEST(AuthoringStart, FirstStartMakesTheBackgroundAndWritesDefaultsAtExit) {
 
 TEST(AuthoringStart, SecondStartRestoresWindowAndSettings) {
   AuthoringRun run("second_start");
-  WriteText(run.Path("Pixolune.ini"),
+  WriteTextFile(run.Path("Pixolune.ini"),
             "[USE]\r\nTx=0\r\nbk=0\r\nTxStep=7\r\nTxIndex=3\r\nTxMode=1\r\nShowInfo=1\r\nauthor=Ann Lee\r\n"
             "st=3\r\nExe=5\r\n[WINDOWS]\r\nLeft=40\r\nTop=50\r\nWidth=800\r\nHeight=600\r\n");
-  WriteText(run.Path("explain.txt"), "Line one\r\nLine two");
+  WriteTextFile(run.Path("explain.txt"), "Line one\r\nLine two");
   ASSERT_TRUE(run.Start());
   RECT r = WindowRectOf(run.Main());
   EXPECT_EQ(r.left, 40);
@@ -114,7 +110,7 @@ TEST(AuthoringStart, SecondStartRestoresWindowAndSettings) {
 
 TEST(AuthoringStart, OutOfRangeSettingsFallBackToDefaults) {
   AuthoringRun run("range_start");
-  WriteText(run.Path("Pixolune.ini"), "[USE]\r\nTxStep=0\r\nTxIndex=30\r\nbg=9\r\nSkin=1\r\nFile=C:\\nowhere.skin\r\n");
+  WriteTextFile(run.Path("Pixolune.ini"), "[USE]\r\nTxStep=0\r\nTxIndex=30\r\nbg=9\r\nSkin=1\r\nFile=C:\\nowhere.skin\r\n");
   CreateDirectoryA(run.Path("Background").c_str(), nullptr);
   WriteFileBytes(run.Path("Background\\Sea.jpg"), SolidJpeg(60, 40, px::Rgb{200, 100, 0}));
   ASSERT_TRUE(run.Start());
@@ -190,8 +186,9 @@ TEST(AuthoringStart, SplittersResizeTheWorkspaceAndThePages) {
   HWND workspace = run.Control(ids::kWorkspacePanel);
   HWND pages = GetParent(run.Control(ids::kFileListPage));
   HWND tree = GetWindow(workspace, GW_CHILD);
-  auto splitter_after = [](HWND window) {
-    for (HWND w = GetWindow(window, GW_HWNDNEXT); w; w = GetWindow(w, GW_HWNDNEXT)) {
+  // The first splitter among `w` and the siblings after it.
+  auto splitter_from = [](HWND w) {
+    for (; w; w = GetWindow(w, GW_HWNDNEXT)) {
       char cls[64] = {};
       GetClassNameA(w, cls, sizeof cls);
       if (lstrcmpiA(cls, "PixoluneSplitter") == 0) return w;
@@ -208,18 +205,13 @@ TEST(AuthoringStart, SplittersResizeTheWorkspaceAndThePages) {
 
   // The folder tree on the left grows as its splitter moves right.
   ASSERT_EQ(width(tree), 237);
-  HWND tree_splitter = splitter_after(tree);
+  HWND tree_splitter = splitter_from(GetWindow(tree, GW_HWNDNEXT));
   ASSERT_TRUE(tree_splitter);
   drag(tree_splitter, 40, 0);
   EXPECT_TRUE(WaitUntil([&] { return width(tree) == 277; }, 3000)) << width(tree);
   // The pages below shrink as the splitter above them moves down.
   ASSERT_EQ(height(pages), 251);
-  HWND page_splitter = nullptr;
-  for (HWND w = GetWindow(GetParent(pages), GW_CHILD); w && !page_splitter; w = GetWindow(w, GW_HWNDNEXT)) {
-    char cls[64] = {};
-    GetClassNameA(w, cls, sizeof cls);
-    if (lstrcmpiA(cls, "PixoluneSplitter") == 0) page_splitter = w;
-  }
+  HWND page_splitter = splitter_from(GetWindow(GetParent(pages), GW_CHILD));
   ASSERT_TRUE(page_splitter);
   drag(page_splitter, 0, 30);
   EXPECT_TRUE(WaitUntil([&] { return height(pages) == 221; }, 3000)) << height(pages);
@@ -290,7 +282,7 @@ TEST(AuthoringList, OpenDialogAddsRowsThatMoveAndDelete) {
 TEST(AuthoringList, FolderScanAddsThePicturesOfTheFolder) {
   AuthoringRun run("folder_scan");
   const std::string folder = PictureFolder("folder_scan_pictures", {"one.jpg", "two.jpg"});
-  WriteText(folder + "\\notes.txt", "not a picture");
+  WriteTextFile(folder + "\\notes.txt", "not a picture");
   PictureFolder("folder_scan_pictures\\inner", {"deep.jpg"});
   ASSERT_TRUE(run.Start());
   run.AddThroughFolderDialog(ids::kAddFolderFlat, folder);
@@ -417,11 +409,10 @@ TEST(AuthoringHints, ControlsShowTheirHintsInTheFlatWindow) {
   ASSERT_TRUE(find.toolbar);
   RECT button{};
   {
-    HANDLE process = OpenProcess(PROCESS_ALL_ACCESS, FALSE, pid);
-    RemoteBuffer remote(process, sizeof button);
+    const OpenedProcess process(pid);
+    const RemoteBuffer remote(process.Get(), sizeof button);
     SendMessageA(find.toolbar, TB_GETRECT, ids::kAddFiles, LPARAM(remote.Address()));
     remote.Read(&button, sizeof button);
-    CloseHandle(process);
   }
   MapWindowPoints(find.toolbar, nullptr, reinterpret_cast<POINT*>(&button), 2);
   RestMouse(find.toolbar, CentreOf(button));
@@ -464,12 +455,7 @@ TEST(AuthoringPages, PicturesBesideTheLinksActAsTheLinks) {
   EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(file_page) && !IsWindowVisible(info_page); }, 3000));
 
   // With the workspace hidden the filelist page's pictures move up with their links.
-  auto top_in_panel = [&] {
-    HWND picture = run.Control(ids::kInfoLinkPicture);
-    RECT r = WindowRectOf(picture);
-    MapWindowPoints(nullptr, GetParent(picture), reinterpret_cast<POINT*>(&r), 2);
-    return r.top;
-  };
+  auto top_in_panel = [&] { return RectInParent(run.Control(ids::kInfoLinkPicture)).top; };
   EXPECT_EQ(top_in_panel(), 54);
   run.Command(ids::kViewWorkspace);
   EXPECT_EQ(top_in_panel(), 31);
@@ -479,14 +465,13 @@ TEST(AuthoringPages, PicturesBesideTheLinksActAsTheLinks) {
 TEST(AuthoringSkin, SkinnedFrameDrawsAndSwitchesOff) {
   AuthoringRun run("skin");
   WriteFileBytes(run.Path("Blue.skin"), BuiltInSkin("Skin1.skin"));
-  WriteText(run.Path("Pixolune.ini"), "[USE]\r\nSkin=1\r\nFile=" + run.Path("Blue.skin") +
-                                          "\r\n[WINDOWS]\r\nLeft=20\r\nTop=20\r\nWidth=800\r\nHeight=600\r\n");
+  WriteTextFile(run.Path("Pixolune.ini"), "[USE]\r\nSkin=1\r\nFile=" + run.Path("Blue.skin") +
+                                              "\r\n[WINDOWS]\r\nLeft=20\r\nTop=20\r\nWidth=800\r\nHeight=600\r\n");
   ASSERT_TRUE(run.Start());
   EXPECT_FALSE(GetWindowLongA(run.Main(), GWL_STYLE) & WS_CAPTION);
   // The title piece stands at the window's top-left corner.
-  std::vector<uint8_t> bytes = BuiltInSkin("Skin1.skin");
   px::LoadedSkin skin;
-  ASSERT_TRUE(px::LoadSkin(bytes.data(), bytes.size(), &skin).ok());
+  ASSERT_TRUE(LoadBuiltInSkin("Skin1.skin", &skin));
   Sleep(500);
   RECT client = ClientRectOnScreen(run.Main());
   px::Bitmap24 shot = CaptureScreen(RECT{client.left, client.top, client.left + 40, client.top + 40});
@@ -527,7 +512,7 @@ TEST(AuthoringSkin, DamagedSkinKeepsTheSystemFrameWithAMessage) {
   std::vector<uint8_t> bytes = BuiltInSkin("Skin1.skin");
   bytes.resize(bytes.size() / 2);  // the last pieces leave the file
   WriteFileBytes(run.Path("Cut.skin"), bytes);
-  WriteText(run.Path("Pixolune.ini"), "[USE]\r\nSkin=1\r\nFile=" + run.Path("Cut.skin") + "\r\n");
+  WriteTextFile(run.Path("Pixolune.ini"), "[USE]\r\nSkin=1\r\nFile=" + run.Path("Cut.skin") + "\r\n");
   ASSERT_TRUE(run.Program().Start(run.Path("Pixolune.exe")));
   HWND box = WaitForDialog(run.Program().Id(), 20000);
   ASSERT_TRUE(box);
@@ -557,9 +542,8 @@ TEST(AuthoringSkin, LoadSkinTakesAGoodFileWholeAndRefusesADamagedOne) {
 
   run.ChooseInOpenDialog(ids::kLoadSkin, run.Path("Good.skin"));
   ASSERT_TRUE(WaitUntil([&] { return !(GetWindowLongA(run.Main(), GWL_STYLE) & WS_CAPTION); }, 5000));
-  std::vector<uint8_t> good = BuiltInSkin("Skin2.skin");
   px::LoadedSkin skin;
-  ASSERT_TRUE(px::LoadSkin(good.data(), good.size(), &skin).ok());
+  ASSERT_TRUE(LoadBuiltInSkin("Skin2.skin", &skin));
   const px::FrameGeometry g = px::FrameGeometryOf(skin);
   auto content_top = [&] {
     return WindowRectOf(GetWindow(run.Main(), GW_CHILD)).top - WindowRectOf(run.Main()).top;

@@ -76,18 +76,12 @@ TEST(GeneralBuild, FixedSizeWindowThroughFullScreenAndBack) {
   EXPECT_NE(StyleOf(window) & WS_CAPTION, 0);
 
   PostMessageA(window, WM_KEYDOWN, VK_RETURN, 0);
-  EXPECT_TRUE(WaitUntil([&] {
-    const RECT r = WindowRectOf(window);
-    return r.left == 0 && r.top == 0 && r.right == sw && r.bottom == sh;
-  }, 3000));
+  EXPECT_TRUE(WaitUntil([&] { return SameRect(WindowRectOf(window), RECT{0, 0, sw, sh}); }, 3000));
   EXPECT_NE(StyleOf(window) & WS_POPUP, 0);
   EXPECT_EQ(StyleOf(window) & WS_CAPTION, 0);
 
   PostMessageA(window, WM_KEYDOWN, VK_RETURN, 0);
-  EXPECT_TRUE(WaitUntil([&] {
-    const RECT r = WindowRectOf(window);
-    return r.left == before.left && r.top == before.top && r.right == before.right && r.bottom == before.bottom;
-  }, 3000));
+  EXPECT_TRUE(WaitUntil([&] { return SameRect(WindowRectOf(window), before); }, 3000));
   EXPECT_EQ(StyleOf(window) & WS_OVERLAPPEDWINDOW, LONG(WS_OVERLAPPEDWINDOW));
 }
 
@@ -100,10 +94,7 @@ TEST(GeneralBuild, FullScreenModeStartsAsAPopup) {
   HWND window = WaitForWindow(p.Id(), "MXS");
   ASSERT_TRUE(window);
   const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
-  EXPECT_TRUE(WaitUntil([&] {
-    const RECT r = WindowRectOf(window);
-    return r.left == 0 && r.top == 0 && r.right == sw && r.bottom == sh;
-  }, 3000));
+  EXPECT_TRUE(WaitUntil([&] { return SameRect(WindowRectOf(window), RECT{0, 0, sw, sh}); }, 3000));
   EXPECT_NE(StyleOf(window) & WS_POPUP, 0);
   PostMessageA(window, WM_KEYDOWN, VK_ESCAPE, 0);
   EXPECT_TRUE(WaitUntil([&] { return (StyleOf(window) & WS_CAPTION) != 0; }, 3000));
@@ -111,10 +102,7 @@ TEST(GeneralBuild, FullScreenModeStartsAsAPopup) {
   const bool tray = FindWindowA("Shell_TrayWnd", nullptr) != nullptr;
   if (tray) SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
   else work = RECT{5, 5, sw - 5, sh - 35};
-  EXPECT_TRUE(WaitUntil([&] {
-    const RECT r = WindowRectOf(window);
-    return r.left == work.left && r.top == work.top && r.right == work.right && r.bottom == work.bottom;
-  }, 3000));
+  EXPECT_TRUE(WaitUntil([&] { return SameRect(WindowRectOf(window), work); }, 3000));
 }
 
 TEST(GeneralBuild, DamagedCopiesShowTheMessageAndExit) {

@@ -162,6 +162,13 @@ void PressAndExpectClosed(HWND dialog, int button) {
   EXPECT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, 5000));
 }
 
+std::string AnswerMessageBox(HWND box) {
+  const std::string text = MessageBoxText(box);
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  WaitUntil([&] { return !IsWindow(box); }, 5000);
+  return text;
+}
+
 std::string WindowTitle(HWND window) {
   char text[1024] = {};
   GetWindowTextA(window, text, sizeof text);
@@ -179,8 +186,13 @@ std::string DesktopValue(const char* name) {
 }
 
 std::string MessageBoxText(HWND box) {
+  return DialogItemText(box, 0xFFFF);  // the message's static control
+}
+
+std::string DialogItemText(HWND dialog, int id) {
+  // Sends WM_GETTEXT to the control (GetWindowText would not reach another process's edits).
   char text[2048] = {};
-  GetDlgItemTextA(box, 0xFFFF, text, sizeof text);  // the message's static control
+  GetDlgItemTextA(dialog, id, text, sizeof text);
   return text;
 }
 
@@ -189,6 +201,14 @@ RECT WindowRectOf(HWND window) {
   GetWindowRect(window, &rc);
   return rc;
 }
+
+RECT RectInParent(HWND child) {
+  RECT r = WindowRectOf(child);
+  MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+bool SameRect(const RECT& a, const RECT& b) { return EqualRect(&a, &b) != FALSE; }
 
 RECT ClientRectOnScreen(HWND window) {
   RECT rc{};
@@ -207,6 +227,10 @@ px::Rgb At(const px::Bitmap24& shot, int x, int y) {
     return px::Rgb{1, 2, 3};
   }
   return shot.Pixel(x, y);
+}
+
+px::Rgb CentreColour(const RECT& area) {
+  return At(CaptureScreen(area), (area.right - area.left) / 2, (area.bottom - area.top) / 2);
 }
 
 void SaveScreenshot(const px::Bitmap24& shot, const std::string& name) {
@@ -240,6 +264,11 @@ std::string Describe(px::Rgb c) {
   return text;
 }
 
+px::Rgb ButtonFace() {
+  const COLORREF face = GetSysColor(COLOR_BTNFACE);
+  return px::Rgb{uint8_t(GetBValue(face)), uint8_t(GetGValue(face)), uint8_t(GetRValue(face))};
+}
+
 std::vector<uint8_t> SolidJpeg(int width, int height, px::Rgb colour) {
   px::Bitmap24 b(width, height);
   b.Fill(colour);
@@ -256,6 +285,10 @@ std::vector<uint8_t> ReadFileBytes(const std::string& path) {
 
 void WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
   px::WriteWholeFile(path, bytes);
+}
+
+void WriteTextFile(const std::string& path, const std::string& text) {
+  WriteFileBytes(path, std::vector<uint8_t>(text.begin(), text.end()));
 }
 
 }  // namespace e2e

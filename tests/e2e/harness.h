@@ -50,12 +50,14 @@ class Process {
 HWND WaitForWindow(DWORD process_id, const char* window_class, int timeout_ms = 10000);
 // A message box or dialog of the process ("#32770").
 HWND WaitForDialog(DWORD process_id, int timeout_ms = 10000);
-// A dialog of the process whose window text is `title`, or any dialog other than `except`
-// (a message box over another dialog) when title is empty.
+// A dialog of the process whose window text is `title`.
 HWND WaitForDialogTitled(DWORD process_id, const std::string& title, int timeout_ms = 5000);
+// Any dialog of the process other than `except` (a message box over another dialog).
+HWND WaitForOtherDialog(DWORD process_id, HWND except, int timeout_ms = 5000);
 // Presses a button of a dialog and expects the dialog to end.
 void PressAndExpectClosed(HWND dialog, int button);
-HWND WaitForOtherDialog(DWORD process_id, HWND except, int timeout_ms = 5000);
+// Reads a message box's text, presses OK and waits for the box to go; returns the text.
+std::string AnswerMessageBox(HWND box);
 // Waits for a child window of `parent` with the class (nullptr on timeout).
 HWND FindChild(HWND parent, const char* window_class, int timeout_ms = 5000);
 
@@ -69,7 +71,12 @@ void ExpectDamagedCopyRefused(const std::string& name, const std::vector<uint8_t
 
 std::string WindowTitle(HWND window);
 std::string MessageBoxText(HWND box);
+// The text of a dialog's control, also of another process's edit boxes.
+std::string DialogItemText(HWND dialog, int id);
 RECT WindowRectOf(HWND window);
+// A child window's rectangle in its parent's client coordinates.
+RECT RectInParent(HWND child);
+bool SameRect(const RECT& a, const RECT& b);
 // The client area of a window in screen coordinates, once it has a size.
 RECT ClientRectOnScreen(HWND window);
 
@@ -82,12 +89,16 @@ px::Bitmap24 CaptureScreen(RECT area);
 // A pixel of a capture; a point outside it (a window that was not where expected) fails
 // the test instead of reading outside the capture.
 px::Rgb At(const px::Bitmap24& shot, int x, int y);
+// The colour of the screen at the centre of an area (screen coordinates).
+px::Rgb CentreColour(const RECT& area);
 
 // Saves a capture into the work folder as a BMP file, for looking at a failure.
 void SaveScreenshot(const px::Bitmap24& shot, const std::string& name);
 // True when the two colours differ by at most `tolerance` in every channel.
 bool Near(px::Rgb a, px::Rgb b, int tolerance = 12);
 std::string Describe(px::Rgb c);
+// The colour of button faces (dialogs, toolbars) as a capture reads it.
+px::Rgb ButtonFace();
 
 // Waits until `condition` holds, polling every 50 ms.
 template <typename Condition>
@@ -104,5 +115,6 @@ bool WaitUntil(Condition condition, int timeout_ms) {
 std::vector<uint8_t> SolidJpeg(int width, int height, px::Rgb colour);
 std::vector<uint8_t> ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes);
+void WriteTextFile(const std::string& path, const std::string& text);
 
 }  // namespace e2e

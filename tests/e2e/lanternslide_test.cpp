@@ -28,7 +28,7 @@ std::string WriteLanternslide(const std::string& name, const std::vector<uint8_t
   WriteFileBytes(path, bytes);
   const std::string ini_path = WorkPath(name + ".ini");
   DeleteFileA(ini_path.c_str());
-  if (!ini.empty()) WriteFileBytes(ini_path, std::vector<uint8_t>(ini.begin(), ini.end()));
+  if (!ini.empty()) WriteTextFile(ini_path, ini);
   return path;
 }
 
@@ -87,8 +87,7 @@ TEST_F(Lanternslide, SlideFillsTheScreenPlayerSitsInTheCornerAndButtonsSteer) {
   const px::Bitmap24 shot = CaptureScreen(p);
   SaveScreenshot(shot, "lanternslide_player.bmp");
   const RECT bar = ClientRectOnScreen(toolbar_);
-  const px::Rgb face{uint8_t(GetBValue(GetSysColor(COLOR_BTNFACE))), uint8_t(GetGValue(GetSysColor(COLOR_BTNFACE))),
-                     uint8_t(GetRValue(GetSysColor(COLOR_BTNFACE)))};
+  const px::Rgb face = ButtonFace();
   EXPECT_TRUE(Near(At(shot, bar.right - p.left - 2, bar.bottom - p.top - 2), face))
       << Describe(At(shot, bar.right - p.left - 2, bar.bottom - p.top - 2));
 
@@ -125,9 +124,8 @@ TEST_F(Lanternslide, PauseHoldsThePicturesWhileTheMusicPlaysOn) {
   AlsaConfig alsa;
   ASSERT_TRUE(alsa.Valid()) << "PIXOLUNE_E2E_HOME is not set (run through tests/e2e/run.sh)";
   const std::string sink = WorkPath("lanternslide_wave_out.raw");
-  DeleteFileA(sink.c_str());
   alsa.UseFileSink(sink);
-  const std::vector<uint8_t> mp3 = ReadFileBytes(TestProgramFolder() + "music_probe.mp3");
+  const std::vector<uint8_t> mp3 = ReadFileBytes(TestPiecePath());
   ASSERT_FALSE(mp3.empty());
   // No settings file and a package interval of 0: a picture every 5 s.
   ASSERT_NO_FATAL_FAILURE(Start(WriteLanternslide("pause", mp3, "", 0)));

@@ -29,9 +29,8 @@ TEST(MusicPlayer, LoopedPieceReachesTheDeviceAsDecoded) {
   AlsaConfig alsa;
   ASSERT_TRUE(alsa.Valid()) << "PIXOLUNE_E2E_HOME is not set (run through tests/e2e/run.sh)";
   std::string sink = WorkPath("wave_out.raw");
-  DeleteFileA(sink.c_str());
   alsa.UseFileSink(sink);
-  std::string mp3 = TestProgramFolder() + "music_probe.mp3";
+  std::string mp3 = TestPiecePath();
   std::string report;
   EXPECT_EQ(RunProbe(mp3, &report), 0u);
   EXPECT_NE(report.find("output: playing"), std::string::npos) << report;
@@ -53,7 +52,7 @@ TEST(MusicPlayer, WithoutSoundDeviceTheProbeEndsSilently) {
   ASSERT_TRUE(alsa.Valid()) << "PIXOLUNE_E2E_HOME is not set (run through tests/e2e/run.sh)";
   DWORD start = GetTickCount();
   std::string report;
-  EXPECT_EQ(RunProbe(TestProgramFolder() + "music_probe.mp3", &report), 0u);
+  EXPECT_EQ(RunProbe(TestPiecePath(), &report), 0u);
   EXPECT_LT(GetTickCount() - start, 20000u);
   EXPECT_NE(report.find("output: none"), std::string::npos) << report;
   EXPECT_NE(report.find("written: 0\n"), std::string::npos) << report;

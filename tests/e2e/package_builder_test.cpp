@@ -34,7 +34,7 @@ TEST(BuiltPackages, ThumbnailStyleExeReplacesAnOlderFileAndShowsItsFirstPicture)
   ASSERT_NO_FATAL_FAILURE(StartPlayer(request.output_path, &player));
   EXPECT_EQ(WindowTitle(player.frame), "Holiday    Ann");
   const RECT area = player.area;
-  auto centre = [&] { return At(CaptureScreen(area), (area.right - area.left) / 2, (area.bottom - area.top) / 2); };
+  auto centre = [&] { return CentreColour(area); };
   EXPECT_TRUE(WaitUntil([&] { return Near(centre(), kRed); }, 5000)) << Describe(centre());
   EXPECT_TRUE(player.process.Running());
 }
@@ -51,7 +51,7 @@ TEST(BuiltPackages, ScreensaverShowsItsFirstPicture) {
   const px::BuildResult r = px::PackageBuilder().Build(request);
   ASSERT_TRUE(r.ok()) << r.message;
   std::string ini = "[Main]\r\nZoom=1\r\nUseDeskBK=0\r\nTxStep=10\r\nTimeStep=5\r\n";
-  WriteFileBytes(WorkPath("built.ini"), std::vector<uint8_t>(ini.begin(), ini.end()));
+  WriteTextFile(WorkPath("built.ini"), ini);
 
   Process p;
   ASSERT_TRUE(p.Start(request.output_path, "/s"));

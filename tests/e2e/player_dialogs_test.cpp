@@ -22,8 +22,7 @@ const char kAboutText[] = "Pictures of the summer\r\nby Ann";
 
 px::LoadedSkin Skin1() {
   px::LoadedSkin skin;
-  const std::vector<uint8_t> bytes = BuiltInSkin("Skin1.skin");
-  EXPECT_TRUE(px::LoadSkin(bytes.data(), bytes.size(), &skin).ok());
+  EXPECT_TRUE(LoadBuiltInSkin("Skin1.skin", &skin));
   return skin;
 }
 
@@ -49,34 +48,24 @@ class PlayerDialogs : public ::testing::Test {
   DWORD Pid() { return player_.process.Id(); }
   void Command(int command) { PostMessageA(player_.draw, WM_COMMAND, WPARAM(command), 0); }
   void Key(int vk) { PostMessageA(player_.draw, WM_KEYDOWN, WPARAM(vk), 0); }
-  px::Rgb Centre() {
-    const RECT& a = player_.area;
-    return At(CaptureScreen(a), (a.right - a.left) / 2, (a.bottom - a.top) / 2);
-  }
+  px::Rgb Centre() { return CentreColour(player_.area); }
   HWND Open(int command, const std::string& title) {
     Command(command);
     HWND dialog = WaitForDialogTitled(Pid(), title);
     EXPECT_TRUE(dialog) << "no dialog \"" << title << "\"";
     return dialog;
   }
-  void Press(HWND dialog, int button) { PressAndExpectClosed(dialog, button); }
   // Answers the message box that the dialog shows and returns its text.
   std::string AnswerMessage(HWND over) {
     HWND box = WaitForOtherDialog(Pid(), over);
-    if (!box) return "(no message box)";
-    const std::string text = MessageBoxText(box);
-    PostMessageA(box, WM_COMMAND, IDOK, 0);
-    WaitUntil([&] { return !IsWindow(box); }, 5000);
-    return text;
+    return box ? AnswerMessageBox(box) : "(no message box)";
   }
   // "Properties" says the picture's size.
   std::string PictureSize() {
     Command(40009);
     HWND box = WaitForDialogTitled(Pid(), "About Image");
     if (!box) return "(no properties)";
-    const std::string text = MessageBoxText(box);
-    PostMessageA(box, WM_COMMAND, IDOK, 0);
-    WaitUntil([&] { return !IsWindow(box); }, 5000);
+    const std::string text = AnswerMessageBox(box);
     return text.substr(0, text.find('\r'));
   }
   // Moves a picture tool (placed over the picture window) off the picture.
@@ -141,11 +130,11 @@ TEST_F(PlayerDialogs, HelpAndAboutOpenFromTheirKeysAndEndWithOk) {
   Key(VK_F1);
   HWND help = WaitForDialogTitled(Pid(), "Help          ");
   ASSERT_TRUE(help);
-  Press(help, IDOK);
+  PressAndExpectClosed(help, IDOK);
   Key(VK_F2);
   HWND about = WaitForDialogTitled(Pid(), "About         ");
   ASSERT_TRUE(about);
-  Press(about, IDOK);
+  PressAndExpectClosed(about, IDOK);
 }
 
 TEST_F(PlayerDialogs, GotoShowsTheTypedPictureAndIgnoresNumbersOutsideTheRange) {
@@ -154,7 +143,7 @@ TEST_F(PlayerDialogs, GotoShowsTheTypedPictureAndIgnoresNumbersOutsideTheRange) 
     HWND go = Open(40013, "Goto page: Range[1-2]");
     ASSERT_TRUE(go);
     SetDlgItemTextA(go, 2000, typed);
-    Press(go, IDOK);
+    PressAndExpectClosed(go, IDOK);
     Sleep(300);
     EXPECT_TRUE(Near(Centre(), kRed)) << "typed " << typed;
   }
@@ -163,7 +152,7 @@ TEST_F(PlayerDialogs, GotoShowsTheTypedPictureAndIgnoresNumbersOutsideTheRange) 
   HWND go = WaitForDialogTitled(Pid(), "Goto page: Range[1-2]");
   ASSERT_TRUE(go);
   SetDlgItemTextA(go, 2000, "2");
-  Press(go, IDOK);
+  PressAndExpectClosed(go, IDOK);
   EXPECT_TRUE(WaitUntil([&] { return Near(Centre(), kGreen); }, 5000)) << Describe(Centre());
 }
 
@@ -185,14 +174,14 @@ TEST_F(PlayerDialogs, SetWallpaperWritesTheDesktopValuesAndTheDecodedPicture) {
     CheckRadioButton(dialog, 1000, 1003, c.radio);
     SetDlgItemTextA(dialog, 1004, c.left);
     SetDlgItemTextA(dialog, 1005, c.top);
-    Press(dialog, IDOK);
+    PressAndExpectClosed(dialog, IDOK);
     ExpectWallpaperWritten(c.want);
   }
   // Cancel writes nothing.
   DeleteFileA(bmp.c_str());
   HWND dialog = Open(40012, "Wallpaper     ");
   ASSERT_TRUE(dialog);
-  Press(dialog, IDCANCEL);
+  PressAndExpectClosed(dialog, IDCANCEL);
   EXPECT_EQ(GetFileAttributesA(bmp.c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
@@ -246,7 +235,7 @@ TEST_F(PlayerDialogs, ReleaseAllWritesTheStoredBytesUnderFreeNames) {
   char kept[64] = {};
   GetDlgItemTextA(dialog, 1000, kept, sizeof kept);
   EXPECT_STREQ(kept, "C:\\kept\\");
-  Press(dialog, IDCANCEL);
+  PressAndExpectClosed(dialog, IDCANCEL);
 }
 
 // An entry whose data lies outside the file is skipped and counted; the others are written.
@@ -295,7 +284,7 @@ TEST_F(PlayerDialogs, RotateTurnsThePictureAndKeepsIt) {
   PostMessageA(rotate, WM_COMMAND, IDCANCEL, 0);    // Esc does nothing
   Sleep(300);
   ASSERT_TRUE(IsWindow(rotate));
-  Press(rotate, IDOK);
+  PressAndExpectClosed(rotate, IDOK);
   EXPECT_EQ(PictureSize(), "Image size:80 x 120");
 }
 
@@ -312,14 +301,14 @@ TEST_F(PlayerDialogs, AdjustChangesThePictureAndCancelRestoresIt) {
   MoveSlider(adjust, 1000, 255);
   EXPECT_TRUE(WaitUntil([&] { return Near(Centre(), kRed); }, 3000)) << Describe(Centre());
   MoveSlider(adjust, 1000, 255 + 100);
-  Press(adjust, IDCANCEL);
+  PressAndExpectClosed(adjust, IDCANCEL);
   EXPECT_TRUE(WaitUntil([&] { return Near(Centre(), kRed); }, 3000)) << Describe(Centre());
 
   adjust = Open(40021, "Adjust Image  ");
   ASSERT_TRUE(adjust);
   MoveAside(adjust);
   MoveSlider(adjust, 1000, 0);  // brightness -255: black
-  Press(adjust, IDOK);
+  PressAndExpectClosed(adjust, IDOK);
   EXPECT_TRUE(Near(Centre(), px::Rgb{0, 0, 0})) << Describe(Centre());
 }
 
@@ -335,7 +324,7 @@ TEST_F(PlayerDialogs, FilterPreviewsAndCancelRestores) {
   char label[16] = {};
   GetDlgItemTextA(filter, 1002, label, sizeof label);
   EXPECT_STREQ(label, "60");
-  Press(filter, IDCANCEL);
+  PressAndExpectClosed(filter, IDCANCEL);
   Sleep(300);
   EXPECT_EQ(FirstPicture(), before);
 }
@@ -377,8 +366,7 @@ TEST(PlayerDialogsSlideTimer, PictureToolHoldsTheShow) {
   options.slide_interval_ms = 700;
   RunningPlayer player;
   ASSERT_NO_FATAL_FAILURE(StartPlayer(WriteGazletQ3("timer.exe", options, SamplePictures()), &player));
-  const RECT& a = player.area;
-  auto centre = [&] { return At(CaptureScreen(a), (a.right - a.left) / 2, (a.bottom - a.top) / 2); };
+  auto centre = [&] { return CentreColour(player.area); };
   ASSERT_TRUE(WaitUntil([&] { return Near(centre(), kRed); }, 5000));
   PostMessageA(player.draw, WM_COMMAND, 40021, 0);
   HWND adjust = WaitForDialogTitled(player.process.Id(), "Adjust Image  ");

@@ -27,14 +27,7 @@ px::PackageOptions SampleOptions() {
 
 std::string WriteGazletQ3(const std::string& name, const px::PackageOptions& options,
                           const std::vector<px::PackagePicture>& pictures) {
-  px::ExeExtras extras;
-  extras.skin = BuiltInSkin("Skin1.skin");
-  for (size_t i = 1; i < pictures.size(); ++i) extras.thumbnails.push_back(SolidJpeg(80, 20, kRed));
-  auto bytes = px::BuildExePackage(ReadFileBytes(DistPath("GazletQ3.exe")),
-                                   px::PackageLayout::kSkinnedWithThumbnails, options, pictures, extras);
-  std::string path = WorkPath(name);
-  WriteFileBytes(path, bytes);
-  return path;
+  return WritePlayerPackage(px::PlayerBuild::kGazletQ3, name, options, pictures);
 }
 
 std::string WritePlayerPackage(px::PlayerBuild build, const std::string& name, const px::PackageOptions& options,

@@ -138,7 +138,7 @@ TEST(PlayerSlides, DamagedPictureIsSkipped) {
   Process& p = player.process;
   HWND draw = player.draw;
   RECT area = player.area;
-  auto centre = [&] { return At(CaptureScreen(area), (area.right - area.left) / 2, (area.bottom - area.top) / 2); };
+  auto centre = [&] { return CentreColour(area); };
   EXPECT_TRUE(WaitUntil([&] { return Near(centre(), kGreen); }, 5000)) << Describe(centre());
   EXPECT_TRUE(p.Running());
 }

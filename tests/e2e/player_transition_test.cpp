@@ -18,9 +18,7 @@ struct Show {
   Process process;
   HWND draw = nullptr;
   RECT area{};
-  px::Rgb Centre() {
-    return At(CaptureScreen(area), (area.right - area.left) / 2, (area.bottom - area.top) / 2);
-  }
+  px::Rgb Centre() { return CentreColour(area); }
 };
 
 // Two pictures of one size, changing on a click with the given effect at the slowest speed.

@@ -15,7 +15,7 @@ std::string WriteMusicSaver(const std::string& name, const std::vector<uint8_t>&
   std::string path = WorkPath(name + ".scr");
   WriteFileBytes(path, bytes);
   std::string ini = "[Main]\r\nUseDeskBK=0\r\nTxStep=10\r\n";
-  WriteFileBytes(WorkPath(name + ".ini"), std::vector<uint8_t>(ini.begin(), ini.end()));
+  WriteTextFile(WorkPath(name + ".ini"), ini);
   return path;
 }
 
@@ -23,9 +23,8 @@ TEST(ScreensaverMusic, PlaysThePieceInALoopUntilAKeyEndsTheShow) {
   AlsaConfig alsa;
   ASSERT_TRUE(alsa.Valid()) << "PIXOLUNE_E2E_HOME is not set (run through tests/e2e/run.sh)";
   const std::string sink = WorkPath("saver_wave_out.raw");
-  DeleteFileA(sink.c_str());
   alsa.UseFileSink(sink);
-  const std::vector<uint8_t> mp3 = ReadFileBytes(TestProgramFolder() + "music_probe.mp3");
+  const std::vector<uint8_t> mp3 = ReadFileBytes(TestPiecePath());
   ASSERT_FALSE(mp3.empty());
   size_t pass_bytes = 0;
   const std::vector<uint8_t> decoded = DecodeLooped(mp3, 3, &pass_bytes);
@@ -49,7 +48,6 @@ TEST(ScreensaverMusic, WithoutMusicTheShowIsSilent) {
   AlsaConfig alsa;
   ASSERT_TRUE(alsa.Valid());
   const std::string sink = WorkPath("saver_silent.raw");
-  DeleteFileA(sink.c_str());
   alsa.UseFileSink(sink);
   Process p;
   ASSERT_TRUE(p.Start(WriteMusicSaver("nom", {}), "/S"));

@@ -37,11 +37,6 @@ class ScreensaverOptions : public ::testing::Test {
     ASSERT_TRUE(dialog_) << "no options dialog";
   }
   DWORD Pid() { return process_->Id(); }
-  std::string Text(HWND dialog, int control) {
-    char text[1024] = {};
-    GetDlgItemTextA(dialog, control, text, sizeof text);
-    return text;
-  }
   // Presses a button that opens a dialog titled `title`.
   HWND OpenFrom(int button, const std::string& title) {
     PostMessageA(dialog_, WM_COMMAND, WPARAM(button), 0);
@@ -49,15 +44,10 @@ class ScreensaverOptions : public ::testing::Test {
     EXPECT_TRUE(opened) << "no dialog \"" << title << "\"";
     return opened;
   }
-  void Press(HWND dialog, int button) { PressAndExpectClosed(dialog, button); }
   // Answers the message box with this caption and returns its text.
   std::string AnswerMessage(const std::string& caption) {
     HWND box = WaitForDialogTitled(Pid(), caption);
-    if (!box) return "(no message box)";
-    const std::string text = MessageBoxText(box);
-    PostMessageA(box, WM_COMMAND, IDOK, 0);
-    WaitUntil([&] { return !IsWindow(box); }, 5000);
-    return text;
+    return box ? AnswerMessageBox(box) : "(no message box)";
   }
   void EndWith(int button) {
     PostMessageA(dialog_, WM_COMMAND, WPARAM(button), 0);
@@ -80,8 +70,8 @@ TEST_F(ScreensaverOptions, CancelWritesNothingAndOkWritesTheTypedValues) {
   ASSERT_NO_FATAL_FAILURE(Open("options", ""));
   // Without a settings file: the dialog's defaults.
   EXPECT_EQ(IsDlgButtonChecked(dialog_, kDesktop), UINT(BST_CHECKED));
-  EXPECT_EQ(Text(dialog_, kTxStep), "5");
-  EXPECT_EQ(Text(dialog_, kTimeStep), "10");
+  EXPECT_EQ(DialogItemText(dialog_, kTxStep), "5");
+  EXPECT_EQ(DialogItemText(dialog_, kTimeStep), "10");
   SetDlgItemTextA(dialog_, kTxStep, "7");
   EndWith(IDCANCEL);
   EXPECT_EQ(GetFileAttributesA(ini_.c_str()), INVALID_FILE_ATTRIBUTES);
@@ -102,12 +92,12 @@ TEST_F(ScreensaverOptions, CancelWritesNothingAndOkWritesTheTypedValues) {
   // The next opening shows them as written.
   ASSERT_NO_FATAL_FAILURE(Reopen(WorkPath("options.scr"), "/C"));
   EXPECT_EQ(IsDlgButtonChecked(dialog_, kDesktop), UINT(BST_UNCHECKED));
-  EXPECT_EQ(Text(dialog_, kTxStep), "25");
-  EXPECT_EQ(Text(dialog_, kTimeStep), "2");
+  EXPECT_EQ(DialogItemText(dialog_, kTxStep), "25");
+  EXPECT_EQ(DialogItemText(dialog_, kTimeStep), "2");
   HWND about = OpenFrom(kAbout, "About");
   ASSERT_TRUE(about);
-  EXPECT_EQ(Text(about, 401), kAboutText);
-  Press(about, IDOK);
+  EXPECT_EQ(DialogItemText(about, 401), kAboutText);
+  PressAndExpectClosed(about, IDOK);
   EndWith(IDCANCEL);
 }
 
@@ -126,9 +116,7 @@ TEST_F(ScreensaverOptions, UnwritableSettingsAreReported) {
 // fitted to the preview's width; Previous steps back as the players' Backspace does.
 TEST_F(ScreensaverOptions, PreviewStepsThroughThePicturesFitted) {
   ASSERT_NO_FATAL_FAILURE(Open("preview", ""));
-  const px::Rgb face = px::Rgb{uint8_t(GetBValue(GetSysColor(COLOR_BTNFACE))),
-                               uint8_t(GetGValue(GetSysColor(COLOR_BTNFACE))),
-                               uint8_t(GetRValue(GetSysColor(COLOR_BTNFACE)))};
+  const px::Rgb face = ButtonFace();
   auto shows_red = [&](const px::Bitmap24& shot) {
     const int w = shot.Width(), h = shot.Height();
     return Near(At(shot, w / 2, h / 2), kRed) && Near(At(shot, w / 2 - 58, h / 2), kRed) &&
@@ -182,7 +170,7 @@ TEST_F(ScreensaverOptions, ReleaseAsksThePasswordThenWritesTheStoredPictures) {
   EXPECT_EQ(AnswerMessage("Error"), "Password error!");
   EXPECT_TRUE(IsWindow(password));
   SetDlgItemTextA(password, 1000, "secret");
-  Press(password, IDOK);
+  PressAndExpectClosed(password, IDOK);
   HWND directory = WaitForDialogTitled(Pid(), "Directory");
   ASSERT_TRUE(directory);
 
@@ -201,7 +189,7 @@ TEST_F(ScreensaverOptions, ReleaseAsksThePasswordThenWritesTheStoredPictures) {
   // Exit on the password dialog: no folder dialog.
   password = OpenFrom(kRelease, "Password");
   ASSERT_TRUE(password);
-  Press(password, IDCANCEL);
+  PressAndExpectClosed(password, IDCANCEL);
   EXPECT_FALSE(WaitForDialogTitled(Pid(), "Directory", 1000));
   EndWith(IDCANCEL);
 }
@@ -219,7 +207,7 @@ TEST_F(ScreensaverOptions, WallpaperWritesTheChosenModeAndThePreviewPicture) {
     CheckRadioButton(dialog, 1000, 1003, c.radio);
     SetDlgItemTextA(dialog, 1004, "10");
     SetDlgItemTextA(dialog, 1005, "20");
-    Press(dialog, IDOK);
+    PressAndExpectClosed(dialog, IDOK);
     ExpectWallpaperWritten(c.want);
   }
   EndWith(IDCANCEL);

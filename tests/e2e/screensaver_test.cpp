@@ -19,7 +19,7 @@ std::string WriteSaver(const std::string& name, const std::vector<px::PackagePic
   WriteFileBytes(path, bytes);
   std::string ini = "[Main]\r\nZoom=1\r\nUseDeskBK=0\r\nTxStep=" + std::to_string(transition_step) +
                     "\r\nTimeStep=5\r\n";
-  WriteFileBytes(WorkPath(name + ".ini"), std::vector<uint8_t>(ini.begin(), ini.end()));
+  WriteTextFile(WorkPath(name + ".ini"), ini);
   return path;
 }
 

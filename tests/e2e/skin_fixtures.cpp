@@ -9,4 +9,9 @@ std::vector<uint8_t> BuiltInSkin(const std::string& name) {
   return ReadFileBytes(DistPath("..\\..\\assets\\skins\\" + name));
 }
 
+bool LoadBuiltInSkin(const std::string& name, px::LoadedSkin* skin) {
+  const std::vector<uint8_t> bytes = BuiltInSkin(name);
+  return px::LoadSkin(bytes.data(), bytes.size(), skin).ok();
+}
+
 }  // namespace e2e

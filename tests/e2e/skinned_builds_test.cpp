@@ -15,9 +15,8 @@ namespace e2e {
 namespace {
 
 px::FrameGeometry Skin1Geometry() {
-  std::vector<uint8_t> bytes = BuiltInSkin("Skin1.skin");
   px::LoadedSkin skin;
-  EXPECT_TRUE(px::LoadSkin(bytes.data(), bytes.size(), &skin).ok());
+  EXPECT_TRUE(LoadBuiltInSkin("Skin1.skin", &skin));
   return px::FrameGeometryOf(skin);
 }
 
@@ -73,16 +72,12 @@ TEST_P(SkinnedBuild, WindowsLayoutFirstPictureAndFullScreen) {
   const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
   PostMessageA(player.draw, WM_KEYDOWN, VK_RETURN, 0);
   EXPECT_TRUE(WaitUntil([&] {
-    const RECT r = WindowRectOf(frame);
-    return r.left == 0 && r.top == 0 && r.right == sw && r.bottom == sh &&
+    return SameRect(WindowRectOf(frame), RECT{0, 0, sw, sh}) &&
            WindowRectOf(player.draw).right - WindowRectOf(player.draw).left == sw &&
            !(toolbar && IsWindowVisible(FindChild(frame, "Left")));
   }, 3000));
   PostMessageA(player.draw, WM_KEYDOWN, VK_RETURN, 0);
-  EXPECT_TRUE(WaitUntil([&] {
-    const RECT r = WindowRectOf(frame);
-    return r.left == f.left && r.top == f.top && r.right == f.right && r.bottom == f.bottom;
-  }, 3000));
+  EXPECT_TRUE(WaitUntil([&] { return SameRect(WindowRectOf(frame), f); }, 3000));
   EXPECT_TRUE(WaitUntil([&] {
     return WindowRectOf(player.draw).left == f.left + g.left_width && (!toolbar || IsWindowVisible(FindChild(frame, "Left")));
   }, 3000));

@@ -34,9 +34,8 @@ std::string WriteSkinnedPackage(const std::string& name, const std::vector<uint8
 }
 
 px::LoadedSkin Skin1() {
-  std::vector<uint8_t> bytes = BuiltInSkin("Skin1.skin");
   px::LoadedSkin skin;
-  EXPECT_TRUE(px::LoadSkin(bytes.data(), bytes.size(), &skin).ok());
+  EXPECT_TRUE(LoadBuiltInSkin("Skin1.skin", &skin));
   return skin;
 }
 
@@ -68,9 +67,7 @@ class SkinnedFrame : public ::testing::Test {
     ASSERT_TRUE(draw);
     // The first picture is on screen once its centre is red.
     RECT area = ClientRectOnScreen(draw);
-    ASSERT_TRUE(WaitUntil([&] {
-      return Near(At(CaptureScreen(area), (area.right - area.left) / 2, (area.bottom - area.top) / 2), kRed);
-    }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return Near(CentreColour(area), kRed); }, 5000));
   }
 
   Process process_;

@@ -25,11 +25,11 @@ uint64_t FileSize(const std::string& path) {
   return (uint64_t(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
 }
 
-std::string TestProgramFolder() {
+std::string TestPiecePath() {
   char path[MAX_PATH] = {};
   GetModuleFileNameA(nullptr, path, MAX_PATH);
   std::string folder = path;
-  return folder.substr(0, folder.find_last_of("\\/") + 1);
+  return folder.substr(0, folder.find_last_of("\\/") + 1) + "music_probe.mp3";
 }
 
 AlsaConfig::AlsaConfig() {
@@ -43,9 +43,10 @@ AlsaConfig::AlsaConfig() {
 AlsaConfig::~AlsaConfig() { Remove(); }
 
 void AlsaConfig::UseFileSink(const std::string& sink) {
+  DeleteFileA(sink.c_str());
   std::string text = "pcm.!default { type file; slave.pcm \"null\"; file \"" + WindowsToUnix(sink) +
                      "\"; format \"raw\" }\n";
-  WriteFileBytes(path_, std::vector<uint8_t>(text.begin(), text.end()));
+  WriteTextFile(path_, text);
 }
 
 void AlsaConfig::Remove() {

@@ -11,8 +11,8 @@ namespace e2e {
 // The size of a file (the sound sink); 0 when there is none.
 uint64_t FileSize(const std::string& path);
 
-// The folder of e2e_tests.exe, where the build puts the test piece music_probe.mp3.
-std::string TestProgramFolder();
+// The test piece music_probe.mp3, which the build puts beside e2e_tests.exe.
+std::string TestPiecePath();
 
 // ALSA reads ~/.asoundrc (HOME as run.sh sets it) when a program opens its sound device:
 // with the file sink there, the device exists and writes its PCM to a file; without it
@@ -22,6 +22,7 @@ class AlsaConfig {
   AlsaConfig();
   ~AlsaConfig();
   bool Valid() const { return !path_.empty(); }
+  // The device writes to `sink`, a fresh file (an old one is deleted).
   void UseFileSink(const std::string& sink);
   void Remove();
 

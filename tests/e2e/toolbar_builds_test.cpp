@@ -16,21 +16,10 @@
 namespace e2e {
 namespace {
 
-// Client rectangle of `child` in its parent's client coordinates.
-RECT RectInParent(HWND child) {
-  RECT r = WindowRectOf(child);
-  MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&r), 2);
-  return r;
-}
-
 std::string PropertiesText(const Process& p, HWND target) {
   PostMessageA(target, WM_COMMAND, px::kCmdProperties, 0);
   HWND box = WaitForDialog(p.Id());
-  if (!box) return "no box";
-  const std::string text = MessageBoxText(box);
-  PostMessageA(box, WM_COMMAND, IDOK, 0);
-  WaitUntil([&] { return !IsWindow(box); }, 3000);
-  return text;
+  return box ? AnswerMessageBox(box) : "no box";
 }
 
 // Every button at its position with its command and image; separators in between.
@@ -56,10 +45,7 @@ bool FirstPictureCentred(HWND picture) {
          Near(At(shot, (cw - 120) / 2 - 3, ch / 2), kBackground) && Near(At(shot, (cw + 120) / 2 + 3, ch / 2), kBackground);
 }
 
-bool AtRect(HWND w, RECT want) {
-  const RECT r = WindowRectOf(w);
-  return r.left == want.left && r.top == want.top && r.right == want.right && r.bottom == want.bottom;
-}
+bool AtRect(HWND w, const RECT& want) { return SameRect(WindowRectOf(w), want); }
 
 TEST(FullBuild, FrameToolbarZoomFullScreenAndExit) {
   auto options = SampleOptions();

@@ -66,10 +66,7 @@ void StartViewer(const std::string& viewer, const std::string& argument, Running
 }
 
 // The colour at the centre of the picture window.
-px::Rgb Centre(const RunningViewer& v) {
-  const RECT& a = v.area;
-  return At(CaptureScreen(a), (a.right - a.left) / 2, (a.bottom - a.top) / 2);
-}
+px::Rgb Centre(const RunningViewer& v) { return CentreColour(v.area); }
 
 bool ShowsColour(const RunningViewer& v, px::Rgb colour) {
   // Generous: the i686 programs run emulated, on a machine shared with other builds.
@@ -79,10 +76,7 @@ bool ShowsColour(const RunningViewer& v, px::Rgb colour) {
 // Answers a message box of the process and returns its text.
 std::string AnswerMessage(Process& p) {
   HWND box = WaitForDialog(p.Id());
-  if (!box) return "(no message box)";
-  const std::string text = MessageBoxText(box);
-  PostMessageA(box, WM_COMMAND, IDOK, 0);
-  return text;
+  return box ? AnswerMessageBox(box) : "(no message box)";
 }
 
 std::vector<uint8_t> SampleQpk() { return px::BuildQpkFile(SampleOptions(), SamplePictures()); }
@@ -271,10 +265,6 @@ TEST(Viewer, NextWalksThePictureFolderAndWraps) {
   EXPECT_TRUE(ShowsColour(v, colour_of(order[2]))) << Describe(Centre(v));
 }
 
-bool SameRect(const RECT& a, const RECT& b) {
-  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
 TEST(Viewer, PlacementIsWrittenOnExitAndRestored) {
   const std::string folder = FreshFolder("viewer_placement");
   const std::string viewer = ViewerIn(folder);
@@ -315,7 +305,7 @@ TEST(Viewer, MinimisedOffScreenPlacementComesBackNormalOnTheScreen) {
   snprintf(digits, sizeof digits, "%02X", sum & 0xFF);
   hex += digits;
   const std::string ini = "[Main]\r\nPos=" + hex + "\r\n";
-  WriteFileBytes(folder + "viewer.ini", std::vector<uint8_t>(ini.begin(), ini.end()));
+  WriteTextFile(folder + "viewer.ini", ini);
   RunningViewer v;
   StartViewer(viewer, "", &v);
   EXPECT_FALSE(IsIconic(v.frame));

@@ -32,7 +32,7 @@ std::vector<HMENU> BuildMenus(const CommandTable& table) {
   return menus;
 }
 
-void FillToolbar(HWND toolbar, const std::vector<ToolButton>& buttons, UINT) {
+void FillToolbar(HWND toolbar, const std::vector<ToolButton>& buttons) {
   SendMessageA(toolbar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
   std::vector<TBBUTTON> tb;
   std::vector<std::string> texts;

@@ -40,11 +40,6 @@ std::string FileDialogFilter(const std::string& filter) {
 }
 
 bool AskSaveFileName(HWND owner, const std::string& title, const std::string& filter,
-                     const std::string& default_extension, std::string* path) {
-  return RunFileDialog(true, owner, title, filter, default_extension, path, nullptr);
-}
-
-bool AskSaveFileName(HWND owner, const std::string& title, const std::string& filter,
                      const std::string& default_extension, std::string* path, int* filter_index) {
   return RunFileDialog(true, owner, title, filter, default_extension, path, filter_index);
 }

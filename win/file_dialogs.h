@@ -13,14 +13,10 @@ std::string FileDialogFilter(const std::string& filter);
 
 // Asks where to save. `filter` is the dialog's filter text with its parts separated by
 // '|' (for example "Bitmap(*.bmp)|*.bmp"); a name typed without an extension gets
-// `default_extension`. False when the user cancels.
+// `default_extension` (an empty one leaves it as typed). `filter_index`, when given, gets
+// the index (1-based) of the filter the user chose. False when the user cancels.
 bool AskSaveFileName(HWND owner, const std::string& title, const std::string& filter,
-                     const std::string& default_extension, std::string* path);
-
-// The same with the index (1-based) of the filter the user chose. An empty
-// default_extension leaves a name without extension as typed.
-bool AskSaveFileName(HWND owner, const std::string& title, const std::string& filter,
-                     const std::string& default_extension, std::string* path, int* filter_index);
+                     const std::string& default_extension, std::string* path, int* filter_index = nullptr);
 
 // Asks for an existing file to open; the first filter is selected. False when cancelled.
 bool AskOpenFileName(HWND owner, const std::string& title, const std::string& filter,

@@ -8,8 +8,6 @@
 namespace px {
 namespace {
 
-constexpr char kTitleFace[] = "MS Sans Serif";
-
 void DrawTiled(HDC dc, const Bitmap24& tile, Rect area) {
   Bitmap24 filled;
   if (area.Empty() || tile.Empty() || !filled.Create(area.w, area.h)) return;
@@ -68,7 +66,7 @@ void PaintDialogFrame(HDC dc, const LoadedSkin& skin, int width, int height, con
     if (draw.caption) {
       // The dialogs use the height that the frame window last computed (0 before it painted:
       // the font mapper's default).
-      TileDrawCaption(piece, dc, draw.area.x, draw.area.y, draw.area.w, draw.area.h, title, kTitleFace,
+      TileDrawCaption(piece, dc, draw.area.x, draw.area.y, draw.area.w, draw.area.h, title, kSkinTitleFace,
                       skin.title_font_height, COLORREF(skin.title_colour & 0x00FFFFFF), skin.title_top);
     } else if (draw.tiled) {
       DrawTiled(dc, piece, draw.area);

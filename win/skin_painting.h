@@ -19,10 +19,13 @@ void TileDrawCaption(const Bitmap24& image, HDC dc, int x, int y, int w, int h,
                      const std::string& caption, const std::string& face, int font_height,
                      COLORREF colour, int text_top);
 
+// The title face of the players' skinned frames and of every skinned dialog.
+inline constexpr char kSkinTitleFace[] = "MS Sans Serif";
+
 // What differs between the players' frame and the authoring program's: the title face
 // ("" leaves the choice to the font mapper) and where the bottom-right corner stands.
 struct SkinFrameLook {
-  std::string title_face = "MS Sans Serif";
+  std::string title_face = kSkinTitleFace;
   CornerTops corners = CornerTops::kOwn;
 };
 

@@ -130,7 +130,6 @@ bool MainWindow::RunBuild(const BuildRequest& request) {
     else progress_.SetThumbnails(p.position, p.maximum);
   });
   const BuildResult result = builder.Build(request);
-  progress_.HideThumbnails();
   progress_.Hide();
   if (!result.ok()) {
     Say(result.message);

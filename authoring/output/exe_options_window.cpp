@@ -5,6 +5,7 @@
 #include "authoring/output/icon_list_box.h"
 #include "authoring/output/output_dialog_ids.h"
 #include "authoring/output/window_size_window.h"
+#include "authoring/ui/window.h"
 #include "builder/output_kinds.h"
 #include "player/dialogs/framed_dialog.h"
 
@@ -23,12 +24,6 @@ struct ExeWindow {
 
 void SetBoxes(HWND window, const std::array<std::string, 4>& boxes) {
   for (int i = 0; i < 4; ++i) SetDlgItemTextA(window, IDC_BOX_BASE + i, boxes[size_t(i)].c_str());
-}
-
-std::string BoxText(HWND window, int i) {
-  char text[64] = {};
-  GetDlgItemTextA(window, IDC_BOX_BASE + i, text, sizeof text);
-  return text;
 }
 
 // "..." only for a given size; the boxes are typed into only for margins.
@@ -58,7 +53,7 @@ void ReadChoices(HWND window, ExeWindow* w) {
   for (int state = 0; state < kStateCount; ++state)
     if (IsDlgButtonChecked(window, IDC_STATE_BASE + state) == BST_CHECKED) c.state = WindowStateChoice(state);
   c.fix_size = IsDlgButtonChecked(window, IDC_FIX_SIZE) == BST_CHECKED;
-  for (int i = 0; i < 4; ++i) c.boxes[size_t(i)] = BoxText(window, i);
+  for (int i = 0; i < 4; ++i) c.boxes[size_t(i)] = ui::TextOf(GetDlgItem(window, IDC_BOX_BASE + i));
   const int icon = w->icon_list.Selected();
   if (icon >= 0) c.icon = icon;
 }

@@ -61,11 +61,6 @@ void ProgressWindow::SetThumbnails(int position, int maximum) {
   Redraw();
 }
 
-void ProgressWindow::HideThumbnails() {
-  thumbnails_shown_ = false;
-  Redraw();
-}
-
 void ProgressWindow::Redraw() {
   InvalidateRect(hwnd_, nullptr, FALSE);
   UpdateWindow(hwnd_);

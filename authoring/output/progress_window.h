@@ -22,7 +22,6 @@ class ProgressWindow : public ui::Window {
   void SetBuild(int position, int maximum);
   // Shows the thumbnail gauge ("Create Thumbnail ...") at this position.
   void SetThumbnails(int position, int maximum);
-  void HideThumbnails();
 
  protected:
   LRESULT OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) override;

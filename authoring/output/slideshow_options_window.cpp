@@ -2,6 +2,7 @@
 
 #include "authoring/output/icon_list_box.h"
 #include "authoring/output/output_dialog_ids.h"
+#include "authoring/ui/window.h"
 #include "player/dialogs/framed_dialog.h"
 #include "win/file_dialogs.h"
 
@@ -48,9 +49,7 @@ INT_PTR SlideshowWindowBody(HWND window, UINT message, WPARAM wparam, LPARAM lpa
     case WM_DESTROY: {
       SlideshowChoices& c = *w->choices;
       c.screensaver = IsDlgButtonChecked(window, IDC_LANTERNSLIDE) != BST_CHECKED;
-      char music[MAX_PATH * 4] = {};
-      GetDlgItemTextA(window, IDC_MUSIC, music, sizeof music);
-      c.music = music;
+      c.music = ui::TextOf(GetDlgItem(window, IDC_MUSIC));
       const int icon = w->icon_list.Selected();
       if (icon >= 0) c.icon = icon;
       return FALSE;

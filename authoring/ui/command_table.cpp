@@ -32,23 +32,21 @@ std::vector<HMENU> BuildMenus(const CommandTable& table) {
   return menus;
 }
 
-void FillToolbar(HWND toolbar, const std::vector<ToolButton>& buttons, UINT) {
+void FillToolbar(HWND toolbar, const std::vector<ToolButton>& buttons) {
   SendMessageA(toolbar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
   std::vector<TBBUTTON> tb;
-  std::vector<std::string> texts;
-  texts.reserve(buttons.size());
   for (const ToolButton& b : buttons) {
     TBBUTTON button{};
     if (b.id == 0) {
       button.fsStyle = BTNS_SEP;
       button.iBitmap = 6;
     } else {
-      texts.push_back(b.text + '\0');
+      const std::string text_list = b.text + '\0';  // the toolbar copies a list ended by two zeros
       button.idCommand = int(b.id);
       button.fsState = TBSTATE_ENABLED;
       button.fsStyle = BTNS_BUTTON | BTNS_AUTOSIZE | BTNS_SHOWTEXT;
       button.iBitmap = I_IMAGENONE;
-      button.iString = INT_PTR(SendMessageA(toolbar, TB_ADDSTRINGA, 0, LPARAM(texts.back().c_str())));
+      button.iString = INT_PTR(SendMessageA(toolbar, TB_ADDSTRINGA, 0, LPARAM(text_list.c_str())));
     }
     tb.push_back(button);
   }

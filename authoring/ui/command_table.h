@@ -33,7 +33,7 @@ struct CommandTable {
 // The popup menus of the menu bar, one per column (owned by the caller: DestroyMenu).
 std::vector<HMENU> BuildMenus(const CommandTable& table);
 // Buttons of a text toolbar (a toolbar window of the common controls).
-void FillToolbar(HWND toolbar, const std::vector<ToolButton>& buttons, UINT first_command_for_menus = 0);
+void FillToolbar(HWND toolbar, const std::vector<ToolButton>& buttons);
 // Alt plus each column's mnemonic opens that column: command `open_menu_base` + column.
 HACCEL BuildAccelerators(const CommandTable& table, UINT open_menu_base);
 

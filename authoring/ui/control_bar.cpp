@@ -1,5 +1,4 @@
 #include "authoring/ui/control_bar.h"
-#include "win/gdi_handles.h"
 
 #include <commctrl.h>
 
@@ -17,12 +16,12 @@ HBITMAP MakeGripBitmap() {
       {RGB(212, 208, 200), RGB(255, 255, 255), RGB(255, 255, 255)}};
   HDC screen = GetDC(nullptr);
   HBITMAP bitmap = CreateCompatibleBitmap(screen, 3, 3);
-  HDC mem = CreateCompatibleDC(screen);
-  HGDIOBJ old = SelectObject(mem, bitmap);
-  for (int y = 0; y < 3; ++y)
-    for (int x = 0; x < 3; ++x) SetPixel(mem, x, y, kDot[y][x]);
-  SelectObject(mem, old);
-  DeleteDC(mem);
+  {
+    MemoryDC mem(screen);
+    SelectGuard select(mem.Get(), bitmap);
+    for (int y = 0; y < 3; ++y)
+      for (int x = 0; x < 3; ++x) SetPixel(mem.Get(), x, y, kDot[y][x]);
+  }
   ReleaseDC(nullptr, screen);
   return bitmap;
 }

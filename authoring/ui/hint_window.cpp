@@ -119,13 +119,14 @@ void HintWindow::ShowFor(const Target& target) {
   auto found = hints_.find(target);
   if (found == hints_.end() || !IsWindowVisible(target.first)) return;
   const std::string& text = found->second;
-  HDC dc = GetDC(hwnd_);
-  HGDIOBJ old = SelectObject(dc, font_.Get());
   RECT measured{0, 0, 0, 0};
-  DrawTextA(dc, text.c_str(), int(text.size()), &measured, DT_CALCRECT | DT_NOPREFIX);
   TEXTMETRICA tm{};
-  GetTextMetricsA(dc, &tm);
-  SelectObject(dc, old);
+  HDC dc = GetDC(hwnd_);
+  {
+    SelectGuard font(dc, font_.Get());
+    DrawTextA(dc, text.c_str(), int(text.size()), &measured, DT_CALCRECT | DT_NOPREFIX);
+    GetTextMetricsA(dc, &tm);
+  }
   ReleaseDC(hwnd_, dc);
   const HintBox box = LayoutHintBox(measured.right, measured.bottom, tm.tmHeight);
 

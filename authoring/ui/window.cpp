@@ -152,8 +152,7 @@ bool Splitter::Create(Panel* panel, size_t target, bool vertical_bar, int min_si
   vertical_bar_ = vertical_bar;
   min_size_ = min_size;
   other_min_ = other_min;
-  if (!CreateWindowOf(kSplitterClass, 0, WS_CHILD | WS_VISIBLE, "", 0, 0, 0, 0, panel->Handle(), 0)) return false;
-  return true;
+  return CreateWindowOf(kSplitterClass, 0, WS_CHILD | WS_VISIBLE, "", 0, 0, 0, 0, panel->Handle(), 0);
 }
 
 LRESULT Splitter::OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) {

@@ -161,10 +161,10 @@ void MainWindow::LayoutContent() {
   GetClientRect(hwnd_, &rc);
   if (skin_active_) {
     const FrameGeometry g = FrameGeometryOf(skin_);
-    ui::MoveTo(content_.Handle(), Rect{g.left_width, g.title_height, rc.right - g.left_width - g.right_width,
+    MoveChild(content_.Handle(), Rect{g.left_width, g.title_height, rc.right - g.left_width - g.right_width,
                                        rc.bottom - g.title_height - g.bottom_height});
   } else {
-    ui::MoveTo(content_.Handle(), Rect{0, 0, int(rc.right), int(rc.bottom)});
+    MoveChild(content_.Handle(), Rect{0, 0, int(rc.right), int(rc.bottom)});
   }
 }
 

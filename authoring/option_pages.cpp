@@ -132,10 +132,10 @@ void MainWindow::LayoutOptionPage() {
   RECT rc;
   GetClientRect(option_page_.Handle(), &rc);
   const OptionPageArrangement a = ArrangeOptionPage(rc.right, rc.bottom, kSeparatorTop, 24);
-  ui::MoveTo(options_panel_, Rect{OptionsPanelLeft(options_at_right_, rc.right), 0, kOptionsPanelWidth, kOptionsHeight});
+  MoveChild(options_panel_, Rect{OptionsPanelLeft(options_at_right_, rc.right), 0, kOptionsPanelWidth, kOptionsHeight});
   ui::Show(more_button_, a.more_button_visible);
   SetWindowPos(more_button_, HWND_TOP, a.more_button_left, 4, 0, 0, SWP_NOSIZE);
-  ui::MoveTo(separator_, Rect{0, kSeparatorTop, int(rc.right), 2});
+  MoveChild(separator_, Rect{0, kSeparatorTop, int(rc.right), 2});
   if (page_ == Page::kOption) PlaceInfoStrip();
 }
 
@@ -143,8 +143,8 @@ void MainWindow::PlaceInfoStrip() {
   RECT rc;
   GetClientRect(option_page_.Handle(), &rc);
   const OptionPageArrangement a = ArrangeOptionPage(rc.right, rc.bottom, kSeparatorTop, 24);
-  ui::MoveTo(info_strip_, Rect{a.strip_left, a.strip_top, kInfoStripWidth, a.strip_height});
-  ui::MoveTo(animation_link_, Rect{int(rc.right) - 105, int(rc.bottom) - 18, 100, 16});
+  MoveChild(info_strip_, Rect{a.strip_left, a.strip_top, kInfoStripWidth, a.strip_height});
+  MoveChild(animation_link_, Rect{int(rc.right) - 105, int(rc.bottom) - 18, 100, 16});
   ui::Show(info_strip_, a.strip_on);
   ui::Show(animation_link_, a.strip_on);
   if (!a.strip_on) {
@@ -202,7 +202,7 @@ void MainWindow::LayoutInfoPage() {
   RECT rc;
   GetClientRect(info_page_.Handle(), &rc);
   const InfoPageArrangement a = ArrangeInfoPage(rc.right, rc.bottom, kInfoPanelTop, kAboutTop);
-  ui::MoveTo(info_fields_, Rect{a.panel_left, kInfoPanelTop, kInfoPanelWidth, a.panel_height});
+  MoveChild(info_fields_, Rect{a.panel_left, kInfoPanelTop, kInfoPanelWidth, a.panel_height});
   SetWindowPos(about_edit_, nullptr, 0, 0, 560, a.about_height > 20 ? a.about_height : 20, SWP_NOMOVE | SWP_NOZORDER);
 }
 

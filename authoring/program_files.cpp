@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "common/byte_source.h"
+#include "common/path_names.h"
 #include "common/text_lines.h"
 #include "imaging/jpeg_codec.h"
 #include "win/module_path.h"
@@ -40,16 +41,11 @@ void ForEachEntry(const std::string& mask, Visit visit) {
   FindClose(find);
 }
 
-std::string FolderOf(const std::string& mask) {
-  size_t slash = mask.find_last_of("\\/");
-  return slash == std::string::npos ? std::string() : mask.substr(0, slash + 1);
-}
-
 }  // namespace
 
 std::vector<std::string> FindFiles(const std::string& mask) {
   std::vector<std::string> out;
-  const std::string folder = FolderOf(mask);
+  const std::string folder = FolderOfPath(mask);
   ForEachEntry(mask, [&](const std::string& name, DWORD attributes) {
     if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) out.push_back(folder + name);
   });

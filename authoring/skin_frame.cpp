@@ -10,6 +10,7 @@
 #include "common/byte_source.h"
 #include "player/core/skin/frame_geometry.h"
 #include "win/skin_painting.h"
+#include "win/window_geometry.h"
 
 namespace px {
 namespace ids = authoring_ids;
@@ -17,12 +18,6 @@ namespace {
 
 constexpr DWORD kSystemFrameStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 constexpr DWORD kSkinnedStyle = WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_CLIPCHILDREN;
-
-SIZE ClientSize(HWND window) {
-  RECT rc;
-  GetClientRect(window, &rc);
-  return SIZE{rc.right, rc.bottom};
-}
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // Picture mode: the pictures of a folder and loading one of them.
 #include <windows.h>
 
+#include "common/path_names.h"
 #include "imaging/picture_files.h"
 #include "player/core/viewer/folder_walk.h"
 #include "viewer/viewer_app.h"
@@ -45,9 +46,7 @@ void LoadPictureFile(HWND picture, const std::string& path) {
 }
 
 void ShowPictureAndItsFolder(HWND picture, const std::string& path, bool unlisted_shows_first) {
-  const size_t slash = path.find_last_of("\\/");
-  const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-  ScanPictureFolder(folder);
+  ScanPictureFolder(FolderOfPath(path));
   ViewerState& v = Viewer();
   v.folder_index = FolderIndexOf(v.folder_list, path);
   if (v.folder_index < 0 && unlisted_shows_first && !v.folder_list.empty()) v.folder_index = 0;

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "common/path_names.h"
+
 namespace px {
 
 std::string OwnProgramPath() {
@@ -17,9 +19,7 @@ std::string OwnProgramPath() {
 }
 
 std::string OwnProgramFolder() {
-  std::string path = OwnProgramPath();
-  size_t slash = path.find_last_of("\\/");
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+  return FolderOfPath(OwnProgramPath());
 }
 
 }  // namespace px

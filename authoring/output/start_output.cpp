@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "common/path_names.h"
+
 namespace px {
 namespace {
 
@@ -15,11 +17,6 @@ std::string SystemMessage(DWORD code) {
   if (text) LocalFree(text);
   while (!message.empty() && (message.back() == '\n' || message.back() == '\r')) message.pop_back();
   return message;
-}
-
-std::string FolderOf(const std::string& path) {
-  const size_t slash = path.find_last_of("\\/");
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 }  // namespace
@@ -45,7 +42,7 @@ bool StartBuiltProgram(const std::string& path, std::string* error) {
   std::string line = "\"" + path + "\"";
   std::vector<char> command(line.begin(), line.end());
   command.push_back('\0');
-  const std::string folder = FolderOf(path);
+  const std::string folder = FolderOfPath(path);
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESHOWWINDOW;

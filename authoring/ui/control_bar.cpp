@@ -80,8 +80,8 @@ void ControlBar::Layout() {
     bands[0].w = fixed.menu;
     bands[1].w = fixed.toolbar;
   }
-  MoveTo(menu_bar_, bands[0]);
-  MoveTo(toolbar_, bands[1]);
+  MoveChild(menu_bar_, bands[0]);
+  MoveChild(toolbar_, bands[1]);
   InvalidateRect(hwnd_, nullptr, TRUE);
 }
 

@@ -107,7 +107,7 @@ void Panel::Relayout() {
   GetClientRect(hwnd_, &rc);
   std::vector<Rect> rects = DockChildren(Rect{0, 0, rc.right, rc.bottom}, items_);
   for (size_t i = 0; i < children_.size(); ++i)
-    if (items_[i].visible) MoveTo(children_[i], rects[i]);
+    if (items_[i].visible) MoveChild(children_[i], rects[i]);
 }
 
 void Panel::SetLabelColour(HWND label, COLORREF colour) { label_colours_[label] = colour; }
@@ -266,9 +266,6 @@ std::string TextOf(HWND window) {
 bool IsChecked(HWND button) { return SendMessageA(button, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 void SetChecked(HWND button, bool checked) {
   SendMessageA(button, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
-}
-void MoveTo(HWND window, const Rect& r) {
-  if (window) MoveWindow(window, r.x, r.y, r.w, r.h, TRUE);
 }
 void Show(HWND window, bool visible) { ShowWindow(window, visible ? SW_SHOW : SW_HIDE); }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "authoring/core/window_layout.h"
+#include "win/window_geometry.h"
 
 namespace px::ui {
 
@@ -115,7 +116,6 @@ void SetFontAll(HWND root, HFONT font);
 std::string TextOf(HWND window);
 bool IsChecked(HWND button);
 void SetChecked(HWND button, bool checked);
-void MoveTo(HWND window, const Rect& r);
 void Show(HWND window, bool visible);
 
 }  // namespace px::ui

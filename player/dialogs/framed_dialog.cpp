@@ -5,6 +5,7 @@
 #include "player/core/skin/dialog_frame_geometry.h"
 #include "win/skin_painting.h"
 #include "win/gdi_handles.h"
+#include "win/window_geometry.h"
 
 namespace px {
 namespace {
@@ -16,12 +17,6 @@ struct FramedDialog {
 };
 
 FramedDialog* Of(HWND dialog) { return reinterpret_cast<FramedDialog*>(GetWindowLongPtrA(dialog, DWLP_USER)); }
-
-SIZE ClientSize(HWND window) {
-  RECT rc;
-  GetClientRect(window, &rc);
-  return SIZE{rc.right - rc.left, rc.bottom - rc.top};
-}
 
 void ApplyRegion(HWND dialog, const LoadedSkin& skin) {
   const SIZE size = ClientSize(dialog);

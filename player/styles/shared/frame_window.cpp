@@ -11,6 +11,7 @@
 #include "player/styles/shared/player_skin.h"
 #include "win/owner_drawn_menu.h"
 #include "win/skin_painting.h"
+#include "win/window_geometry.h"
 
 namespace px {
 
@@ -51,22 +52,12 @@ class FrameDc {
   bool owned_ = false;
 };
 
-SIZE ClientSize(HWND window) {
-  RECT rc;
-  GetClientRect(window, &rc);
-  return SIZE{rc.right - rc.left, rc.bottom - rc.top};
-}
-
 FrameChildren ChildrenOf(const PlayerStyle& style) {
   if (!style.has_toolbar) return FrameChildren::kPictureOnly;
   return style.has_strip ? FrameChildren::kPictureToolbarAndStrip : FrameChildren::kPictureAndToolbar;
 }
 
 }  // namespace
-
-void MoveChild(HWND child, const Rect& r) {
-  if (child) MoveWindow(child, r.x, r.y, r.w, r.h, TRUE);
-}
 
 bool LoadPlayerSkinOrSay(HWND frame) {
   if (PlayerSkin().Loaded()) return true;

@@ -131,8 +131,6 @@ bool AnswerMenuItemMessage(UINT message, LPARAM lparam);
 // Places the child windows inside the frame's client area.
 void LayOutChildren(HWND frame);
 void LayOutToolbarFrame(HWND frame);
-// Moves a child window (when there is one) to r, repainting.
-void MoveChild(HWND child, const Rect& r);
 
 // The style of a captioned top-level window for a window-mode kind.
 DWORD CaptionedWindowStyle(WindowStyleKind kind);

@@ -8,6 +8,7 @@
 #include "player/styles/shared/player_app.h"
 #include "win/picture_toolbar_control.h"
 #include "win/window_class.h"
+#include "win/window_geometry.h"
 
 namespace px {
 namespace {

@@ -1,0 +1,12 @@
+// Splitting file paths. Both separators count: Windows accepts '/' as well as '\'.
+#pragma once
+
+#include <string>
+
+namespace px {
+
+// The folder part of a path with its final separator ("C:\a\b.jpg" gives "C:\a\"); empty
+// when the path has no separator.
+std::string FolderOfPath(const std::string& path);
+
+}  // namespace px

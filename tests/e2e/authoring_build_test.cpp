@@ -105,8 +105,15 @@ double MeanDifference(const px::Bitmap24& a, const px::Bitmap24& b) {
   return sum / (3.0 * a.Width() * a.Height());
 }
 
-void ExpectCentreShows(const RECT& area, px::Rgb colour, const std::string& what) {
-  auto centre = [&] { return CentreColour(area); };
+// Waits for the centre of the window (its client area, or the whole window) to show the
+// colour. A program just started may still move its window, and the authoring program may
+// come back over it when its question closes: the place is read again on every look, and
+// the window is raised as a user would bring it to the front.
+void ExpectCentreShows(HWND window, bool client_area, px::Rgb colour, const std::string& what) {
+  auto centre = [&] {
+    SetWindowPos(GetAncestor(window, GA_ROOT), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    return CentreColour(client_area ? ClientRectOnScreen(window) : WindowRectOf(window));
+  };
   EXPECT_TRUE(WaitUntil([&] { return Near(centre(), colour); }, 15000)) << what << ": " << Describe(centre());
 }
 
@@ -197,7 +204,7 @@ void ExpectShowsPicture(DWORD process, int style, px::Rgb colour) {
   ASSERT_TRUE(frame) << "no window of style " << style;
   HWND picture = style == 3 ? frame : FindChild(frame, toolbar_frame ? "MXS" : "Draw");
   ASSERT_TRUE(picture) << "no picture window of style " << style;
-  ExpectCentreShows(ClientRectOnScreen(picture), colour, "style " + std::to_string(style));
+  ExpectCentreShows(picture, true, colour, "style " + std::to_string(style));
 }
 
 struct WindowSearch {
@@ -439,7 +446,7 @@ TEST(AuthoringBuild, ScreensaverWithMusicShowsItsFirstPicture) {
   ASSERT_TRUE(saver.Start(out, "/s"));
   HWND window = WaitForWindow(saver.Id(), "MXS");
   ASSERT_TRUE(window);
-  ExpectCentreShows(WindowRectOf(window), kRed, "screensaver");
+  ExpectCentreShows(window, false, kRed, "screensaver");
   saver.Kill();
   EXPECT_TRUE(run.Close());
 }

@@ -1,7 +1,7 @@
 // The authoring program's three build commands driven as a user drives them: pictures
 // added through the open dialog, a caption, a commentary and an effect set, then the
 // option windows, the save dialog and the questions; the outputs are read back with the
-// package reader and started.
+// package reader and opened or started by their own programs.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -117,7 +117,62 @@ void ExpectCentreShows(HWND window, bool client_area, px::Rgb colour, const std:
   EXPECT_TRUE(WaitUntil([&] { return Near(centre(), colour); }, 15000)) << what << ": " << Describe(centre());
 }
 
-TEST(AuthoringBuild, QpkOfThreeKindsOfPictureAsksBeforeReplacing) {
+struct WindowSearch {
+  const char* window_class;
+  DWORD except;
+  DWORD found;
+};
+
+BOOL CALLBACK FindOtherProcess(HWND window, LPARAM p) {
+  auto* s = reinterpret_cast<WindowSearch*>(p);
+  char name[64] = {};
+  GetClassNameA(window, name, sizeof name);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(window, &pid);
+  if (pid == s->except || std::string(name) != s->window_class || !IsWindowVisible(window)) return TRUE;
+  s->found = pid;
+  return FALSE;
+}
+
+// The process of a shown top-level window of the class that is not `except`'s (0: none).
+DWORD OtherProcessWithWindow(const char* window_class, DWORD except) {
+  WindowSearch search{window_class, except, 0};
+  EnumWindows(FindOtherProcess, LPARAM(&search));
+  return search.found;
+}
+
+// Ends a program that the authoring program started.
+void EndProcess(DWORD id) {
+  HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id);
+  if (!process) return;
+  TerminateProcess(process, 0);
+  WaitForSingleObject(process, 5000);
+  CloseHandle(process);
+}
+
+// A copy of the viewer at `path` is the program that opens .qpk files for as long as the
+// object lives (as the viewer's own registration would make it); the keys go with it.
+class ViewerRegisteredForQpk {
+ public:
+  explicit ViewerRegisteredForQpk(const std::string& path) {
+    EXPECT_TRUE(CopyFileA(DistPath("Viewer.exe").c_str(), path.c_str(), FALSE)) << path;
+    Set(".qpk", "qpk.doc");
+    Set("qpk.doc\\shell\\open\\command", "\"" + path + "\" \"%1\"");
+  }
+  ~ViewerRegisteredForQpk() {
+    for (const char* key : {"qpk.doc\\shell\\open\\command", "qpk.doc\\shell\\open", "qpk.doc\\shell", "qpk.doc", ".qpk"})
+      RegDeleteKeyA(HKEY_CLASSES_ROOT, key);
+  }
+  ViewerRegisteredForQpk(const ViewerRegisteredForQpk&) = delete;
+  ViewerRegisteredForQpk& operator=(const ViewerRegisteredForQpk&) = delete;
+
+ private:
+  static void Set(const char* key, const std::string& value) {
+    EXPECT_EQ(RegSetValueA(HKEY_CLASSES_ROOT, key, REG_SZ, value.c_str(), DWORD(value.size())), ERROR_SUCCESS) << key;
+  }
+};
+
+TEST(AuthoringBuild, QpkOfThreeKindsOfPictureAsksBeforeReplacingAndOpensInTheViewer) {
   AuthoringRun run("build_qpk");
   ASSERT_TRUE(run.Start());
   Post(run, ids::kCreateQpk);  // only the background row
@@ -163,13 +218,24 @@ TEST(AuthoringBuild, QpkOfThreeKindsOfPictureAsksBeforeReplacing) {
   ASSERT_NO_FATAL_FAILURE(run.AnswerHint(kReplace, IDNO));
   EXPECT_FALSE(WaitForDialogTitled(run.Program().Id(), "Hint", 1500));
   EXPECT_EQ(ReadFileBytes(out), std::vector<uint8_t>(100, 0x42));
-  // Yes replaces it.
+  // Yes replaces it, and the package is opened by the program registered for it: the viewer.
+  const ViewerRegisteredForQpk viewer(run.Path("Viewer.exe"));
   Post(run, ids::kCreateQpk);
   ASSERT_NO_FATAL_FAILURE(run.AnswerFileDialog("Save As", out));
   ASSERT_NO_FATAL_FAILURE(run.AnswerHint(kReplace, IDYES));
-  ASSERT_NO_FATAL_FAILURE(run.AnswerHint("Open the file!", IDNO));
+  ASSERT_NO_FATAL_FAILURE(run.AnswerHint("Open the file!", IDYES));
   EXPECT_EQ(ReadFileBytes(out), first);
   EXPECT_EQ(run.Rows().size(), rows.size());
+  DWORD opened = 0;
+  EXPECT_TRUE(WaitUntil([&] { return (opened = OtherProcessWithWindow("MAINEX", run.Program().Id())) != 0; },
+                        20000)) << "no viewer";
+  if (opened) {
+    HWND frame = WaitForWindow(opened, "MAINEX");
+    HWND picture = frame ? FindChild(frame, "MXS") : nullptr;
+    EXPECT_TRUE(picture) << "no picture window in the viewer";
+    if (picture) ExpectCentreShows(picture, true, kRed, "viewer");
+    EndProcess(opened);
+  }
   EXPECT_TRUE(run.Close());
 }
 
@@ -205,30 +271,6 @@ void ExpectShowsPicture(DWORD process, int style, px::Rgb colour) {
   HWND picture = style == 3 ? frame : FindChild(frame, toolbar_frame ? "MXS" : "Draw");
   ASSERT_TRUE(picture) << "no picture window of style " << style;
   ExpectCentreShows(picture, true, colour, "style " + std::to_string(style));
-}
-
-struct WindowSearch {
-  const char* window_class;
-  DWORD except;
-  DWORD found;
-};
-
-BOOL CALLBACK FindOtherProcess(HWND window, LPARAM p) {
-  auto* s = reinterpret_cast<WindowSearch*>(p);
-  char name[64] = {};
-  GetClassNameA(window, name, sizeof name);
-  DWORD pid = 0;
-  GetWindowThreadProcessId(window, &pid);
-  if (pid == s->except || std::string(name) != s->window_class || !IsWindowVisible(window)) return TRUE;
-  s->found = pid;
-  return FALSE;
-}
-
-// The process of a shown top-level window of the class that is not `except`'s (0: none).
-DWORD OtherProcessWithWindow(const char* window_class, DWORD except) {
-  WindowSearch search{window_class, except, 0};
-  EnumWindows(FindOtherProcess, LPARAM(&search));
-  return search.found;
 }
 
 // A skin of the user's in skins.ini, with its own blue background picture and a preview
@@ -286,11 +328,7 @@ TEST(AuthoringBuild, ExeOfEveryStyleShowsItsFirstPicture) {
       ASSERT_TRUE(WaitUntil([&] { return (started = OtherProcessWithWindow("MXS", run.Program().Id())) != 0; },
                             20000));
       ExpectShowsPicture(started, style, kRed);
-      HANDLE process = OpenProcess(PROCESS_TERMINATE, FALSE, started);
-      if (process) {
-        TerminateProcess(process, 0);
-        CloseHandle(process);
-      }
+      EndProcess(started);
     }
   }
   ASSERT_TRUE(run.Close());

@@ -177,8 +177,11 @@ BuildResult PackageBuilder::Build(const BuildRequest& request) {
     const BuildPicture& picture = request.pictures[size_t(i)];
     const bool want_thumb = thumbnails && i > 0;
     Bitmap24 bitmap;
-    if (!LoadPackageJpeg(picture, want_thumb, &jpeg, &bitmap, &why))
-      return Fail(BuildError::kPictureUnreadable, "Cannot read the picture \"" + picture.path + "\": " + why + ".", i);
+    if (!LoadPackageJpeg(picture, want_thumb, &jpeg, &bitmap, &why)) {
+      // The readers' reasons end with a full stop or not; the sentence gets exactly one.
+      if (why.empty() || why.back() != '.') why += '.';
+      return Fail(BuildError::kPictureUnreadable, "Cannot read the picture \"" + picture.path + "\": " + why, i);
+    }
     Report(BuildProgress::kBuild, ++position, maximum);
     if (want_thumb) {
       std::vector<uint8_t> thumb;

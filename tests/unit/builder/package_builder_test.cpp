@@ -288,15 +288,20 @@ TEST_F(BuilderTest, ASecondBuildReplacesTheFirst) {
 TEST_F(BuilderTest, FailedBuildLeavesThePreviousFileUntouched) {
   const std::vector<uint8_t> old_file(5000, 0xAB);
   WriteFile(request_.output_path, old_file);
-  WriteFile(Path("broken.png"), std::vector<uint8_t>(300, 0x42));
-  request_.pictures.insert(request_.pictures.begin() + 2, BuildPicture{Path("broken.png"), "", 1});
+  // A BMP whose header the reader refuses (its reason ends with a full stop).
+  std::vector<uint8_t> broken(300, 0x42);
+  broken[1] = 'M';
+  WriteFile(Path("broken.bmp"), broken);
+  request_.pictures.insert(request_.pictures.begin() + 2, BuildPicture{Path("broken.bmp"), "", 1});
   const auto before = FolderContents(folder_);
   for (OutputKind kind : {OutputKind::kQpk, OutputKind::kExe, OutputKind::kScreensaver}) {
     request_.kind = kind;
     const BuildResult r = Build();
     EXPECT_EQ(r.error, BuildError::kPictureUnreadable);
     EXPECT_EQ(r.picture, 2);
-    EXPECT_NE(r.message.find("broken.png"), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find("broken.bmp"), std::string::npos) << r.message;
+    EXPECT_EQ(r.message.back(), '.') << r.message;  // one full stop, whatever the reader said
+    EXPECT_EQ(r.message.find(".."), std::string::npos) << r.message;
     EXPECT_EQ(ReadFile(request_.output_path), old_file);
     EXPECT_EQ(FolderContents(folder_), before);
   }

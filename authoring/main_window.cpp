@@ -162,7 +162,7 @@ void MainWindow::LayoutContent() {
   if (skin_active_) {
     const FrameGeometry g = FrameGeometryOf(skin_);
     MoveChild(content_.Handle(), Rect{g.left_width, g.title_height, rc.right - g.left_width - g.right_width,
-                                       rc.bottom - g.title_height - g.bottom_height});
+                                      rc.bottom - g.title_height - g.bottom_height});
   } else {
     MoveChild(content_.Handle(), Rect{0, 0, int(rc.right), int(rc.bottom)});
   }

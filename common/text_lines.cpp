@@ -1,5 +1,7 @@
 #include "common/text_lines.h"
 
+#include <utility>
+
 namespace px {
 
 std::vector<std::string> SplitLines(const std::string& text) {

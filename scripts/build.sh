@@ -9,6 +9,13 @@ cd "$root"
 [ "${PIXOLUNE_SKIP_SETUP:-0}" = 1 ] || scripts/setup.sh
 jobs=$(nproc)
 
+# A compiler cache, where the machine has one, makes rebuilds and fresh clones cheap; paths
+# are taken relative to the checkout so that every clone shares the cache.
+if command -v ccache >/dev/null; then
+  export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
+  export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
+fi
+
 configure() {  # dir, extra args...
   local dir=$1; shift
   cmake -S . -B "$dir" -G Ninja -Wno-dev "$@" >/dev/null

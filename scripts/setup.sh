@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   g++-mingw-w64-i686-win32 g++-mingw-w64-x86-64-win32 g++-mingw-w64-x86-64-posix
   mingw-w64-i686-dev mingw-w64-x86-64-dev binutils-mingw-w64 libz-mingw-w64-dev
-  wine64 fonts-wine xvfb xauth nasm
+  wine64 fonts-wine xvfb xauth nasm ccache
   libjpeg62-turbo-dev zlib1g-dev libpng-dev libtiff-dev libgif-dev
   imagemagick lame twolame mpg123 libmpg123-dev
   # 32-bit: the i686 programs under wine32 through qemu-i386, and the core's unit tests

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Makes the short MPEG audio test streams of the audio unit tests in the given folder
-(make_streams.py FOLDER), or the speed benchmark's 30-second stream (--bench FILE.mp3).
+(make_streams.py FOLDER), or the speed benchmark's streams (--bench FOLDER).
 
 Layer II and III streams come from twolame and lame over tones, sweeps and noise made here;
 Layer I streams (no encoder for them is packaged) are written directly by write_layer1
@@ -150,17 +150,33 @@ def write_layer1(path, version, rate_index, bitrate_index, mode, frames, protect
     open(path, 'wb').write(out)
 
 
-def make_bench_stream(path):
-    """The speed benchmark's input: 30 s of 44.1 kHz stereo, 128 kbit/s Layer III."""
-    wav = path + '.wav'
-    write_wav(wav, 44100, 2, 30.0)
-    subprocess.run(['lame', '--quiet', '-b', '128', wav, path], check=True)
-    os.remove(wav)
+# The speed benchmark's inputs: light work (tones and a sweep at 128 kbit/s) and heavy work
+# (pink noise at 192 and 320 kbit/s, where most lines carry values).
+BENCH_STREAMS = ('tone30_128.mp3', 'noise60_192.mp3', 'noise60_320.mp3')
+
+
+def make_bench_streams(folder):
+    os.makedirs(folder, exist_ok=True)
+    tone, noise192, noise320 = (os.path.join(folder, name) for name in BENCH_STREAMS)
+    quiet = dict(check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    if not os.path.exists(tone):
+        wav = tone + '.wav'
+        write_wav(wav, 44100, 2, 30.0)
+        subprocess.run(['lame', '--quiet', '-b', '128', wav, tone], **quiet)
+        os.remove(wav)
+    if not (os.path.exists(noise192) and os.path.exists(noise320)):
+        wav = os.path.join(folder, 'noise60.wav')
+        # -R: the same noise on every run.
+        subprocess.run(['sox', '-R', '-n', '-r', '44100', '-c', '2', '-b', '16', wav,
+                        'synth', '60', 'pinknoise', 'vol', '0.5'], **quiet)
+        for path, kbps in ((noise192, '192'), (noise320, '320')):
+            subprocess.run(['lame', '--quiet', '-b', kbps, wav, path], **quiet)
+        os.remove(wav)
 
 
 def main():
     if len(sys.argv) == 3 and sys.argv[1] == '--bench':
-        make_bench_stream(sys.argv[2])
+        make_bench_streams(sys.argv[2])
         return
     folder = sys.argv[1]
     os.makedirs(folder, exist_ok=True)

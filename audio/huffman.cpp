@@ -90,44 +90,64 @@ HuffmanTables::HuffmanTables() {
   tables_[33].tree = AddTree(kQuadCodesB, 16, 16);
 }
 
-uint32_t HuffmanTables::DecodeSymbol(int tree, BitReservoir& reservoir) const {
+uint32_t HuffmanTables::DecodeSymbol(int tree, BitCursor& bits) const {
+  const Entry* entries = entries_.data();
   int base = roots_[tree];
-  int bits = root_bits_[tree];
+  int width = root_bits_[tree];
   for (;;) {
-    const Entry& e = entries_[base + reservoir.PeekBits(bits)];
+    const Entry& e = entries[base + bits.PeekBits(width)];
     if (e.is_leaf) {
-      reservoir.SkipBits(e.length);
+      bits.Skip(e.length);
       return e.value;
     }
-    reservoir.SkipBits(bits);
+    bits.Skip(width);
     base = e.value;
-    bits = e.length;
+    width = e.length;
   }
 }
 
-HuffmanValue HuffmanTables::DecodeHuffmanValue(int table, BitReservoir& reservoir) const {
-  HuffmanValue r;
+namespace {
+
+int Signed(int value, BitCursor& bits) { return (value && bits.ReadBit()) ? -value : value; }
+
+}  // namespace
+
+void HuffmanTables::DecodePairs(int table, BitReservoir& reservoir, int* out, int pairs) const {
   const HuffmanTable& t = tables_[table];
-  if (t.tree < 0) return r;
-  const uint32_t symbol = DecodeSymbol(t.tree, reservoir);
-  if (table >= 32) {
-    r.v = (symbol >> 3) & 1;
-    r.w = (symbol >> 2) & 1;
-    r.x = (symbol >> 1) & 1;
-    r.y = symbol & 1;
-    if (r.v && reservoir.ReservoirReadBit()) r.v = -r.v;
-    if (r.w && reservoir.ReservoirReadBit()) r.w = -r.w;
-    if (r.x && reservoir.ReservoirReadBit()) r.x = -r.x;
-    if (r.y && reservoir.ReservoirReadBit()) r.y = -r.y;
-    return r;
+  if (t.tree < 0) {
+    std::fill(out, out + 2 * pairs, 0);
+    return;
   }
-  r.x = static_cast<int>(symbol >> 4);
-  r.y = static_cast<int>(symbol & 15);
-  if (t.linbits && r.x == 15) r.x += static_cast<int>(reservoir.ReservoirReadBits(t.linbits));
-  if (r.x && reservoir.ReservoirReadBit()) r.x = -r.x;
-  if (t.linbits && r.y == 15) r.y += static_cast<int>(reservoir.ReservoirReadBits(t.linbits));
-  if (r.y && reservoir.ReservoirReadBit()) r.y = -r.y;
-  return r;
+  BitCursor bits = reservoir.Cursor();
+  const int linbits = t.linbits;
+  for (int p = 0; p < pairs; ++p) {
+    const uint32_t symbol = DecodeSymbol(t.tree, bits);
+    int x = static_cast<int>(symbol >> 4);
+    int y = static_cast<int>(symbol & 15);
+    if (linbits && x == 15) x += static_cast<int>(bits.ReadBits(linbits));
+    out[2 * p] = Signed(x, bits);
+    if (linbits && y == 15) y += static_cast<int>(bits.ReadBits(linbits));
+    out[2 * p + 1] = Signed(y, bits);
+  }
+  reservoir.SeekToBit(bits.Position());
+}
+
+int HuffmanTables::DecodeQuads(int table, BitReservoir& reservoir, int* out, int max_lines, int32_t end_bit) const {
+  BitCursor bits = reservoir.Cursor();
+  const int tree = tables_[table].tree;
+  int lines = 0;
+  bool overran = false;
+  while (bits.Position() < end_bit && lines + 4 <= max_lines) {
+    const uint32_t symbol = DecodeSymbol(tree, bits);
+    out[lines] = Signed(static_cast<int>((symbol >> 3) & 1), bits);
+    out[lines + 1] = Signed(static_cast<int>((symbol >> 2) & 1), bits);
+    out[lines + 2] = Signed(static_cast<int>((symbol >> 1) & 1), bits);
+    out[lines + 3] = Signed(static_cast<int>(symbol & 1), bits);
+    lines += 4;
+    overran = bits.Position() > end_bit;
+  }
+  reservoir.SeekToBit(bits.Position());
+  return overran ? lines - 4 : lines;
 }
 
 const HuffmanTables& BuildHuffmanTables() {

@@ -16,15 +16,15 @@ struct HuffmanTable {
   int tree = -1;
 };
 
-struct HuffmanValue {
-  int x = 0, y = 0, v = 0, w = 0;
-};
-
 class HuffmanTables {
  public:
   HuffmanTables();
-  // Decodes one pair (tables 0 to 31, with linbits and signs) or one quadruple (32, 33).
-  HuffmanValue DecodeHuffmanValue(int table, BitReservoir& reservoir) const;
+  // Decodes `pairs` value pairs with table 0 to 31 (with linbits and signs) into out.
+  void DecodePairs(int table, BitReservoir& reservoir, int* out, int pairs) const;
+  // Decodes quadruples with count1 table 32 or 33 into out while the read position is
+  // before end_bit and at most max_lines are filled. Returns the lines filled; a quadruple
+  // that reaches past end_bit is not counted.
+  int DecodeQuads(int table, BitReservoir& reservoir, int* out, int max_lines, int32_t end_bit) const;
   const HuffmanTable& Table(int n) const { return tables_[n]; }
 
  private:
@@ -35,7 +35,7 @@ class HuffmanTables {
   };
   int AddTree(const struct HuffmanCode* codes, int count, int ylen);
   int BuildLevel(std::vector<uint32_t> codes, int consumed);
-  uint32_t DecodeSymbol(int tree, BitReservoir& reservoir) const;
+  uint32_t DecodeSymbol(int tree, BitCursor& bits) const;
 
   HuffmanTable tables_[34];
   std::vector<Entry> entries_;

@@ -195,25 +195,17 @@ void LayerIIIDecoder::HuffmanDecodeGranule(int gr, int ch, int32_t part2_start) 
     region2 = bands.long_start[std::min<uint32_t>(gi.region0_count + gi.region1_count + 2, 22)];
   }
   const int big = static_cast<int>(gi.big_values) * 2;
+  const int region_end[3] = {std::min(region1, big), std::min(std::max(region2, region1), big), big};
   int i = 0;
-  for (; i < big; i += 2) {
-    const int table = static_cast<int>(gi.table_select[i < region1 ? 0 : (i < region2 ? 1 : 2)]);
-    const HuffmanValue v = huffman_.DecodeHuffmanValue(table, reservoir_);
-    values[i] = v.x;
-    values[i + 1] = v.y;
+  for (int r = 0; r < 3; ++r) {
+    if (region_end[r] <= i) continue;
+    // Regions start on even lines (band edges), so a region holds whole pairs.
+    const int pairs = (region_end[r] - i + 1) / 2;
+    huffman_.DecodePairs(static_cast<int>(gi.table_select[r]), reservoir_, values + i, pairs);
+    i += 2 * pairs;
   }
   const int count1_table = 32 + static_cast<int>(gi.count1table_select);
-  bool overran = false;
-  while (reservoir_.BitsRead() < end && i <= 572) {
-    const HuffmanValue v = huffman_.DecodeHuffmanValue(count1_table, reservoir_);
-    values[i] = v.v;
-    values[i + 1] = v.w;
-    values[i + 2] = v.x;
-    values[i + 3] = v.y;
-    i += 4;
-    overran = reservoir_.BitsRead() > end;
-  }
-  if (overran) i -= 4;  // the last quadruple reached past the granule's bits
+  i += huffman_.DecodeQuads(count1_table, reservoir_, values + i, 576 - i, end);
   if (i > 576) i = 576;
   nonzero_[ch] = i;
   std::fill(values + i, values + 576 + 4, 0);

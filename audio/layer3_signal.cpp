@@ -1,5 +1,6 @@
 #include "audio/layer3_signal.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -74,10 +75,17 @@ float PowerOfQuarter(int q) {
   return std::ldexp(kTables.quarter[q - 4 * whole], whole);
 }
 
+// |value|^(4/3) with the sign of value; without branches, as signs of noise are random.
 float Requantised(int value) {
-  const int magnitude = value < 0 ? -value : value;
-  const float p = kTables.pow43[magnitude < SpectrumTables::kPowSize ? magnitude : SpectrumTables::kPowSize - 1];
-  return value < 0 ? -p : p;
+  const uint32_t sign = static_cast<uint32_t>(value) & 0x80000000u;
+  const uint32_t magnitude = static_cast<uint32_t>(value < 0 ? -int64_t{value} : int64_t{value});
+  const uint32_t index = magnitude < SpectrumTables::kPowSize ? magnitude : SpectrumTables::kPowSize - 1;
+  uint32_t bits;
+  std::memcpy(&bits, &kTables.pow43[index], 4);
+  bits |= sign;
+  float result;
+  std::memcpy(&result, &bits, 4);
+  return result;
 }
 
 }  // namespace
@@ -99,15 +107,17 @@ void DequantizeGranule(const int* quantised, int nonzero, const GranuleInfo& gi,
   auto long_band = [&](int b, int end) {
     const int pre = gi.preflag ? kPretab[b] : 0;
     const float scale = PowerOfQuarter(gain - 2 * ((sf.long_[b] + pre) << shift));
-    for (int i = bands.long_start[b]; i < end && i < bands.long_start[b + 1]; ++i) out[i] = scale * Requantised(quantised[i]);
+    const int stop = std::min(end, bands.long_start[b + 1]);
+    for (int i = bands.long_start[b]; i < stop; ++i) out[i] = scale * Requantised(quantised[i]);
   };
   auto short_band = [&](int b) {
     const int width = bands.short_start[b + 1] - bands.short_start[b];
     int line = 3 * bands.short_start[b];
     for (int w = 0; w < 3; ++w) {
       const float scale = PowerOfQuarter(gain - 8 * static_cast<int>(gi.subblock_gain[w]) - 2 * (sf.short_[w][b] << shift));
-      for (int j = 0; j < width; ++j, ++line)
-        if (line < nonzero) out[line] = scale * Requantised(quantised[line]);
+      const int stop = std::min(line + width, nonzero);
+      for (int i = line; i < stop; ++i) out[i] = scale * Requantised(quantised[i]);
+      line += width;
     }
   };
   if (!gi.IsShort()) {

@@ -278,12 +278,7 @@ bool LayerIIIDecoder::DecodeLayerIIIFrame(MpegBitstream& bs, const MpegFrameHead
       ReorderShortBlocks(requantised_[ch], gi, bands, working_);
       ReduceAliasing(working_, gi, subbands);
       HybridSynthesis(working_, overlap_[ch], gi, subbands);
-      SynthesisFilter& filter = *filters[ch];
-      for (int t = 0; t < 18; ++t) {
-        float* in = filter.Inputs();
-        for (int sb = 0; sb < 32; ++sb) in[sb] = working_[18 * sb + t];
-        filter.SynthesizeSubbands(output);
-      }
+      filters[ch]->SynthesizeSlots(working_, 18, 18, output);
     }
   }
   output.CommitFrame();

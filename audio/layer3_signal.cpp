@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "audio/signal_kernels.h"
+
 namespace px {
 namespace {
 
@@ -27,18 +29,14 @@ constexpr BandTable kBandTables[6] = {
 constexpr int kPretab[23] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 3, 3, 3, 2, 0, 0};
 
 struct SpectrumTables {
-  static constexpr int kPowSize = 8207;  // 15 + 2^13 - 1: the largest escape value
-  float pow43[kPowSize];
   float quarter[4];                  // 2^(k/4)
   float is_left[16], is_right[16];   // MPEG-1 intensity, by position (7 unused)
   float lsf_factor[2][32];           // 2^(-n/4), 2^(-n/2)
   float cs[8], ca[8];
   float window[4][36];
-  float dct18[18][18];  // cos(pi (2j+1)(2k+1) / 72)
   float dct6[6][6];     // cos(pi (2j+1)(2k+1) / 24)
 
   SpectrumTables() {
-    for (int i = 0; i < kPowSize; ++i) pow43[i] = static_cast<float>(std::pow(static_cast<double>(i), 4.0 / 3.0));
     for (int k = 0; k < 4; ++k) quarter[k] = static_cast<float>(std::pow(2.0, k / 4.0));
     for (int i = 0; i < 16; ++i) {
       const double ratio = i == 6 ? 1.0e11 : std::tan(i * kPi / 12);
@@ -61,8 +59,6 @@ struct SpectrumTables {
       window[3][i] = static_cast<float>(i < 6 ? 0.0 : i < 12 ? std::sin(kPi / 12 * (i - 6 + 0.5)) : i < 18 ? 1.0 : long_sine);
       window[2][i] = i < 12 ? static_cast<float>(std::sin(kPi / 12 * (i + 0.5))) : 0.0f;
     }
-    for (int j = 0; j < 18; ++j)
-      for (int k = 0; k < 18; ++k) dct18[j][k] = static_cast<float>(std::cos(kPi / 72 * (2 * j + 1) * (2 * k + 1)));
     for (int j = 0; j < 6; ++j)
       for (int k = 0; k < 6; ++k) dct6[j][k] = static_cast<float>(std::cos(kPi / 24 * (2 * j + 1) * (2 * k + 1)));
   }
@@ -73,19 +69,6 @@ const SpectrumTables kTables;
 float PowerOfQuarter(int q) {
   const int whole = q >= 0 ? q / 4 : -((-q + 3) / 4);
   return std::ldexp(kTables.quarter[q - 4 * whole], whole);
-}
-
-// |value|^(4/3) with the sign of value; without branches, as signs of noise are random.
-float Requantised(int value) {
-  const uint32_t sign = static_cast<uint32_t>(value) & 0x80000000u;
-  const uint32_t magnitude = static_cast<uint32_t>(value < 0 ? -int64_t{value} : int64_t{value});
-  const uint32_t index = magnitude < SpectrumTables::kPowSize ? magnitude : SpectrumTables::kPowSize - 1;
-  uint32_t bits;
-  std::memcpy(&bits, &kTables.pow43[index], 4);
-  bits |= sign;
-  float result;
-  std::memcpy(&result, &bits, 4);
-  return result;
 }
 
 }  // namespace
@@ -102,13 +85,15 @@ void DequantizeGranule(const int* quantised, int nonzero, const GranuleInfo& gi,
                        const BandTable& bands, float* out) {
   if (nonzero > 576) nonzero = 576;
   if (nonzero < 0) nonzero = 0;
+  const SignalKernels& kernels = ChosenSignalKernels();
   const int gain = static_cast<int>(gi.global_gain) - 210;
   const int shift = gi.scalefac_scale ? 1 : 0;
   auto long_band = [&](int b, int end) {
     const int pre = gi.preflag ? kPretab[b] : 0;
     const float scale = PowerOfQuarter(gain - 2 * ((sf.long_[b] + pre) << shift));
     const int stop = std::min(end, bands.long_start[b + 1]);
-    for (int i = bands.long_start[b]; i < stop; ++i) out[i] = scale * Requantised(quantised[i]);
+    const int begin = bands.long_start[b];
+    if (stop > begin) kernels.requantize(quantised + begin, scale, out + begin, stop - begin);
   };
   auto short_band = [&](int b) {
     const int width = bands.short_start[b + 1] - bands.short_start[b];
@@ -116,7 +101,7 @@ void DequantizeGranule(const int* quantised, int nonzero, const GranuleInfo& gi,
     for (int w = 0; w < 3; ++w) {
       const float scale = PowerOfQuarter(gain - 8 * static_cast<int>(gi.subblock_gain[w]) - 2 * (sf.short_[w][b] << shift));
       const int stop = std::min(line + width, nonzero);
-      for (int i = line; i < stop; ++i) out[i] = scale * Requantised(quantised[i]);
+      if (stop > line) kernels.requantize(quantised + line, scale, out + line, stop - line);
       line += width;
     }
   };
@@ -247,12 +232,15 @@ void ProcessStereo(float* xr0, float* xr1, const int* quantised1, const StereoPa
   }
 
   if (params.mid_side) {
-    const float k = 0.70710678118654752f;
-    for (int i = 0; i < 576; ++i) {
-      if (in_intensity[i]) continue;
-      const float m = xr0[i], s = xr1[i];
-      xr0[i] = (m + s) * k;
-      xr1[i] = (m - s) * k;
+    const SignalKernels& kernels = ChosenSignalKernels();
+    for (int i = 0; i < 576;) {
+      if (in_intensity[i]) {
+        ++i;
+        continue;
+      }
+      const int begin = i;
+      while (i < 576 && !in_intensity[i]) ++i;
+      kernels.mid_side(xr0, xr1, begin, i);
     }
   }
   // The low sampling frequency intensity scale belongs to the channel that carries the
@@ -320,11 +308,7 @@ void InverseMdct(const float* in, float* out, int block_type) {
     return;
   }
   float c[18];
-  for (int j = 0; j < 18; ++j) {
-    float s = 0;
-    for (int k = 0; k < 18; ++k) s += in[k] * kTables.dct18[j][k];
-    c[j] = s;
-  }
+  ChosenSignalKernels().dct18(in, c);
   const float* win = kTables.window[block_type & 3];
   for (int i = 0; i < 9; ++i) out[i] = c[i + 9] * win[i];
   for (int i = 9; i < 27; ++i) out[i] = -c[26 - i] * win[i];

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "audio/pcm_output.h"
+#include "audio/signal_kernels.h"
 
 namespace px {
 
@@ -16,15 +17,20 @@ class SynthesisFilter {
   float* Inputs() { return inputs_; }
   // Filters the 32 inputs, appends 32 samples to the output and clears the inputs.
   void SynthesizeSubbands(PcmOutput& output);
+  // Filters `slots` (up to 18) slots of 32 subband samples at once, subband k of slot s at
+  // in[k * stride + s], and appends 32 samples per slot. The inputs are not used.
+  static constexpr int kMaxSlots = 18;
+  void SynthesizeSlots(const float* in, int stride, int slots, PcmOutput& output);
   void ResetSynthesisFilter();
 
  private:
-  void ComputeNewV();
-  void ComputePcmSamples(int16_t* pcm) const;
+  // Makes the V vector of a slot's DCT outputs the newest of the history.
+  void PushV(const float* x);
 
+  const SignalKernels* kernels_;
   float inputs_[32];
   // The last 16 V vectors of 64 values; newest at history_[newest_].
-  float history_[16][64];
+  alignas(16) float history_[16][64];
   int newest_ = 0;
   int channel_;
   float scale_factor_;

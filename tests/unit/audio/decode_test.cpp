@@ -6,9 +6,11 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "audio/mpeg_frame_decoder.h"
+#include "audio/signal_kernels.h"
 #include "common/byte_source.h"
 #include "tests/unit/audio/test_streams.h"
 #include "tests/unit/audio/reference_decoder.h"
@@ -69,10 +71,16 @@ Difference Compare(const Decoded& ours, const ReferencePcm& ref) {
   return best;
 }
 
-class AccuracyTest : public testing::TestWithParam<const char*> {};
+// Every stream is decoded with the kernels this processor gets and with the plain ones that
+// processors without SSE2 get.
+class AccuracyTest : public testing::TestWithParam<std::tuple<const char*, bool>> {
+ protected:
+  void SetUp() override { ForcePlainSignalKernels(std::get<1>(GetParam())); }
+  void TearDown() override { ForcePlainSignalKernels(false); }
+};
 
 TEST_P(AccuracyTest, MeetsTheFullAccuracyBoundAgainstLibmpg123) {
-  const std::vector<uint8_t> bytes = TestStream(GetParam());
+  const std::vector<uint8_t> bytes = TestStream(std::get<0>(GetParam()));
   ASSERT_FALSE(bytes.empty());
   const Decoded ours = DecodeAll(bytes);
   ASSERT_TRUE(ours.loaded);
@@ -94,17 +102,18 @@ TEST_P(AccuracyTest, MeetsTheFullAccuracyBoundAgainstLibmpg123) {
 
 INSTANTIATE_TEST_SUITE_P(
     Streams, AccuracyTest,
-    testing::Values("l1_44_stereo384.mp1", "l1_48_joint256_crc.mp1", "l1_32_mono192.mp1", "l1_22_dual128.mp1",
+    testing::Combine(testing::Values("l1_44_stereo384.mp1", "l1_48_joint256_crc.mp1", "l1_32_mono192.mp1", "l1_22_dual128.mp1",
                     "l1_16_mono64_crc.mp1", "l2_44_joint192_crc.mp2", "l2_44_stereo64.mp2", "l2_44_mono80.mp2",
                     "l2_48_dual256.mp2", "l2_32_stereo96.mp2", "l2_22_joint64.mp2", "l2_24_mono32.mp2",
                     "l3_44_joint128.mp3", "l3_44_mono64.mp3", "l3_44_dual128.mp3", "l3_44_crc_vbr.mp3",
                     "l3_48_stereo160.mp3", "l3_32_joint96.mp3", "l3_22_joint64.mp3", "l3_24_mono32.mp3",
                     "l3_16_joint48.mp3", "l3_44_intensity96.mp3"),
-    [](const testing::TestParamInfo<const char*>& info) {
-      std::string name = info.param;
+                     testing::Bool()),
+    [](const testing::TestParamInfo<std::tuple<const char*, bool>>& info) {
+      std::string name = std::get<0>(info.param);
       for (char& c : name)
         if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-      return name;
+      return name + (std::get<1>(info.param) ? "_plain" : "_chosen");
     });
 
 TEST(Decode, RewindPlaysTheStreamAgain) {

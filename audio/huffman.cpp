@@ -90,25 +90,12 @@ HuffmanTables::HuffmanTables() {
   tables_[33].tree = AddTree(kQuadCodesB, 16, 16);
 }
 
-uint32_t HuffmanTables::DecodeSymbol(int tree, BitCursor& bits) const {
-  const Entry* entries = entries_.data();
-  int base = roots_[tree];
-  int width = root_bits_[tree];
-  for (;;) {
-    const Entry& e = entries[base + bits.PeekBits(width)];
-    if (e.is_leaf) {
-      bits.Skip(e.length);
-      return e.value;
-    }
-    bits.Skip(width);
-    base = e.value;
-    width = e.length;
-  }
-}
-
 namespace {
 
-int Signed(int value, BitCursor& bits) { return (value && bits.ReadBit()) ? -value : value; }
+inline int Signed(int value, BitCursor& bits) {
+  if (value == 0) return 0;
+  return bits.ReadBit() ? -value : value;
+}
 
 }  // namespace
 
@@ -120,8 +107,10 @@ void HuffmanTables::DecodePairs(int table, BitReservoir& reservoir, int* out, in
   }
   BitCursor bits = reservoir.Cursor();
   const int linbits = t.linbits;
+  const Entry* entries = entries_.data();
+  const int root = roots_[t.tree], root_bits = root_bits_[t.tree];
   for (int p = 0; p < pairs; ++p) {
-    const uint32_t symbol = DecodeSymbol(t.tree, bits);
+    const uint32_t symbol = WalkLevels(entries, root, root_bits, bits);
     int x = static_cast<int>(symbol >> 4);
     int y = static_cast<int>(symbol & 15);
     if (linbits && x == 15) x += static_cast<int>(bits.ReadBits(linbits));
@@ -134,11 +123,12 @@ void HuffmanTables::DecodePairs(int table, BitReservoir& reservoir, int* out, in
 
 int HuffmanTables::DecodeQuads(int table, BitReservoir& reservoir, int* out, int max_lines, int32_t end_bit) const {
   BitCursor bits = reservoir.Cursor();
-  const int tree = tables_[table].tree;
+  const Entry* entries = entries_.data();
+  const int root = roots_[tables_[table].tree], root_bits = root_bits_[tables_[table].tree];
   int lines = 0;
   bool overran = false;
   while (bits.Position() < end_bit && lines + 4 <= max_lines) {
-    const uint32_t symbol = DecodeSymbol(tree, bits);
+    const uint32_t symbol = WalkLevels(entries, root, root_bits, bits);
     out[lines] = Signed(static_cast<int>((symbol >> 3) & 1), bits);
     out[lines + 1] = Signed(static_cast<int>((symbol >> 2) & 1), bits);
     out[lines + 2] = Signed(static_cast<int>((symbol >> 1) & 1), bits);

@@ -35,7 +35,19 @@ class HuffmanTables {
   };
   int AddTree(const struct HuffmanCode* codes, int count, int ylen);
   int BuildLevel(std::vector<uint32_t> codes, int consumed);
-  uint32_t DecodeSymbol(int tree, BitCursor& bits) const;
+  // One symbol through the lookup levels from the root level at `base`, `width` bits wide.
+  static uint32_t WalkLevels(const Entry* entries, int base, int width, BitCursor& bits) {
+    for (;;) {
+      const Entry& e = entries[base + bits.PeekBits(width)];
+      if (e.is_leaf) {
+        bits.Skip(e.length);
+        return e.value;
+      }
+      bits.Skip(width);
+      base = e.value;
+      width = e.length;
+    }
+  }
 
   HuffmanTable tables_[34];
   std::vector<Entry> entries_;

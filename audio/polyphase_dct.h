@@ -7,8 +7,13 @@
 
 namespace px {
 
-// 1 / (2 cos(pi (2i+1) / (2n))) for i < n / 2, n = 2, 4, 8, 16, 32.
-const float* DctButterflyFactors(int n);
+// 1 / (2 cos(pi (2i+1) / (2n))) for i < n / 2, n = 32, 16, 8, 4, 2 one after the other.
+struct DctButterflyTable {
+  float values[31];
+  DctButterflyTable();
+};
+extern const DctButterflyTable kDctButterflies;
+inline const float* DctButterflyFactors(int n) { return kDctButterflies.values + (32 - n); }
 
 template <int N, class Value>
 struct DctStage {

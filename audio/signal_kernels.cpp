@@ -43,21 +43,6 @@ constexpr int32_t kWindowHalf[257] = {
     -74313, -74630, -74856, -74992, 75038,
 };
 
-struct DctFactorTable {
-  float f32[16], f16[8], f8[4], f4[2], f2[1];
-  DctFactorTable() {
-    Fill(f32, 32);
-    Fill(f16, 16);
-    Fill(f8, 8);
-    Fill(f4, 4);
-    Fill(f2, 2);
-  }
-  static void Fill(float* f, int n) {
-    for (int i = 0; i < n / 2; ++i) f[i] = static_cast<float>(1.0 / (2.0 * std::cos(kPi * (2 * i + 1) / (2.0 * n))));
-  }
-};
-const DctFactorTable kDctFactors;
-
 void PlainDct32Slots(const float* in, int stride, int slots, float (*x)[32]) {
   for (int s = 0; s < slots; ++s) {
     float column[32];
@@ -134,15 +119,13 @@ const SignalTables& SharedSignalTables() {
   return tables;
 }
 
-const float* DctButterflyFactors(int n) {
-  switch (n) {
-    case 32: return kDctFactors.f32;
-    case 16: return kDctFactors.f16;
-    case 8: return kDctFactors.f8;
-    case 4: return kDctFactors.f4;
-    default: return kDctFactors.f2;
+DctButterflyTable::DctButterflyTable() {
+  for (int n = 32; n >= 2; n /= 2) {
+    float* f = values + (32 - n);
+    for (int i = 0; i < n / 2; ++i) f[i] = static_cast<float>(1.0 / (2.0 * std::cos(kPi * (2 * i + 1) / (2.0 * n))));
   }
 }
+const DctButterflyTable kDctButterflies;
 
 const SignalKernels& PlainSignalKernels() { return kPlainKernels; }
 

@@ -11,7 +11,7 @@ if(TARGET px_audio)
   add_executable(bench_mp3 ${CMAKE_CURRENT_LIST_DIR}/audio/bench_mp3.cpp ${_px_audio_sources}
                  ${CMAKE_SOURCE_DIR}/common/byte_source.cpp
                  ${CMAKE_SOURCE_DIR}/common/platform/threading_std.cpp)
-  target_compile_options(bench_mp3 PRIVATE -O2 -fno-sanitize=all)
+  target_compile_options(bench_mp3 PRIVATE -O3 -fno-sanitize=all)
   target_link_options(bench_mp3 PRIVATE -fno-sanitize=all)
   target_link_libraries(bench_mp3 PRIVATE PkgConfig::MPG123 Threads::Threads)
 endif()

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -11,33 +12,43 @@
 
 namespace {
 
-// Interleaves each frame into a little-endian block and writes it to the file.
+// Interleaves each frame into a block of little-endian samples and writes it to the file.
 class FileOutput : public px::PcmOutput {
  public:
-  FileOutput(std::FILE* file, int channels) : file_(file), channels_(channels) {}
+  FileOutput(std::FILE* file, int channels) : file_(file), channels_(channels), block_(1152 * 2) {}
   void AppendSample(int channel, int16_t sample) override { AppendSamples(channel, &sample, 1); }
   void AppendSamples(int channel, const int16_t* samples, int count) override {
     if (channel < 0 || channel >= channels_) return;
-    for (int i = 0; i < count; ++i) {
-      const size_t at = 2 * (static_cast<size_t>(written_[channel] + i) * channels_ + channel);
-      if (at + 2 > block_.size()) block_.resize(at + 2 + 4096 * channels_, 0);
-      block_[at] = static_cast<uint8_t>(samples[i] & 0xFF);
-      block_[at + 1] = static_cast<uint8_t>((samples[i] >> 8) & 0xFF);
-    }
+    const size_t end = static_cast<size_t>(written_[channel] + count) * channels_;
+    if (end > block_.size()) block_.resize(end, 0);
+    int16_t* out = block_.data() + static_cast<size_t>(written_[channel]) * channels_ + channel;
+    for (int i = 0; i < count; ++i) out[i * channels_] = samples[i];
     written_[channel] += count;
   }
   void CommitFrame() override {
-    const size_t length = 2 * static_cast<size_t>(written_[0] > written_[1] ? written_[0] : written_[1]) * channels_;
-    if (std::fwrite(block_.data(), 1, length, file_) != length) failed_ = true;
-    std::fill(block_.begin(), block_.begin() + static_cast<std::ptrdiff_t>(length), 0);
+    const int longest = std::max(written_[0], written_[1]);
+    // A channel that got fewer samples is padded with silence.
+    for (int c = 0; c < channels_; ++c)
+      for (int i = written_[c]; i < longest; ++i) block_[static_cast<size_t>(i) * channels_ + c] = 0;
+    const size_t count = static_cast<size_t>(longest) * channels_;
+    if (!LittleEndianHost())
+      for (size_t i = 0; i < count; ++i) block_[i] = static_cast<int16_t>(((block_[i] & 0xFF) << 8) | ((block_[i] >> 8) & 0xFF));
+    if (std::fwrite(block_.data(), 2, count, file_) != count) failed_ = true;
     written_[0] = written_[1] = 0;
   }
   bool Failed() const { return failed_; }
 
  private:
+  static bool LittleEndianHost() {
+    const uint16_t one = 1;
+    uint8_t first;
+    std::memcpy(&first, &one, 1);
+    return first == 1;
+  }
+
   std::FILE* file_;
   int channels_;
-  std::vector<uint8_t> block_;
+  std::vector<int16_t> block_;
   int written_[2] = {0, 0};
   bool failed_ = false;
 };

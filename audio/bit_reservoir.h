@@ -8,35 +8,55 @@
 
 namespace px {
 
-// A read position over a byte array whose four bytes from any index (masked by index_mask)
-// can be loaded at once. Hot loops copy one out of the reservoir so that the position stays
-// in a register, and store it back when done.
+// A read position over the reservoir's ring with the next bits held in a 64-bit register.
+// Hot loops copy one out of the reservoir so that position and bits stay in registers, and
+// store the position back when done.
 class BitCursor {
  public:
+  // `bytes` must allow a four-byte load at every index masked by index_mask.
   BitCursor(const uint8_t* bytes, uint32_t index_mask, uint32_t position)
-      : bytes_(bytes), mask_(index_mask), position_(position) {}
-  // The next bits, first bit highest; at least the top 25 are the stream's.
-  uint32_t PeekWord() const {
-    uint8_t b[4];
-    std::memcpy(b, bytes_ + ((position_ >> 3) & mask_), 4);
-    const uint32_t word = (uint32_t{b[0]} << 24) | (uint32_t{b[1]} << 16) | (uint32_t{b[2]} << 8) | b[3];
-    return word << (position_ & 7);
+      : bytes_(bytes), mask_(index_mask), next_byte_(position >> 3), position_(position) {
+    Refill();
+    const int offset = static_cast<int>(position & 7);
+    cache_ <<= offset;
+    held_ -= offset;
   }
-  // n from 1 to 25.
-  uint32_t PeekBits(int n) const { return PeekWord() >> (32 - n); }
+  // n from 1 to 32.
+  uint32_t PeekBits(int n) {
+    if (held_ < n) Refill();
+    return static_cast<uint32_t>(cache_ >> (64 - n));
+  }
+  // After a peek of at least n bits.
+  void Skip(int n) {
+    cache_ <<= n;
+    held_ -= n;
+    position_ += static_cast<uint32_t>(n);
+  }
   uint32_t ReadBits(int n) {
     const uint32_t value = PeekBits(n);
-    position_ += static_cast<uint32_t>(n);
+    Skip(n);
     return value;
   }
   uint32_t ReadBit() { return ReadBits(1); }
-  void Skip(int n) { position_ += static_cast<uint32_t>(n); }
   int32_t Position() const { return static_cast<int32_t>(position_); }
 
  private:
+  // Tops the register up with the next four bytes; held_ stays below 64.
+  void Refill() {
+    uint8_t b[4];
+    std::memcpy(b, bytes_ + (next_byte_ & mask_), 4);
+    const uint32_t word = (uint32_t{b[0]} << 24) | (uint32_t{b[1]} << 16) | (uint32_t{b[2]} << 8) | b[3];
+    cache_ |= uint64_t{word} << (32 - held_);
+    held_ += 32;
+    next_byte_ += 4;
+  }
+
   const uint8_t* bytes_;
   uint32_t mask_;
+  uint32_t next_byte_;
   uint32_t position_;
+  uint64_t cache_ = 0;
+  int held_ = 0;  // bits of cache_ from the top that are the stream's
 };
 
 class BitReservoir {
@@ -69,7 +89,14 @@ class BitReservoir {
   void SeekToBit(int32_t position) { bits_read_ = position; }
 
   // The next n bits (n <= 24) without taking them.
-  uint32_t PeekBits(int n) const { return n == 0 ? 0 : Cursor().PeekBits(n); }
+  uint32_t PeekBits(int n) const {
+    if (n == 0) return 0;
+    const uint32_t pos = static_cast<uint32_t>(bits_read_);
+    uint8_t b[4];
+    std::memcpy(b, ring_ + ((pos >> 3) & (kSize - 1)), 4);
+    const uint32_t word = (uint32_t{b[0]} << 24) | (uint32_t{b[1]} << 16) | (uint32_t{b[2]} << 8) | b[3];
+    return (word << (pos & 7)) >> (32 - n);
+  }
   void SkipBits(int n) { bits_read_ += n; }
   // A cursor at the read position; SeekToBit(cursor.Position()) takes what it read.
   BitCursor Cursor() const { return BitCursor(ring_, kSize - 1, static_cast<uint32_t>(bits_read_)); }

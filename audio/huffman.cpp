@@ -92,9 +92,13 @@ HuffmanTables::HuffmanTables() {
 
 namespace {
 
+// Takes the sign bit that follows a nonzero value. Without branches: in noise the values
+// and signs are too random for the branch predictor.
 inline int Signed(int value, BitCursor& bits) {
-  if (value == 0) return 0;
-  return bits.ReadBit() ? -value : value;
+  const int nonzero = value != 0;
+  const int negative = static_cast<int>(bits.PeekBits(1)) & nonzero;
+  bits.Skip(nonzero);
+  return (value ^ -negative) + negative;
 }
 
 }  // namespace

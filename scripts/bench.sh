@@ -15,31 +15,31 @@ streams_dir=build/bench/mp3
 python3 tests/unit/audio/make_streams.py --bench "$streams_dir"
 streams=("$streams_dir/tone30_128.mp3" "$streams_dir/noise60_192.mp3" "$streams_dir/noise60_320.mp3")
 
-# Best wall time in seconds of five runs of a command.
-best_time() {
-  python3 - "$@" <<'PY'
-import subprocess, sys, time
-best = None
-for _ in range(5):
-    start = time.perf_counter()
-    subprocess.run(sys.argv[1:], check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    took = time.perf_counter() - start
-    best = took if best is None else min(best, took)
-print(f"{best:.4f}")
-PY
-}
-
-# The whole process, file to file: mp3decode against mpg123 -s writing the same PCM.
+# The whole process, file to file: mp3decode against mpg123 -s writing the same PCM. Each
+# figure is the least processor time (user and system) of five runs, which the load of a
+# shared machine disturbs less than the wall time.
 mp3_processes() {
-  local pcm=build/bench/mp3/out.pcm
-  for s in "${streams[@]}"; do
-    local ours theirs
-    ours=$(best_time build/bench/bench/mp3decode "$s" "$pcm")
-    theirs=$(best_time sh -c 'mpg123 -q -s "$1" > "$2"' sh "$s" "$pcm")
-    python3 -c 'import sys; o, t = map(float, sys.argv[2:]); print(f"{sys.argv[1]:<18} mp3decode {o*1000:7.1f} ms, mpg123 -s {t*1000:7.1f} ms, ratio {o/t:.2f}")' \
-      "$(basename "$s")" "$ours" "$theirs"
-  done
-  rm -f "$pcm"
+  python3 - "${streams[@]}" <<'PY'
+import os, resource, subprocess, sys
+
+def best_cpu(args, stdout_path=None):
+    best = None
+    for _ in range(5):
+        before = resource.getrusage(resource.RUSAGE_CHILDREN)
+        with open(stdout_path or os.devnull, 'wb') as out:
+            subprocess.run(args, check=True, stdout=out, stderr=subprocess.DEVNULL)
+        after = resource.getrusage(resource.RUSAGE_CHILDREN)
+        took = (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
+        best = took if best is None else min(best, took)
+    return best
+
+pcm = 'build/bench/mp3/out.pcm'
+for stream in sys.argv[1:]:
+    ours = best_cpu(['build/bench/bench/mp3decode', stream, pcm])
+    theirs = best_cpu(['mpg123', '-q', '-s', stream], pcm)
+    print(f"{os.path.basename(stream):<18} mp3decode {ours * 1000:7.1f} ms, mpg123 -s {theirs * 1000:7.1f} ms, ratio {ours / theirs:.2f}")
+os.remove(pcm)
+PY
 }
 
 for p in "${programs[@]}"; do

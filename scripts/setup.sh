@@ -12,7 +12,7 @@ packages=(
   mingw-w64-i686-dev mingw-w64-x86-64-dev binutils-mingw-w64 libz-mingw-w64-dev
   wine64 fonts-wine xvfb xauth nasm ccache
   libjpeg62-turbo-dev zlib1g-dev libpng-dev libtiff-dev libgif-dev
-  imagemagick lame twolame mpg123 libmpg123-dev
+  imagemagick lame twolame mpg123 libmpg123-dev sox
   # 32-bit: the i686 programs under wine32 through qemu-i386, and the core's unit tests
   # built as 32-bit code.
   qemu-user wine32:i386 g++-multilib

@@ -1,13 +1,15 @@
 // bench_mp3 FILE.mp3... [--rounds N]: decodes each whole stream from memory with our decoder
 // and with libmpg123, both writing interleaved 16-bit PCM into a buffer allocated before the
-// clock starts, and prints both times (best of the rounds) and their ratio.
+// clock starts, and prints both times (best of the rounds) and their ratio. The times are
+// the thread's processor time, which the load of a shared machine disturbs less than the
+// wall time.
 #include <mpg123.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,11 +76,17 @@ size_t DecodeLibmpg123(const std::vector<uint8_t>& bytes, std::vector<int16_t>* 
   return total;
 }
 
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
+}
+
 double TimedSeconds(size_t (*decode)(const std::vector<uint8_t>&, std::vector<int16_t>*),
                     const std::vector<uint8_t>& bytes, std::vector<int16_t>* buffer, size_t* samples) {
-  const auto start = std::chrono::steady_clock::now();
+  const double start = ThreadSeconds();
   *samples = decode(bytes, buffer);
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return ThreadSeconds() - start;
 }
 
 }  // namespace

@@ -54,18 +54,21 @@ PX_SSE2_ENTRY void Sse2Dct32Slots(const float* in, int stride, int slots, float 
 
 PX_SSE2_ENTRY void Sse2WindowSamples(const float (*history)[64], int newest, float scale, int16_t* pcm) {
   const float* d = SharedSignalTables().window;
-  const float* v[16];
-  for (int t = 0; t < 16; ++t) v[t] = history[(newest + t) & 15] + (t & 1) * 32;
+  __m128 sum[8];
+  for (int j = 0; j < 8; ++j) sum[j] = _mm_setzero_ps();
+  for (int t = 0; t < 16; ++t) {
+    const float* v = history[(newest + t) & 15] + (t & 1) * 32;
+    const float* dt = d + 32 * t;
+    for (int j = 0; j < 8; ++j) sum[j] = _mm_add_ps(sum[j], _mm_mul_ps(_mm_load_ps(dt + 4 * j), _mm_load_ps(v + 4 * j)));
+  }
   const __m128 factor = _mm_set1_ps(scale);
   const __m128 highest = _mm_set1_ps(32767.0f), lowest = _mm_set1_ps(-32768.0f);
   __m128i rounded[8];
-  for (int j = 0; j < 32; j += 4) {
-    __m128 sum = _mm_setzero_ps();
-    for (int t = 0; t < 16; ++t) sum = _mm_add_ps(sum, _mm_mul_ps(_mm_load_ps(d + 32 * t + j), _mm_load_ps(v[t] + j)));
-    sum = _mm_mul_ps(sum, factor);
-    sum = _mm_and_ps(sum, _mm_cmpord_ps(sum, sum));  // NaN from damaged input stays silent
-    sum = _mm_min_ps(_mm_max_ps(sum, lowest), highest);
-    rounded[j / 4] = _mm_cvtps_epi32(sum);  // to nearest, halves to even
+  for (int j = 0; j < 8; ++j) {
+    __m128 x = _mm_mul_ps(sum[j], factor);
+    x = _mm_and_ps(x, _mm_cmpord_ps(x, x));  // NaN from damaged input stays silent
+    x = _mm_min_ps(_mm_max_ps(x, lowest), highest);
+    rounded[j] = _mm_cvtps_epi32(x);  // to nearest, halves to even
   }
   for (int j = 0; j < 4; ++j)
     _mm_storeu_si128(reinterpret_cast<__m128i*>(pcm + 8 * j), _mm_packs_epi32(rounded[2 * j], rounded[2 * j + 1]));

@@ -2,6 +2,11 @@
 if(TARGET px_audio)
   add_executable(mp3decode ${CMAKE_CURRENT_LIST_DIR}/audio/mp3decode.cpp)
   target_link_libraries(mp3decode PRIVATE px_audio)
+  # Started once per file in the whole-process comparison: without the sanitizers it links
+  # the C++ runtime in, as the shipped programs do, so that no time goes to loading it.
+  if(NOT PIXOLUNE_SANITIZE AND NOT WIN32)
+    target_link_options(mp3decode PRIVATE -static-libstdc++ -static-libgcc)
+  endif()
 
   # The speed comparison compiles the decoder again, optimised and without the sanitizers
   # of the native test build, so that the figure means the same in every build type.

@@ -7,7 +7,7 @@
 namespace px {
 namespace {
 
-constexpr int kMaxLevelBits = 8;
+constexpr int kMaxLevelBits = 10;
 
 // A code to place: length (5 bits), codeword (19 bits), symbol (8 bits) packed in one word.
 uint32_t Pack(int length, uint32_t code, int symbol) { return (uint32_t(length) << 27) | (code << 8) | uint32_t(symbol); }

@@ -75,15 +75,18 @@ TEST_F(SignalKernelsTest, ImdctMidSideAndRequantisationMatch) {
   std::vector<float> m1 = m0, s1 = s0;
   plain_.mid_side(m0.data(), s0.data(), 2, 21);  // a tail of three after the vectors
   sse2_->mid_side(m1.data(), s1.data(), 2, 21);
-  EXPECT_EQ(m0, m1);
-  EXPECT_EQ(s0, s1);
+  // 32-bit plain code computes in x87 registers, so the last bit may differ.
+  for (size_t i = 0; i < m0.size(); ++i) {
+    EXPECT_NEAR(m1[i], m0[i], 1e-6) << i;
+    EXPECT_NEAR(s1[i], s0[i], 1e-6) << i;
+  }
 
   // Signs, zero, the largest escape value and damaged values beyond the table.
   const std::vector<int> q = {0, 1, -1, 15, -16, 8206, -8206, 9000, -2147483647 - 1, 3, -7};
   std::vector<float> plain_q(q.size()), sse2_q(q.size());
   plain_.requantize(q.data(), 0.5f, plain_q.data(), static_cast<int>(q.size()));
   sse2_->requantize(q.data(), 0.5f, sse2_q.data(), static_cast<int>(q.size()));
-  EXPECT_EQ(plain_q, sse2_q);
+  for (size_t i = 0; i < q.size(); ++i) EXPECT_FLOAT_EQ(sse2_q[i], plain_q[i]) << i;
   EXPECT_FLOAT_EQ(plain_q[5], 0.5f * static_cast<float>(std::pow(8206.0, 4.0 / 3.0)));
   EXPECT_FLOAT_EQ(plain_q[4], -0.5f * static_cast<float>(std::pow(16.0, 4.0 / 3.0)));
 }

@@ -60,14 +60,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: mp3decode IN.mp3 OUT.pcm\n");
     return 2;
   }
-  std::vector<uint8_t> bytes;
-  if (!px::ReadWholeFile(argv[1], &bytes)) {
+  const auto start = std::chrono::steady_clock::now();
+  auto source = std::make_unique<px::FileByteSource>();
+  if (!source->Open(argv[1])) {
     std::fprintf(stderr, "cannot read %s\n", argv[1]);
     return 1;
   }
-  const auto start = std::chrono::steady_clock::now();
   px::MpegFrameDecoder decoder;
-  if (!decoder.LoadFromStream(std::make_unique<px::MemoryByteSource>(std::move(bytes)))) {
+  if (!decoder.LoadFromStream(std::move(source))) {
     std::fprintf(stderr, "no MPEG audio frame found in %s\n", argv[1]);
     return 1;
   }

@@ -275,10 +275,15 @@ bool LayerIIIDecoder::DecodeLayerIIIFrame(MpegBitstream& bs, const MpegFrameHead
     const int subbands = std::min(32, (lines + 17) / 18 + 1);
     for (int ch = 0; ch < channels; ++ch) {
       const GranuleInfo& gi = side_info_.granule[gr][ch];
-      ReorderShortBlocks(requantised_[ch], gi, bands, working_);
-      ReduceAliasing(working_, gi, subbands);
-      HybridSynthesis(working_, overlap_[ch], gi, subbands);
-      filters[ch]->SynthesizeSlots(working_, 18, 18, output);
+      // Long blocks need no reordering and are worked on where they are.
+      float* spectrum = requantised_[ch];
+      if (gi.IsShort()) {
+        ReorderShortBlocks(requantised_[ch], gi, bands, working_);
+        spectrum = working_;
+      }
+      ReduceAliasing(spectrum, gi, subbands);
+      HybridSynthesis(spectrum, overlap_[ch], gi, subbands);
+      filters[ch]->SynthesizeSlots(spectrum, 18, 18, output);
     }
   }
   output.CommitFrame();

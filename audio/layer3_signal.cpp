@@ -307,15 +307,15 @@ void InverseMdct(const float* in, float* out, int block_type) {
     }
     return;
   }
-  float c[18];
-  ChosenSignalKernels().dct18(in, c);
-  const float* win = kTables.window[block_type & 3];
-  for (int i = 0; i < 9; ++i) out[i] = c[i + 9] * win[i];
-  for (int i = 9; i < 27; ++i) out[i] = -c[26 - i] * win[i];
-  for (int i = 27; i < 36; ++i) out[i] = -c[i - 27] * win[i];
+  // The long transform adds its first half to an overlap of zeros.
+  float overlap[18] = {};
+  std::memcpy(out, in, sizeof(float) * 18);
+  ChosenSignalKernels().imdct_long(out, overlap, kTables.window[block_type & 3]);
+  std::memcpy(out + 18, overlap, sizeof(float) * 18);
 }
 
 void HybridSynthesis(float* working, float* overlap, const GranuleInfo& gi, int subbands) {
+  const SignalKernels& kernels = ChosenSignalKernels();
   const int block_type = gi.window_switching_flag ? static_cast<int>(gi.block_type & 3) : 0;
   for (int sb = 0; sb < 32; ++sb) {
     float* x = working + 18 * sb;
@@ -328,11 +328,15 @@ void HybridSynthesis(float* working, float* overlap, const GranuleInfo& gi, int 
       }
     } else {
       const int type = (gi.window_switching_flag && gi.mixed_block_flag && sb < 2) ? 0 : block_type;
-      float out[36];
-      InverseMdct(x, out, type);
-      for (int t = 0; t < 18; ++t) {
-        x[t] = out[t] + o[t];
-        o[t] = out[18 + t];
+      if (type != 2) {
+        kernels.imdct_long(x, o, kTables.window[type]);
+      } else {
+        float out[36];
+        InverseMdct(x, out, type);
+        for (int t = 0; t < 18; ++t) {
+          x[t] = out[t] + o[t];
+          o[t] = out[18 + t];
+        }
       }
     }
     if (sb & 1)

@@ -61,12 +61,19 @@ void PlainWindowSamples(const float (*history)[64], int newest, float scale, int
   for (int j = 0; j < 32; ++j) pcm[j] = ClipSample(sum[j] * scale);
 }
 
-void PlainDct18(const float* in, float* c) {
+void PlainImdctLong(float* x, float* overlap, const float* window) {
   const SignalTables& tables = SharedSignalTables();
-  float sum[18] = {};
+  float c[18] = {};
   for (int k = 0; k < 18; ++k)
-    for (int j = 0; j < 18; ++j) sum[j] += in[k] * tables.dct18[k][j];
-  for (int j = 0; j < 18; ++j) c[j] = sum[j];
+    for (int j = 0; j < 18; ++j) c[j] += x[k] * tables.dct18[k][j];
+  float out[36];
+  for (int i = 0; i < 9; ++i) out[i] = c[i + 9] * window[i];
+  for (int i = 9; i < 27; ++i) out[i] = -c[26 - i] * window[i];
+  for (int i = 27; i < 36; ++i) out[i] = -c[i - 27] * window[i];
+  for (int t = 0; t < 18; ++t) {
+    x[t] = out[t] + overlap[t];
+    overlap[t] = out[18 + t];
+  }
 }
 
 void PlainMidSide(float* xr0, float* xr1, int begin, int end) {
@@ -95,7 +102,7 @@ void PlainRequantize(const int* quantised, float scale, float* out, int count) {
   }
 }
 
-constexpr SignalKernels kPlainKernels = {"plain", PlainDct32Slots, PlainWindowSamples, PlainDct18, PlainMidSide,
+constexpr SignalKernels kPlainKernels = {"plain", PlainDct32Slots, PlainWindowSamples, PlainImdctLong, PlainMidSide,
                                          PlainRequantize};
 
 std::atomic<bool> g_force_plain{false};

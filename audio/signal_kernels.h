@@ -18,8 +18,11 @@ struct SignalKernels {
   // of odd-aged ones; V vector t is history[(newest + t) & 15]. Scaled, rounded half to
   // even and clipped to 16 bits.
   void (*window_samples)(const float (*history)[64], int newest, float scale, int16_t* pcm);
-  // The 18-point DCT-IV of the long-block IMDCT: c[j] = sum in[k] cos(pi (2j+1)(2k+1) / 72).
-  void (*dct18)(const float* in, float* c);
+  // The long-block IMDCT of one subband in place, through the 18-point DCT-IV
+  // c[j] = sum x[k] cos(pi (2j+1)(2k+1) / 72) whose 36 outputs are c[9..17], -c[17..0],
+  // -c[0..8]; windowed with the block type's 36-value window, the first half added to the
+  // overlap (the result goes to x) and the second half kept as the next overlap.
+  void (*imdct_long)(float* x, float* overlap, const float* window);
   // Mid/side to left/right of lines [begin, end): (m + s) / sqrt 2, (m - s) / sqrt 2.
   void (*mid_side)(float* xr0, float* xr1, int begin, int end);
   // out[i] = scale * sign(q[i]) |q[i]|^(4/3) for i < count.

@@ -74,19 +74,42 @@ PX_SSE2_ENTRY void Sse2WindowSamples(const float (*history)[64], int newest, flo
     _mm_storeu_si128(reinterpret_cast<__m128i*>(pcm + 8 * j), _mm_packs_epi32(rounded[2 * j], rounded[2 * j + 1]));
 }
 
-PX_SSE2_ENTRY void Sse2Dct18(const float* in, float* c) {
+inline __m128 Reversed(__m128 v) { return _mm_shuffle_ps(v, v, _MM_SHUFFLE(0, 1, 2, 3)); }
+
+PX_SSE2_ENTRY void Sse2ImdctLong(float* x, float* overlap, const float* window) {
   const SignalTables& tables = SharedSignalTables();
   __m128 sum[5] = {_mm_setzero_ps(), _mm_setzero_ps(), _mm_setzero_ps(), _mm_setzero_ps(), _mm_setzero_ps()};
   for (int k = 0; k < 18; ++k) {
-    const __m128 x = _mm_set1_ps(in[k]);
+    const __m128 in = _mm_set1_ps(x[k]);
     const float* row = tables.dct18[k];
-    for (int j = 0; j < 5; ++j) sum[j] = _mm_add_ps(sum[j], _mm_mul_ps(x, _mm_load_ps(row + 4 * j)));
+    for (int j = 0; j < 5; ++j) sum[j] = _mm_add_ps(sum[j], _mm_mul_ps(in, _mm_load_ps(row + 4 * j)));
   }
-  for (int j = 0; j < 4; ++j) _mm_storeu_ps(c + 4 * j, sum[j]);
-  alignas(16) float last[4];
-  _mm_store_ps(last, sum[4]);
-  c[16] = last[0];
-  c[17] = last[1];
+  alignas(16) float c[20];
+  for (int j = 0; j < 5; ++j) _mm_store_ps(c + 4 * j, sum[j]);
+  const __m128 sign = _mm_set1_ps(-0.0f);
+  const float* w = window;
+  // Outputs 0 to 17 plus the overlap: c[9..17], then -c[17..9].
+  const __m128 x0 = _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(c + 9), _mm_loadu_ps(w)), _mm_loadu_ps(overlap));
+  const __m128 x4 = _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(c + 13), _mm_loadu_ps(w + 4)), _mm_loadu_ps(overlap + 4));
+  const float x8 = c[17] * w[8] + overlap[8];
+  const __m128 x9 = _mm_add_ps(_mm_mul_ps(_mm_xor_ps(Reversed(_mm_loadu_ps(c + 14)), sign), _mm_loadu_ps(w + 9)),
+                               _mm_loadu_ps(overlap + 9));
+  const __m128 x13 = _mm_add_ps(_mm_mul_ps(_mm_xor_ps(Reversed(_mm_loadu_ps(c + 10)), sign), _mm_loadu_ps(w + 13)),
+                                _mm_loadu_ps(overlap + 13));
+  const float x17 = -c[9] * w[17] + overlap[17];
+  _mm_storeu_ps(x, x0);
+  _mm_storeu_ps(x + 4, x4);
+  x[8] = x8;
+  _mm_storeu_ps(x + 9, x9);
+  _mm_storeu_ps(x + 13, x13);
+  x[17] = x17;
+  // Outputs 18 to 35, the next overlap: -c[8..0], then -c[0..8].
+  _mm_storeu_ps(overlap, _mm_mul_ps(_mm_xor_ps(Reversed(_mm_loadu_ps(c + 5)), sign), _mm_loadu_ps(w + 18)));
+  _mm_storeu_ps(overlap + 4, _mm_mul_ps(_mm_xor_ps(Reversed(_mm_loadu_ps(c + 1)), sign), _mm_loadu_ps(w + 22)));
+  overlap[8] = -c[0] * w[26];
+  _mm_storeu_ps(overlap + 9, _mm_mul_ps(_mm_xor_ps(_mm_load_ps(c), sign), _mm_loadu_ps(w + 27)));
+  _mm_storeu_ps(overlap + 13, _mm_mul_ps(_mm_xor_ps(_mm_load_ps(c + 4), sign), _mm_loadu_ps(w + 31)));
+  overlap[17] = -c[8] * w[35];
 }
 
 PX_SSE2_ENTRY void Sse2MidSide(float* xr0, float* xr1, int begin, int end) {
@@ -122,7 +145,7 @@ PX_SSE2_ENTRY void Sse2Requantize(const int* quantised, float scale, float* out,
   if (i < count) PlainSignalKernels().requantize(quantised + i, scale, out + i, count - i);
 }
 
-constexpr SignalKernels kSse2Kernels = {"sse2", Sse2Dct32Slots, Sse2WindowSamples, Sse2Dct18, Sse2MidSide,
+constexpr SignalKernels kSse2Kernels = {"sse2", Sse2Dct32Slots, Sse2WindowSamples, Sse2ImdctLong, Sse2MidSide,
                                         Sse2Requantize};
 
 }  // namespace

@@ -65,11 +65,16 @@ TEST_F(SignalKernelsTest, WindowingRoundsAndClipsAlike) {
 }
 
 TEST_F(SignalKernelsTest, ImdctMidSideAndRequantisationMatch) {
-  const std::vector<float> in = RandomFloats(18, 1.0f, 3);
-  float plain_c[18], sse2_c[18];
-  plain_.dct18(in.data(), plain_c);
-  sse2_->dct18(in.data(), sse2_c);
-  for (int j = 0; j < 18; ++j) EXPECT_NEAR(sse2_c[j], plain_c[j], 1e-5) << j;
+  // Every one of the 36 outputs lands where the plain code puts it.
+  std::vector<float> plain_x = RandomFloats(18, 1.0f, 3), plain_o = RandomFloats(18, 1.0f, 6);
+  const std::vector<float> window = RandomFloats(36, 1.0f, 7);
+  std::vector<float> sse2_x = plain_x, sse2_o = plain_o;
+  plain_.imdct_long(plain_x.data(), plain_o.data(), window.data());
+  sse2_->imdct_long(sse2_x.data(), sse2_o.data(), window.data());
+  for (int t = 0; t < 18; ++t) {
+    EXPECT_NEAR(sse2_x[t], plain_x[t], 1e-5) << t;
+    EXPECT_NEAR(sse2_o[t], plain_o[t], 1e-5) << t;
+  }
 
   std::vector<float> m0 = RandomFloats(23, 1.0f, 4), s0 = RandomFloats(23, 1.0f, 5);
   std::vector<float> m1 = m0, s1 = s0;

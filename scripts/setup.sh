@@ -34,5 +34,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
+# 32-bit Windows programs under wine: natively, or through qemu-i386 where the kernel runs no
+# 32-bit code.
+"$root/scripts/deps/wine32.sh"
+
 # Debian's source packages are the origin of the cross-built libraries.
 "$root/scripts/deps/cross-build.sh"

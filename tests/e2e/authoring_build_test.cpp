@@ -302,22 +302,23 @@ TEST(AuthoringBuild, ExeOfEveryStyleShowsItsFirstPicture) {
     ASSERT_NO_FATAL_FAILURE(ChooseExeOptions(run, style, style == 0 ? 2 : 0));
     ASSERT_NO_FATAL_FAILURE(run.AnswerFileDialog("Save As", out));
 
-    if (style == 0) {
-      // The package carries the skin's background; the list keeps its own.
-      px::FileByteSource file;
-      ASSERT_TRUE(file.Open(out));
-      const px::LocatedPackage package = Locate(file, px::PackageLayout::kSkinned);
-      px::PictureEntry entry;
-      std::vector<uint8_t> jpeg;
-      ReadEntry(file, package, 0, &entry, &jpeg);
-      EXPECT_EQ(jpeg, skin_background);
-      std::vector<uint8_t> skin;
-      EXPECT_EQ(px::ReadSkinBlock(file, package, &skin), px::PackageError::kNone);
-      EXPECT_EQ(skin, BuiltInSkin("Skin2.skin"));
-      EXPECT_EQ(run.Paths()[0], background);
-    }
     if (style != 3) {
+      // The question marks the end of the build: only then is the file whole and in place.
       ASSERT_NO_FATAL_FAILURE(run.AnswerHint("Run the file!", IDNO));
+      if (style == 0) {
+        // The package carries the skin's background; the list keeps its own.
+        px::FileByteSource file;
+        ASSERT_TRUE(file.Open(out));
+        const px::LocatedPackage package = Locate(file, px::PackageLayout::kSkinned);
+        px::PictureEntry entry;
+        std::vector<uint8_t> jpeg;
+        ReadEntry(file, package, 0, &entry, &jpeg);
+        EXPECT_EQ(jpeg, skin_background);
+        std::vector<uint8_t> skin;
+        EXPECT_EQ(px::ReadSkinBlock(file, package, &skin), px::PackageError::kNone);
+        EXPECT_EQ(skin, BuiltInSkin("Skin2.skin"));
+        EXPECT_EQ(run.Paths()[0], background);
+      }
       Process player;
       ASSERT_TRUE(player.Start(out));
       ExpectShowsPicture(player.Id(), style, kRed);

@@ -234,7 +234,8 @@ void AuthoringRun::AddThroughOpenDialog(const std::string& folder, const std::ve
   // First into the folder, then the names in quotes.
   SendMessageA(box, WM_SETTEXT, 0, LPARAM(folder.c_str()));
   SendMessageA(dialog, WM_COMMAND, IDOK, 0);
-  Sleep(300);
+  // The dialog empties the box once it has gone into the folder.
+  ASSERT_TRUE(WaitUntil([&] { return GetWindowTextLengthA(box) == 0; }, 10000)) << "open dialog stayed out of " << folder;
   std::string line;
   for (const auto& n : names) line += "\"" + n + "\" ";
   ConfirmFileName(dialog, line, "open");
@@ -269,8 +270,8 @@ void AuthoringRun::AddThroughFolderDialog(unsigned command, const std::string& f
   ASSERT_TRUE(dialog) << "no folder dialog";
   HWND tree = FindChild(dialog, "SysTreeView32");
   ASSERT_TRUE(tree);
-  // The dialog selects its start folder once it is ready; select ours after that, until
-  // the tree shows it selected.
+  // The dialog selects its start folder once it is ready; select ours until the tree shows
+  // it selected on two looks in a row, so that the dialog's own selection cannot follow ours.
   const std::string leaf = folder.substr(folder.find_last_of('\\') + 1);
   bool selected = false;
   {
@@ -278,9 +279,7 @@ void AuthoringRun::AddThroughFolderDialog(unsigned command, const std::string& f
     const RemoteBuffer remote(process.Get(), folder.size() + 1 + sizeof(TVITEMA) + 260);
     remote.Write(folder.c_str(), folder.size() + 1);
     char* text_at = static_cast<char*>(remote.Address()) + folder.size() + 1 + sizeof(TVITEMA);
-    for (int attempt = 0; attempt < 20 && !selected; ++attempt) {
-      Sleep(250);
-      SendMessageA(dialog, BFFM_SETSELECTIONA, TRUE, LPARAM(remote.Address()));
+    auto selected_text = [&]() -> std::string {
       const LRESULT caret = SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CARET, 0);
       if (IsThirtyTwoBit(process.Get())) {
         TreeItem32 item{};
@@ -300,8 +299,15 @@ void AuthoringRun::AddThroughFolderDialog(unsigned command, const std::string& f
       SendMessageA(tree, TVM_GETITEMA, 0, LPARAM(static_cast<char*>(remote.Address()) + folder.size() + 1));
       char text[260] = {};
       remote.Read(text, sizeof text, folder.size() + 1 + sizeof(TVITEMA));
-      selected = leaf == text;
-    }
+      return text;
+    };
+    int looks_in_a_row = 0;
+    selected = WaitUntil([&] {
+      if (selected_text() == leaf) return ++looks_in_a_row >= 2;
+      looks_in_a_row = 0;
+      SendMessageA(dialog, BFFM_SETSELECTIONA, TRUE, LPARAM(remote.Address()));
+      return false;
+    }, 30000);
   }
   ASSERT_TRUE(selected) << "the folder dialog did not select " << folder;
   PostMessageA(dialog, WM_COMMAND, IDOK, 0);

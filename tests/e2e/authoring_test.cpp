@@ -379,14 +379,18 @@ TEST(AuthoringHints, ControlsShowTheirHintsInTheFlatWindow) {
   ASSERT_TRUE(hint);
   EXPECT_EQ(WindowTitle(hint), "Move up");
   // Cream ground inside a grey border, a navy arrow at the left; below the cursor.
-  Sleep(200);
-  RECT hr = WindowRectOf(hint);
+  const px::Rgb cream{240, 251, 255}, navy_blue{128, 0, 0};  // blue, green, red
+  RECT hr{};
+  px::Bitmap24 shot;
+  WaitUntil([&] {  // until it is painted
+    hr = WindowRectOf(hint);
+    shot = CaptureScreen(hr);
+    return shot.Width() > 3 && Near(At(shot, shot.Width() - 3, 1), cream, 8);
+  }, 5000);
   EXPECT_GT(hr.top, CentreOf(WindowRectOf(up)).y);
-  px::Bitmap24 shot = CaptureScreen(hr);
   SaveScreenshot(shot, "hint.bmp");
   const int w = hr.right - hr.left, h = hr.bottom - hr.top;
   EXPECT_TRUE(Near(At(shot, 0, h / 2), px::Rgb{128, 128, 128}, 8)) << Describe(At(shot, 0, h / 2));
-  const px::Rgb cream{240, 251, 255}, navy_blue{128, 0, 0};  // blue, green, red
   EXPECT_TRUE(Near(At(shot, w - 3, 1), cream, 8)) << Describe(At(shot, w - 3, 1));
   int navy = 0;
   for (int y = 0; y < h; ++y)
@@ -472,10 +476,14 @@ TEST(AuthoringSkin, SkinnedFrameDrawsAndSwitchesOff) {
   // The title piece stands at the window's top-left corner.
   px::LoadedSkin skin;
   ASSERT_TRUE(LoadBuiltInSkin("Skin1.skin", &skin));
-  Sleep(500);
-  RECT client = ClientRectOnScreen(run.Main());
-  px::Bitmap24 shot = CaptureScreen(RECT{client.left, client.top, client.left + 40, client.top + 40});
   const px::Bitmap24& title = skin.Piece(px::kSkinTitle);
+  RECT client{};
+  px::Bitmap24 shot;
+  WaitUntil([&] {  // until the frame is painted
+    client = ClientRectOnScreen(run.Main());
+    shot = CaptureScreen(RECT{client.left, client.top, client.left + 40, client.top + 40});
+    return Near(At(shot, 10, 10), title.Pixel(10, 10), 24);
+  }, 5000);
   EXPECT_TRUE(Near(At(shot, 10, 10), title.Pixel(10, 10), 24))
       << Describe(At(shot, 10, 10)) << " vs " << Describe(title.Pixel(10, 10));
   // The content stands inside the frame.

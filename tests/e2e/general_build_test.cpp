@@ -48,7 +48,7 @@ TEST(GeneralBuild, OneCaptionedWindowShowsTheFirstPictureCentred) {
   ASSERT_TRUE(about);
   EXPECT_NE(StyleOf(about) & WS_CAPTION, 0);
   PostMessageA(about, WM_CLOSE, 0, 0);
-  Sleep(500);
+  Sleep(500);  // time in which it must not close
   EXPECT_TRUE(IsWindow(about)) << "About closes only with OK";
   PostMessageA(about, WM_COMMAND, IDOK, 0);
   EXPECT_TRUE(WaitUntil([&] { return !IsWindow(about); }, 3000));

@@ -86,6 +86,16 @@ HWND WaitForWindow(DWORD process_id, const char* window_class, int timeout_ms) {
   return search.found;
 }
 
+bool WaitUntilPlaced(HWND window, int timeout_ms) {
+  RECT last{};
+  return WaitUntil([&] {
+    const RECT now = WindowRectOf(window);
+    const bool settled = IsWindowVisible(window) && now.right > now.left && SameRect(now, last);
+    last = now;
+    return settled;
+  }, timeout_ms);
+}
+
 HWND WaitForDialog(DWORD process_id, int timeout_ms) { return WaitForWindow(process_id, "#32770", timeout_ms); }
 
 namespace {
@@ -275,6 +285,15 @@ std::vector<uint8_t> SolidJpeg(int width, int height, px::Rgb colour) {
   std::vector<uint8_t> jpeg;
   px::EncodeJpeg(b, 95, &jpeg, nullptr);
   return jpeg;
+}
+
+int Patience() {
+  static const int patience = [] {
+    const char* value = getenv("PIXOLUNE_E2E_PATIENCE");
+    const int n = value ? atoi(value) : 1;
+    return n < 1 ? 1 : n;
+  }();
+  return patience;
 }
 
 std::vector<uint8_t> ReadFileBytes(const std::string& path) {

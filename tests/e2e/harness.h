@@ -48,6 +48,9 @@ class Process {
 
 // Polls until a top-level window of the process with this class appears (nullptr on timeout).
 HWND WaitForWindow(DWORD process_id, const char* window_class, int timeout_ms = 10000);
+// Waits until the window is visible and stands at the same place on two looks in a row (a
+// popup menu or dialog may still be placed after it appears); false when it never settles.
+bool WaitUntilPlaced(HWND window, int timeout_ms = 5000);
 // A message box or dialog of the process ("#32770").
 HWND WaitForDialog(DWORD process_id, int timeout_ms = 10000);
 // A dialog of the process whose window text is `title`.
@@ -100,13 +103,19 @@ std::string Describe(px::Rgb c);
 // The colour of button faces (dialogs, toolbars) as a capture reads it.
 px::Rgb ButtonFace();
 
-// Waits until `condition` holds, polling every 50 ms.
+// How many times longer than written every wait may take: PIXOLUNE_E2E_PATIENCE, set by the
+// runner where programs run emulated (at least 1).
+int Patience();
+
+// Waits until `condition` holds, polling every 50 ms; gives up after `timeout_ms` times the
+// patience.
 template <typename Condition>
 bool WaitUntil(Condition condition, int timeout_ms) {
   DWORD start = GetTickCount();
+  const int limit = timeout_ms * Patience();
   for (;;) {
     if (condition()) return true;
-    if (int(GetTickCount() - start) > timeout_ms) return false;
+    if (int(GetTickCount() - start) > limit) return false;
     Sleep(50);
   }
 }

@@ -73,7 +73,8 @@ class PlayerDialogs : public ::testing::Test {
     const RECT r = WindowRectOf(dialog);
     SetWindowPos(dialog, nullptr, GetSystemMetrics(SM_CXSCREEN) - (r.right - r.left),
                  GetSystemMetrics(SM_CYSCREEN) - (r.bottom - r.top), 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    Sleep(300);
+    // The picture window paints what the dialog uncovered.
+    RedrawWindow(player_.draw, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   }
   // The screen under picture 1 (120 x 80, centred in the picture window).
   px::Bitmap24 FirstPicture() {
@@ -103,12 +104,14 @@ TEST_F(PlayerDialogs, AboutShowsThePackageTextInTheSkinnedFrame) {
   // background.
   const px::LoadedSkin skin = Skin1();
   const px::FrameGeometry g = px::FrameGeometryOf(skin);
-  Sleep(300);
-  RECT window = WindowRectOf(about);
-  px::Bitmap24 shot = CaptureScreen(window);
-  SaveScreenshot(shot, "about.bmp");
   const px::Bitmap24& title = skin.Piece(px::kSkinTitle);
   const int tx = g.title_width - 3, ty = g.title_height / 2;
+  px::Bitmap24 shot;
+  WaitUntil([&] {  // until the frame is painted
+    shot = CaptureScreen(WindowRectOf(about));
+    return Near(At(shot, tx, ty), title.Pixel(tx, ty), 16);
+  }, 5000);
+  SaveScreenshot(shot, "about.bmp");
   EXPECT_TRUE(Near(At(shot, tx, ty), title.Pixel(tx, ty), 16)) << Describe(At(shot, tx, ty));
   const px::Bitmap24& left = skin.Piece(px::kSkinLeftBorder);
   const int lx = g.left_width / 2, ly = g.title_height + 10;
@@ -144,7 +147,7 @@ TEST_F(PlayerDialogs, GotoShowsTheTypedPictureAndIgnoresNumbersOutsideTheRange) 
     ASSERT_TRUE(go);
     SetDlgItemTextA(go, 2000, typed);
     PressAndExpectClosed(go, IDOK);
-    Sleep(300);
+    Sleep(300);  // no picture change may start
     EXPECT_TRUE(Near(Centre(), kRed)) << "typed " << typed;
   }
   Key('X');  // move mode: Goto still shows the picture instead of starting a drag
@@ -256,7 +259,8 @@ TEST(PlayerDialogsReleaseAll, DamagedEntryIsSkipped) {
 
   RunningPlayer player;
   ASSERT_NO_FATAL_FAILURE(StartPlayer(path, &player));
-  Sleep(500);
+  // Keys count once the show runs: the first picture (red) is on screen.
+  ASSERT_TRUE(WaitUntil([&] { return Near(CentreColour(player.area), kRed); }, 10000));
   PostMessageA(player.draw, WM_KEYDOWN, 'A', 0);
   HWND dialog = WaitForDialogTitled(player.process.Id(), "Release file  ");
   ASSERT_TRUE(dialog);
@@ -279,10 +283,8 @@ TEST_F(PlayerDialogs, RotateTurnsThePictureAndKeepsIt) {
   HWND rotate = Open(40018, "Rotate        ");
   ASSERT_TRUE(rotate);
   MoveSlider(rotate, 1000, 90, SB_THUMBPOSITION);  // only dragging the thumb turns it
-  Sleep(200);
   MoveSlider(rotate, 1000, 90, SB_THUMBTRACK);
-  PostMessageA(rotate, WM_COMMAND, IDCANCEL, 0);    // Esc does nothing
-  Sleep(300);
+  SendMessageA(rotate, WM_COMMAND, IDCANCEL, 0);    // Esc does nothing
   ASSERT_TRUE(IsWindow(rotate));
   PressAndExpectClosed(rotate, IDOK);
   EXPECT_EQ(PictureSize(), "Image size:80 x 120");
@@ -319,14 +321,12 @@ TEST_F(PlayerDialogs, FilterPreviewsAndCancelRestores) {
   MoveAside(filter);
   SetDlgItemTextA(filter, 1000, "MonoNoise");
   MoveSlider(filter, 1001, 60);
-  Sleep(300);
-  EXPECT_NE(FirstPicture(), before);
+  EXPECT_TRUE(WaitUntil([&] { return FirstPicture() != before; }, 5000));
   char label[16] = {};
   GetDlgItemTextA(filter, 1002, label, sizeof label);
   EXPECT_STREQ(label, "60");
   PressAndExpectClosed(filter, IDCANCEL);
-  Sleep(300);
-  EXPECT_EQ(FirstPicture(), before);
+  EXPECT_TRUE(WaitUntil([&] { return FirstPicture() == before; }, 5000));
 }
 
 TEST_F(PlayerDialogs, MagnifierOpensClosesAndOpensAgain) {
@@ -347,10 +347,11 @@ TEST_F(PlayerDialogs, MagnifierOpensClosesAndOpensAgain) {
   ASSERT_TRUE(first);
   EXPECT_TRUE(GetWindowLongA(first, GWL_EXSTYLE) & WS_EX_TOPMOST);
   // At the screen's corner it shows the picture's top-left square, enlarged.
-  Sleep(300);
-  const RECT lr = WindowRectOf(first);
-  px::Bitmap24 shot = CaptureScreen(lr);
-  EXPECT_TRUE(Near(At(shot, 100, 100), kRed)) << Describe(At(shot, 100, 100));
+  px::Bitmap24 shot;
+  EXPECT_TRUE(WaitUntil([&] {
+    shot = CaptureScreen(WindowRectOf(first));
+    return Near(At(shot, 100, 100), kRed);
+  }, 5000)) << Describe(At(shot, 100, 100));
   Key(VK_ESCAPE);
   EXPECT_TRUE(WaitUntil([&] { return !IsWindow(first); }, 5000));
   Command(40028);
@@ -374,10 +375,10 @@ TEST(PlayerDialogsSlideTimer, PictureToolHoldsTheShow) {
   const RECT r = WindowRectOf(adjust);
   SetWindowPos(adjust, nullptr, GetSystemMetrics(SM_CXSCREEN) - (r.right - r.left),
                GetSystemMetrics(SM_CYSCREEN) - (r.bottom - r.top), 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-  Sleep(300);
-  const px::Rgb shown = centre();
-  Sleep(2000);
-  EXPECT_TRUE(Near(centre(), shown)) << Describe(centre());
+  RedrawWindow(player.draw, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  ASSERT_TRUE(WaitUntil([&] { return Near(centre(), kRed); }, 5000)) << Describe(centre());
+  Sleep(2000);  // nearly three intervals, in which the picture must stay
+  EXPECT_TRUE(Near(centre(), kRed)) << Describe(centre());
   PostMessageA(adjust, WM_COMMAND, IDCANCEL, 0);
   EXPECT_TRUE(WaitUntil([&] { return !IsWindow(adjust); }, 5000));
 }

@@ -147,10 +147,8 @@ TEST_F(PlayerKeys, SaveAsWritesTheDisplayedPicture) {
   DeleteFileA(path.c_str());
   SetDlgItemTextA(dialog, 0x47C, path.c_str());  // the file name box
   PostMessageA(dialog, WM_COMMAND, IDOK, 0);
-  ASSERT_TRUE(WaitUntil([&] { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }, 5000));
-  Sleep(200);
-  px::Bitmap24 saved;
-  ASSERT_EQ(px::LoadPictureFile(path, &saved).status, px::LoadStatus::kLoaded);
+  px::Bitmap24 saved;  // once the file is written whole
+  ASSERT_TRUE(WaitUntil([&] { return px::LoadPictureFile(path, &saved).status == px::LoadStatus::kLoaded; }, 5000));
   ASSERT_EQ(saved.Width(), 200);
   ASSERT_EQ(saved.Height(), 100);
   const int cw = area_.right - area_.left, ch = area_.bottom - area_.top;

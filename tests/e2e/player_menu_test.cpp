@@ -28,9 +28,13 @@ TEST(PlayerMenu, RightClickOpensTheOwnerDrawnMenu) {
   PostMessageA(draw, WM_CONTEXTMENU, WPARAM(draw), MAKELPARAM(area.left + 20, area.top + 20));
   HWND menu = WaitForWindow(p.Id(), "#32768");
   ASSERT_TRUE(menu);
-  Sleep(300);
+  ASSERT_TRUE(WaitUntilPlaced(menu));
   RECT mr = WindowRectOf(menu);
-  px::Bitmap24 shot = CaptureScreen(mr);
+  px::Bitmap24 shot;
+  WaitUntil([&] {  // until its items are drawn
+    shot = CaptureScreen(mr);
+    return CountNear(shot, px::Rgb{255, 0, 0}, 30) > 10;
+  }, 5000);
   SaveScreenshot(shot, "menu.bmp");
   // The default item "Effect style" is labelled in blue, shortcuts in navy.
   EXPECT_GT(CountNear(shot, px::Rgb{255, 0, 0}, 30), 10);
@@ -46,7 +50,7 @@ TEST(PlayerMenu, RightClickOpensTheOwnerDrawnMenu) {
   PostMessageA(draw, WM_CONTEXTMENU, WPARAM(draw), LPARAM(-1));
   menu = WaitForWindow(p.Id(), "#32768");
   ASSERT_TRUE(menu);
-  Sleep(300);
+  ASSERT_TRUE(WaitUntilPlaced(menu));
   mr = WindowRectOf(menu);
   EXPECT_LE(std::abs(mr.left - cursor.x), 2) << mr.left << "," << mr.top;
   EXPECT_LE(std::abs(mr.top - cursor.y), 2) << mr.left << "," << mr.top;

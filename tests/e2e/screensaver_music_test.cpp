@@ -53,7 +53,7 @@ TEST(ScreensaverMusic, WithoutMusicTheShowIsSilent) {
   ASSERT_TRUE(p.Start(WriteMusicSaver("nom", {}), "/S"));
   HWND window = WaitForWindow(p.Id(), "MXS");
   ASSERT_TRUE(window);
-  Sleep(1500);
+  Sleep(1500);  // time in which no sound may start
   EXPECT_TRUE(p.Running());
   EXPECT_EQ(FileSize(sink), 0u);
   PostMessageA(window, WM_KEYDOWN, 'K', 0);

@@ -55,9 +55,11 @@ class ScreensaverOptions : public ::testing::Test {
     EXPECT_TRUE(process_->WaitExit(5000, &code));
     EXPECT_EQ(code, 0u);
   }
-  px::Bitmap24 PreviewShot() {
-    Sleep(300);
-    return CaptureScreen(ClientRectOnScreen(GetDlgItem(dialog_, kPreview)));
+  px::Bitmap24 PreviewShot() { return CaptureScreen(ClientRectOnScreen(GetDlgItem(dialog_, kPreview))); }
+  // Waits until the preview shows what `shows` looks for.
+  template <typename Shows>
+  bool PreviewTurns(Shows shows) {
+    return WaitUntil([&] { return shows(PreviewShot()); }, 5000);
   }
 
   std::unique_ptr<Process> process_;
@@ -127,20 +129,20 @@ TEST_F(ScreensaverOptions, PreviewStepsThroughThePicturesFitted) {
     return Near(At(shot, w / 2, h / 2), kGreen) && Near(At(shot, 1, h / 2), kGreen) &&
            Near(At(shot, w - 2, h / 2), kGreen) && Near(At(shot, w / 2, 3), face);
   };
-  px::Bitmap24 shot = PreviewShot();
+  EXPECT_TRUE(PreviewTurns(shows_red));
+  const px::Bitmap24 shot = PreviewShot();
   SaveScreenshot(shot, "options_preview.bmp");
-  EXPECT_TRUE(shows_red(shot)) << Describe(At(shot, shot.Width() / 2, shot.Height() / 2));
   PostMessageA(dialog_, WM_COMMAND, kNext, 0);
-  EXPECT_TRUE(shows_green(PreviewShot()));
+  EXPECT_TRUE(PreviewTurns(shows_green));
   PostMessageA(dialog_, WM_COMMAND, kNext, 0);  // wraps to picture 1
-  EXPECT_TRUE(shows_red(PreviewShot()));
+  EXPECT_TRUE(PreviewTurns(shows_red));
   PostMessageA(dialog_, WM_COMMAND, kPrevious, 0);  // from the first: the last
-  EXPECT_TRUE(shows_green(PreviewShot()));
+  EXPECT_TRUE(PreviewTurns(shows_green));
   PostMessageA(dialog_, WM_COMMAND, kPrevious, 0);
-  EXPECT_TRUE(shows_red(PreviewShot()));
+  EXPECT_TRUE(PreviewTurns(shows_red));
   // Covering and uncovering the dialog does not wipe the preview out.
   InvalidateRect(dialog_, nullptr, TRUE);
-  EXPECT_TRUE(shows_red(PreviewShot()));
+  EXPECT_TRUE(PreviewTurns(shows_red));
   EndWith(IDCANCEL);
 }
 
@@ -153,11 +155,11 @@ TEST_F(ScreensaverOptions, PreviewPassesOverADamagedPicture) {
     const px::Bitmap24 shot = PreviewShot();
     return At(shot, shot.Width() / 2, shot.Height() / 2);
   };
-  EXPECT_TRUE(Near(centre(), kRed)) << Describe(centre());
+  EXPECT_TRUE(WaitUntil([&] { return Near(centre(), kRed); }, 5000)) << Describe(centre());
   PostMessageA(dialog_, WM_COMMAND, kNext, 0);
-  EXPECT_TRUE(Near(centre(), kGreen)) << Describe(centre());
+  EXPECT_TRUE(WaitUntil([&] { return Near(centre(), kGreen); }, 5000)) << Describe(centre());
   PostMessageA(dialog_, WM_COMMAND, kNext, 0);
-  EXPECT_TRUE(Near(centre(), kRed)) << Describe(centre());
+  EXPECT_TRUE(WaitUntil([&] { return Near(centre(), kRed); }, 5000)) << Describe(centre());
   EndWith(IDCANCEL);
 }
 

@@ -191,8 +191,7 @@ template <typename Open>
 RECT MenuRect(DWORD process, Open open) {
   open();
   HWND menu = WaitForWindow(process, "#32768");
-  if (!menu) return RECT{};
-  Sleep(200);
+  if (!menu || !WaitUntilPlaced(menu)) return RECT{};
   const RECT r = WindowRectOf(menu);
   PostMessageA(menu, WM_KEYDOWN, VK_ESCAPE, 0);
   WaitUntil([&] { return !IsWindowVisible(menu); }, 3000);

@@ -149,7 +149,7 @@ TEST_P(DamagedPackage, GivesAMessageAndNoCrash) {
   HWND frame = WaitForWindow(p.Id(), "MAINEX");
   ASSERT_TRUE(frame);
   EXPECT_EQ(WindowTitle(frame), "Viewer");
-  Sleep(300);
+  Sleep(300);  // it must not end after the message
   EXPECT_TRUE(p.Running());
 }
 
@@ -366,10 +366,8 @@ TEST(Viewer, SaveAsJpegAddsTheFiltersExtensionAndHoldsTheShownSize) {
   SetDlgItemTextA(dialog, 0x47C, (folder + "shot").c_str());
   PostMessageA(dialog, WM_COMMAND, IDOK, 0);
   const std::string saved_path = folder + "shot.jpg";
-  ASSERT_TRUE(WaitUntil([&] { return GetFileAttributesA(saved_path.c_str()) != INVALID_FILE_ATTRIBUTES; }, 5000));
-  Sleep(200);
-  px::Bitmap24 saved;
-  ASSERT_EQ(px::LoadPictureFile(saved_path, &saved).status, px::LoadStatus::kLoaded);
+  px::Bitmap24 saved;  // once the file is written whole
+  ASSERT_TRUE(WaitUntil([&] { return px::LoadPictureFile(saved_path, &saved).status == px::LoadStatus::kLoaded; }, 5000));
   EXPECT_EQ(saved.Width(), 120);
   EXPECT_EQ(saved.Height(), 80);
   EXPECT_TRUE(Near(saved.Pixel(60, 40), kRed));
@@ -420,7 +418,7 @@ TEST(Viewer, OpenKeepsThePackageWhenTheFileIsNoneAndTakesTheNextOneAtOnce) {
   EXPECT_TRUE(ShowsColour(v, kGreen)) << Describe(Centre(v));
   OpenWithDialog(v, folder + "old.qpu");
   EXPECT_TRUE(WaitUntil([&] { return WindowTitle(v.frame) == "Old show    Bea"; }, 3000)) << WindowTitle(v.frame);
-  Sleep(300);
+  ASSERT_TRUE(ShowsColour(v, kGreen)) << Describe(Centre(v));
   PostMessageA(v.picture, WM_KEYDOWN, VK_SPACE, 0);  // after the first picture of the new package
   EXPECT_TRUE(ShowsColour(v, kRed)) << Describe(Centre(v));
 }
@@ -438,9 +436,7 @@ TEST(Viewer, ReleaseCurrentlyWritesTheOlderPackagesStoredBytes) {
   const std::string path = folder + "released.jpg";
   SetDlgItemTextA(dialog, 0x47C, path.c_str());
   PostMessageA(dialog, WM_COMMAND, IDOK, 0);
-  ASSERT_TRUE(WaitUntil([&] { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }, 5000));
-  Sleep(200);
-  EXPECT_EQ(ReadFileBytes(path), SolidJpeg(100, 60, kGreen));
+  EXPECT_TRUE(WaitUntil([&] { return ReadFileBytes(path) == SolidJpeg(100, 60, kGreen); }, 5000));
 }
 
 TEST(Viewer, ZoomInGrowsThePictureFromItsDecodedSize) {

@@ -16,7 +16,7 @@ python3 tests/unit/audio/make_streams.py --bench "$streams_dir"
 streams=("$streams_dir/tone30_128.mp3" "$streams_dir/noise60_192.mp3" "$streams_dir/noise60_320.mp3")
 
 # The whole process, file to file: mp3decode against mpg123 -s writing the same PCM. Each
-# figure is the least processor time (user and system) of five runs, which the load of a
+# figure is the least processor time (user and system) of nine runs, which the load of a
 # shared machine disturbs less than the wall time.
 mp3_processes() {
   python3 - "${streams[@]}" <<'PY'
@@ -24,7 +24,7 @@ import os, resource, subprocess, sys
 
 def best_cpu(args, stdout_path=None):
     best = None
-    for _ in range(5):
+    for _ in range(9):
         before = resource.getrusage(resource.RUSAGE_CHILDREN)
         with open(stdout_path or os.devnull, 'wb') as out:
             subprocess.run(args, check=True, stdout=out, stderr=subprocess.DEVNULL)

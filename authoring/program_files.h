@@ -7,6 +7,7 @@
 #include "authoring/core/picture_list.h"
 #include "common/byte_sink.h"  // FileExists, shared with the package builder
 #include "common/text_limits.h"
+#include "win/system_code_page.h"  // SystemLeadBytes, shared with the property page
 
 namespace px {
 
@@ -37,8 +38,5 @@ bool ReadFileHead(const std::string& path, uint8_t* head, size_t* size);
 // Lines of a text file (CR LF or LF); false when it cannot be read.
 bool ReadTextLines(const std::string& path, std::vector<std::string>* lines);
 bool WriteText(const std::string& path, const std::string& text);
-
-// Lead bytes of the system's code page, for counting and cutting texts.
-const LeadByteTable& SystemLeadBytes();
 
 }  // namespace px

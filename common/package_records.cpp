@@ -1,6 +1,7 @@
 #include "common/package_records.h"
 
 #include <cstring>
+#include <utility>
 
 #include "common/byte_order.h"
 #include "common/text_fields.h"
@@ -13,12 +14,13 @@ constexpr char kSkinSignature[] = "skinfilepixo-skins Skin File 2003";  // 33 by
 PackageOptions PackageOptions::Parse(const uint8_t* b) {
   PackageOptions o;
   o.magic = ReadShortText(b + 0, 3);
-  o.caption = ReadShortText(b + 4, kCaptionMax);
-  o.about = ReadZeroEnded(b + 260, kAboutField);
+  HeaderTexts texts = ReadHeaderTexts(b);
+  o.caption = std::move(texts.caption);
+  o.about = std::move(texts.about);
+  o.author = std::move(texts.author);
   o.password = ReadZeroEnded(b + 1284, kPasswordField);
-  o.author = ReadShortText(b + 1296, kAuthorMax);
   o.format = ReadShortText(b + 1425, 4);
-  o.password_on = b[1430] != 0;
+  o.password_on = b[kPasswordFlagOffset] != 0;
   o.toolbar_colour = GetU32(b + 1432);
   o.slide_interval_ms = GetI32(b + 1436);
   o.count = GetI32(b + 1440);
@@ -42,12 +44,11 @@ PackageOptions PackageOptions::Parse(const uint8_t* b) {
 void PackageOptions::Serialize(uint8_t* b) const {
   std::memset(b, 0, kSize);
   WriteShortText(b + 0, 3, magic);
-  WriteShortText(b + 4, kCaptionMax, caption);
-  WriteZeroEnded(b + 260, kAboutField, about);
+  // The writer fits the texts to the code page first; here they are only cut to their fields.
+  WriteHeaderTexts(b, HeaderTexts{caption, author, about}, SingleByteCodePage());
   WriteZeroEnded(b + 1284, kPasswordField, password);
-  WriteShortText(b + 1296, kAuthorMax, author);
   WriteShortText(b + 1425, 4, format);
-  b[1430] = password_on ? 1 : 0;
+  b[kPasswordFlagOffset] = password_on ? 1 : 0;
   PutU32(b + 1432, toolbar_colour);
   PutI32(b + 1436, slide_interval_ms);
   PutI32(b + 1440, count);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "common/header_texts.h"
+
 namespace px {
 
 // Placement of a player's frame (`WindowMode`).
@@ -21,9 +23,9 @@ enum WindowMode : int32_t {
 };
 
 struct PackageOptions {
-  static constexpr size_t kSize = 1544;
-  static constexpr size_t kCaptionMax = 255, kAboutField = 1024, kPasswordField = 12,
-                          kAuthorMax = 128, kFontFaceField = 40;
+  static constexpr size_t kSize = kHeaderSize;
+  static constexpr size_t kCaptionMax = px::kCaptionMax, kAboutField = px::kAboutField, kPasswordField = 12,
+                          kAuthorMax = px::kAuthorMax, kFontFaceField = 40;
 
   std::string magic = "PG1";
   std::string caption;

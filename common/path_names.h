@@ -9,4 +9,7 @@ namespace px {
 // when the path has no separator.
 std::string FolderOfPath(const std::string& path);
 
+// The text from the last dot of the file name on, upper-cased ("" when there is none).
+std::string UpperExtension(const std::string& path);
+
 }  // namespace px

@@ -90,16 +90,6 @@ bool Decode(PictureFormat format, const uint8_t* data, size_t size, const uint8_
 
 }  // namespace
 
-std::string UpperExtension(const std::string& path) {
-  const size_t dot = path.find_last_of('.');
-  const size_t slash = path.find_last_of("\\/");
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return std::string();
-  std::string ext = path.substr(dot);
-  for (char& c : ext)
-    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-  return ext;
-}
-
 PictureFormat FormatForExtension(const std::string& upper_ext) {
   for (const ExtensionRow& row : kReadable)
     if (upper_ext == row.extension) return row.format;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/path_names.h"  // UpperExtension
 #include "imaging/bitmap24.h"
 
 namespace px {
@@ -16,8 +17,6 @@ enum class PictureFormat {
   kPortableMap, kPcx, kTarga, kAutodesk, kSgi
 };
 
-// The text from the last dot of the file name on, upper-cased ("" when there is none).
-std::string UpperExtension(const std::string& path);
 
 // The reader for an upper-cased extension, kNone for extensions that are not read.
 PictureFormat FormatForExtension(const std::string& upper_ext);

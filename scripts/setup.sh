@@ -9,7 +9,7 @@ packages=(
   build-essential cmake ninja-build pkg-config dpkg-dev clang python3
   libgtest-dev libgmock-dev libbenchmark-dev
   g++-mingw-w64-i686-win32 g++-mingw-w64-x86-64-win32 g++-mingw-w64-x86-64-posix
-  mingw-w64-i686-dev mingw-w64-x86-64-dev binutils-mingw-w64 libz-mingw-w64-dev
+  mingw-w64-i686-dev mingw-w64-x86-64-dev binutils-mingw-w64 libz-mingw-w64-dev mingw-w64-tools
   wine64 fonts-wine xvfb xauth nasm ccache
   libjpeg62-turbo-dev zlib1g-dev libpng-dev libtiff-dev libgif-dev
   imagemagick lame twolame mpg123 libmpg123-dev sox

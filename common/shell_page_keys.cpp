@@ -1,5 +1,7 @@
 #include "common/shell_page_keys.h"
 
+#include "common/hex_digits.h"
+
 namespace px {
 
 std::string ShellPageHandlerKey() { return std::string("*\\shellex\\PropertySheetHandlers\\") + kQpkClassId; }
@@ -31,15 +33,6 @@ std::vector<RegistryKeySpec> ShellPageRegistryKeys(const std::string& module_pat
   };
 }
 
-namespace {
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-}  // namespace
-
 bool ParseGuidText(const std::string& text, GuidFields* guid) {
   // 32 hex digits in groups of 8-4-4-4-12 between braces.
   static const char kPattern[] = "{........-....-....-....-............}";
@@ -51,7 +44,7 @@ bool ParseGuidText(const std::string& text, GuidFields* guid) {
       if (text[i] != kPattern[i]) return false;
       continue;
     }
-    const int v = HexDigit(text[i]);
+    const int v = HexDigitValue(text[i]);
     if (v < 0) return false;
     bytes[nibbles / 2] = uint8_t(bytes[nibbles / 2] << 4 | v);
     ++nibbles;

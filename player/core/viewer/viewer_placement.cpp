@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/byte_order.h"
+#include "common/hex_digits.h"
 
 namespace px {
 
@@ -25,13 +26,6 @@ namespace {
 
 const char kHex[] = "0123456789ABCDEF";
 
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
 }  // namespace
 
 std::string EncodePlacement(const PlacementRecord& record) {
@@ -51,7 +45,7 @@ bool DecodePlacement(const std::string& text, PlacementRecord* record) {
   if (text.size() != 90) return false;
   uint8_t bytes[45];
   for (int i = 0; i < 45; ++i) {
-    const int hi = HexValue(text[2 * i]), lo = HexValue(text[2 * i + 1]);
+    const int hi = HexDigitValue(text[2 * i]), lo = HexDigitValue(text[2 * i + 1]);
     if (hi < 0 || lo < 0) return false;
     bytes[i] = uint8_t(hi << 4 | lo);
   }

@@ -7,7 +7,6 @@
 #include <windowsx.h>
 
 #include "authoring/authoring_ids.h"
-#include "authoring/core/open_dialog_result.h"
 #include "authoring/main_window.h"
 #include "player/core/transitions/effect_selection.h"
 #include "win/file_dialogs.h"
@@ -145,19 +144,13 @@ void MainWindow::EnsureBackgroundEntry() {
 }
 
 void MainWindow::AddPictureFiles() {
-  std::vector<char> buffer(64 * 1024, '\0');
-  const std::string filter = FileDialogFilter(kPictureFilter);
-  OPENFILENAMEA ofn{};
-  ofn.lStructSize = sizeof ofn;
-  ofn.hwndOwner = hwnd_;
-  ofn.lpstrFilter = filter.c_str();
-  ofn.lpstrFile = buffer.data();
-  ofn.nMaxFile = DWORD(buffer.size() - 2);
-  ofn.Flags = OFN_ALLOWMULTISELECT | OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_FILEMUSTEXIST |
-              OFN_PATHMUSTEXIST;
-  if (GetOpenFileNameA(&ofn)) {
+  OpenFileRequest request;
+  request.filter = kPictureFilter;
+  request.multi_select = true;
+  std::vector<std::string> paths;
+  if (AskOpenFileNames(hwnd_, request, &paths)) {
     EnsureBackgroundEntry();
-    for (const auto& path : SplitOpenDialogResult(buffer.data(), buffer.size())) list_.Add(path);
+    for (const auto& path : paths) list_.Add(path);
     RefreshList();
   }
   UpdateAmountLabel();

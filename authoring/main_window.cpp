@@ -52,14 +52,6 @@ ui::CommandTable MainCommands() {
   return t;
 }
 
-size_t MenuColumnOf(UINT id) {
-  if (id <= ids::kExit) return 0;
-  if (id <= ids::kPackageSize) return 1;
-  if (id <= ids::kToolbarBlue || id == ids::kLoadSkin || id == ids::kWindowsSkin) return 2;
-  if (id >= ids::kRegisterType && id <= ids::kCancelPage) return 3;
-  return 4;
-}
-
 }  // namespace
 
 MainWindow::MainWindow(ProgramFiles files) : files_(std::move(files)) {}
@@ -105,9 +97,9 @@ bool MainWindow::TranslateKeys(MSG* msg) {
 
 void MainWindow::BuildLayout() {
   content_.Create(hwnd_, hwnd_);
-  const ui::CommandTable table = MainCommands();
-  bar_.Create(content_.Handle(), hwnd_, table, ids::kOpenMenuBase);
-  accelerators_ = ui::BuildAccelerators(table, ids::kOpenMenuBase);
+  commands_ = MainCommands();
+  bar_.Create(content_.Handle(), hwnd_, commands_, ids::kOpenMenuBase);
+  accelerators_ = ui::BuildAccelerators(commands_, ids::kOpenMenuBase);
   content_.Dock(bar_.Handle(), Dock::kTop, bar_.Height());
 
   status_.Create(content_.Handle(), hwnd_);
@@ -142,9 +134,9 @@ void MainWindow::BuildLayout() {
   file_page_.Create(pages_.Handle(), hwnd_, ids::kFileListPage);
   option_page_.Create(pages_.Handle(), hwnd_, ids::kOptionPage);
   info_page_.Create(pages_.Handle(), hwnd_, ids::kInfoPage);
-  pages_.Dock(file_page_.Handle(), Dock::kClient, 0);
-  pages_.Dock(option_page_.Handle(), Dock::kClient, 0);
-  pages_.Dock(info_page_.Handle(), Dock::kClient, 0);
+  file_page_dock_ = pages_.Dock(file_page_.Handle(), Dock::kClient, 0);
+  option_page_dock_ = pages_.Dock(option_page_.Handle(), Dock::kClient, 0);
+  info_page_dock_ = pages_.Dock(info_page_.Handle(), Dock::kClient, 0);
 
   BuildFileListPage();
   BuildOptionPage();
@@ -208,10 +200,7 @@ void MainWindow::RestoreSettings() {
     if (k != 0) list_.SetBackground(backgrounds_[size_t(k)]);
   }
 
-  for (const auto& path : FindFiles(files_.Path("Effect\\*.tx"))) {
-    const std::string name = EffectSequenceName(path.substr(path.find_last_of('\\') + 1));
-    SendMessageA(sequence_list_, LB_ADDSTRING, 0, LPARAM(name.c_str()));
-  }
+  FillSequenceLists();
   RefreshList();
   UpdateAmountLabel();
   ShowPage(Page::kFileList);
@@ -259,11 +248,11 @@ bool MainWindow::IsLink(HWND window) const {
 }
 
 void MainWindow::SetMenuCheck(UINT id, bool checked) {
-  CheckMenuItem(bar_.Menu(MenuColumnOf(id)), id, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+  CheckMenuItem(bar_.Menu(commands_.ColumnOf(id)), id, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
 }
 
 bool MainWindow::MenuChecked(UINT id) const {
-  return (GetMenuState(bar_.Menu(MenuColumnOf(id)), id, MF_BYCOMMAND) & MF_CHECKED) != 0;
+  return (GetMenuState(bar_.Menu(commands_.ColumnOf(id)), id, MF_BYCOMMAND) & MF_CHECKED) != 0;
 }
 
 void MainWindow::Say(const std::string& text) {
@@ -277,9 +266,9 @@ void MainWindow::ShowPage(Page page) {
     hot_link_ = nullptr;
     InvalidateRect(clicked, nullptr, TRUE);
   }
-  pages_.SetDockVisible(0, page == Page::kFileList);
-  pages_.SetDockVisible(1, page == Page::kOption);
-  pages_.SetDockVisible(2, page == Page::kInfo);
+  pages_.SetDockVisible(file_page_dock_, page == Page::kFileList);
+  pages_.SetDockVisible(option_page_dock_, page == Page::kOption);
+  pages_.SetDockVisible(info_page_dock_, page == Page::kInfo);
   SetMenuCheck(ids::kShowFileList, page == Page::kFileList);
   SetMenuCheck(ids::kShowOptions, page == Page::kOption);
   SetMenuCheck(ids::kShowInformation, page == Page::kInfo);
@@ -342,6 +331,19 @@ void MainWindow::OnCommand(UINT id, UINT code, HWND control) {
       ShowPage(Page::kOption); return;
     case ids::kShowInformation: case ids::kInfoLink: case ids::kOptionInfoLink:
       ShowPage(Page::kInfo); return;
+    case ids::kLoadSequence: LoadEffectSequence(); return;
+    case ids::kSaveSequence: SaveEffectSequence(); return;
+    case ids::kSequenceList:
+      if (code == LBN_SELCHANGE) ApplyClickedSequence();
+      return;
+    case ids::kPackageSize: EstimatePackageSize(); return;
+    case ids::kRegisterType: RegisterFileType(); return;
+    case ids::kCancelType: CancelFileType(); return;
+    case ids::kRegisterPage: RegisterPropertyPage(); return;
+    case ids::kCancelPage: CancelPropertyPage(); return;
+    case ids::kHelp: OpenHelp(); return;
+    case ids::kHomepage: case ids::kSupport: OpenHomepage(); return;
+    case ids::kAbout: ShowAbout(); return;
     case ids::kLoadSkin: ChooseSkinFile(); return;
     case ids::kWindowsSkin: SetSkinActive(false); return;
     case ids::kUpButton: SelectRow(list_.MoveUp(SelectedRow())); RefreshList(); return;

@@ -15,6 +15,8 @@
 #include "authoring/output/output_choices.h"
 #include "authoring/output/progress_window.h"
 #include "authoring/program_files.h"
+#include "authoring/splash.h"
+#include "authoring/ui/command_table.h"
 #include "authoring/ui/control_bar.h"
 #include "authoring/ui/hint_window.h"
 #include "authoring/ui/window.h"
@@ -56,6 +58,24 @@ class MainWindow : public ui::Window {
 
   // main_hints.cpp
   void AddHints();
+
+  // effect_sequences.cpp
+  std::string SequencePath(const std::string& name) const;
+  void FillSequenceLists();
+  void ApplyNamedSequence(const std::string& name);
+  void ApplyClickedSequence();
+  void LoadEffectSequence();
+  void SaveEffectSequence();
+
+  // system_commands.cpp
+  void EstimatePackageSize();
+  void RegisterFileType();
+  void CancelFileType();
+  void RegisterPropertyPage();
+  void CancelPropertyPage();
+  void OpenHelp();
+  void OpenHomepage();
+  void ShowAbout();
 
   // page_links.cpp
   HWND AddPageLink(HWND parent, const char* text, int x, int y, int w, unsigned id);
@@ -129,9 +149,12 @@ class MainWindow : public ui::Window {
   std::vector<std::string> failed_pictures_;
   std::string last_folder_;
   std::vector<std::string> backgrounds_;
+  std::vector<std::string> sequence_names_;  // the name window's list: grows with every save
+  std::unique_ptr<Splash> about_splash_;
 
   // Layout
   ui::Panel content_;      // everything inside the frame
+  ui::CommandTable commands_;  // every action: the menus, the toolbar and the keys
   ui::ControlBar bar_;
   ui::Panel middle_;       // workspace and pages
   ui::Panel workspace_;
@@ -144,6 +167,7 @@ class MainWindow : public ui::Window {
   ui::Splitter list_splitter_;
   ui::Panel options_box_, info_box_;
   size_t pages_dock_ = 0, workspace_dock_ = 0, workspace_splitter_dock_ = 0;
+  size_t file_page_dock_ = 0, option_page_dock_ = 0, info_page_dock_ = 0;
   size_t link_panel_dock_ = 0;
   HACCEL accelerators_ = nullptr;
   HFONT font_ = nullptr;

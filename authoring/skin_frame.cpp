@@ -2,13 +2,14 @@
 // drawn from the pieces of a `.skin` file, with its own hit testing.
 #include <windows.h>
 
-#include <commdlg.h>
 #include <windowsx.h>
 
+#include "authoring/about_window.h"
 #include "authoring/authoring_ids.h"
 #include "authoring/main_window.h"
 #include "common/byte_source.h"
 #include "player/core/skin/frame_geometry.h"
+#include "win/file_dialogs.h"
 #include "win/skin_painting.h"
 #include "win/window_geometry.h"
 
@@ -102,7 +103,8 @@ bool MainWindow::SkinButtonDown(WPARAM hit) {
       SendMessageA(hwnd_, WM_SYSCOMMAND, SC_CLOSE, 0);
       return true;
     case HTSYSMENU:
-      return true;  // the About window is not part of this program yet
+      RunAboutWindow(hwnd_, DialogSkin());
+      return true;
     default:
       return false;
   }
@@ -117,17 +119,11 @@ void MainWindow::SkinMouseMove(WPARAM hit) {
 }
 
 void MainWindow::ChooseSkinFile() {
-  char path[MAX_PATH] = {};
-  const std::string folder = files_.Path("Skins");
-  OPENFILENAMEA ofn{};
-  ofn.lStructSize = sizeof ofn;
-  ofn.hwndOwner = hwnd_;
-  ofn.lpstrFilter = "Skin file (*.skin)\0*.skin\0";
-  ofn.lpstrFile = path;
-  ofn.nMaxFile = sizeof path;
-  ofn.lpstrInitialDir = folder.c_str();
-  ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST;
-  if (GetOpenFileNameA(&ofn)) LoadSkinFromFile(path, false);
+  OpenFileRequest request;
+  request.filter = "Skin File(*.Skin)|*.skin";
+  request.start_folder = files_.Path("Skins");
+  std::vector<std::string> paths;
+  if (AskOpenFileNames(hwnd_, request, &paths) && !paths.empty()) LoadSkinFromFile(paths[0], false);
 }
 
 }  // namespace px

@@ -11,7 +11,7 @@ scripts/build.sh
 out=build/install
 mkdir -p "$out"/{Background,Effect,Icon,Skins,Temp}
 # This machine runs the x86_64 build; dist/i686/ holds the same program for users.
-cp dist/x86_64/Pixolune.exe "$out/"
+cp dist/x86_64/Pixolune.exe dist/x86_64/help.chm "$out/"
 build/native/tools/authoring_data "$out"
 
 export WINEPREFIX="$root/build/wineprefix" WINEDEBUG=-all

@@ -13,6 +13,8 @@ packages=(
   wine64 fonts-wine xvfb xauth nasm ccache
   libjpeg62-turbo-dev zlib1g-dev libpng-dev libtiff-dev libgif-dev
   imagemagick lame twolame mpg123 libmpg123-dev sox
+  # chmcmd, the CHM compiler that makes the authoring program's help file.
+  fp-utils
   # 32-bit: the i686 programs under wine32 through qemu-i386, and the core's unit tests
   # built as 32-bit code.
   qemu-user wine32:i386 g++-multilib

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace px {
 
@@ -21,5 +22,17 @@ bool AskSaveFileName(HWND owner, const std::string& title, const std::string& fi
 // Asks for an existing file to open; the first filter is selected. False when cancelled.
 bool AskOpenFileName(HWND owner, const std::string& title, const std::string& filter,
                      const std::string& default_extension, std::string* path);
+
+// An open dialog with every choice: the folder it starts in ("" for the system's choice)
+// and whether several files may be chosen. `title` "" gives the system's title.
+struct OpenFileRequest {
+  std::string title;
+  std::string filter;  // parts separated by '|'
+  std::string default_extension;
+  std::string start_folder;
+  bool multi_select = false;
+};
+// The chosen files as full paths, in the dialog's order. False when cancelled.
+bool AskOpenFileNames(HWND owner, const OpenFileRequest& request, std::vector<std::string>* paths);
 
 }  // namespace px

@@ -49,8 +49,10 @@ bool PictureList::SetEffectFromCombo(int s, int combo_index) {
   return true;
 }
 
-void PictureList::SetEffect(size_t index, int effect) {
-  if (index < rows_.size()) rows_[index].effect = std::to_string(effect);
+void PictureList::SetEffect(size_t index, int effect) { SetEffectText(index, std::to_string(effect)); }
+
+void PictureList::SetEffectText(size_t index, const std::string& effect) {
+  if (index < rows_.size()) rows_[index].effect = effect;
 }
 
 PictureList::CommentaryResult PictureList::ReplaceCommentary(int s, const std::string& text) {

@@ -43,6 +43,7 @@ class PictureList {
   // Effect editor: the row's effect := combo index + 1. False for row 0 or no selection.
   bool SetEffectFromCombo(int selected, int combo_index);
   void SetEffect(size_t index, int effect);
+  void SetEffectText(size_t index, const std::string& effect);
 
   enum class CommentaryResult { kReplaced, kTooLong, kNoRow };
   // Text longer than the stored field (counted in bytes) is refused.

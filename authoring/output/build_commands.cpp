@@ -3,6 +3,7 @@
 // and the last question that opens or starts what was built.
 #include <windows.h>
 
+#include "authoring/core/effect_sequence.h"
 #include "authoring/main_window.h"
 #include "authoring/output/carried_resources.h"
 #include "authoring/output/exe_options_window.h"
@@ -84,10 +85,8 @@ bool MainWindow::GatherRequest(OutputKind kind, BuildRequest* request) {
     BuildPicture picture;
     picture.path = row.path;
     picture.commentary = row.commentary;
-    if (!ReadEffectNumber(row.effect, &picture.effect_style, &error)) {
-      Say(row.path + "\n" + error);
-      return false;
-    }
+    // A text that names no effect (from an effect sequence file) plays without one.
+    picture.effect_style = StoredEffectNumber(row.effect);
     request->pictures.push_back(picture);
   }
   return true;

@@ -18,6 +18,13 @@ char MnemonicOf(const std::string& caption) {
   return 0;
 }
 
+size_t CommandTable::ColumnOf(UINT id) const {
+  for (size_t i = 0; i < menus.size(); ++i)
+    for (const Command& c : menus[i].items)
+      if (c.id == id && id != 0) return i;
+  return menus.size();
+}
+
 std::vector<HMENU> BuildMenus(const CommandTable& table) {
   std::vector<HMENU> menus;
   for (const MenuColumn& column : table.menus) {

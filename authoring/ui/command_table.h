@@ -28,6 +28,9 @@ struct ToolButton {
 struct CommandTable {
   std::vector<MenuColumn> menus;
   std::vector<ToolButton> toolbar;
+
+  // The menu column that holds a command (hidden entries count); columns.size() for none.
+  size_t ColumnOf(UINT id) const;
 };
 
 // The popup menus of the menu bar, one per column (owned by the caller: DestroyMenu).

@@ -202,7 +202,7 @@ TEST(PictureList, FolderScansGoDepthFirstThroughPlainFolders) {
 }  // namespace
 }  // namespace px
 
-#include "authoring/core/open_dialog_result.h"
+#include "common/open_dialog_result.h"
 
 namespace px {
 namespace {

@@ -1,4 +1,4 @@
-#include "authoring/core/open_dialog_result.h"
+#include "common/open_dialog_result.h"
 
 #include "authoring/core/picture_list.h"
 

@@ -1,0 +1,26 @@
+#include "authoring/core/package_size.h"
+
+namespace px {
+
+namespace {
+constexpr uint64_t kLargestPackage = 0x7FFFFFFF;  // offsets in a package are signed 32-bit
+constexpr uint64_t kPlayerKb = 90;
+}  // namespace
+
+PackageSizeEstimate EstimatePackageSize(const std::vector<uint64_t>& file_sizes) {
+  PackageSizeEstimate e;
+  for (uint64_t size : file_sizes) e.total_bytes += size;
+  e.qpk_kb = e.total_bytes / 10000 * 10;
+  e.exe_kb = e.qpk_kb + kPlayerKb;
+  e.too_large = e.total_bytes > kLargestPackage;
+  return e;
+}
+
+std::string PackageSizeText(const PackageSizeEstimate& e) {
+  std::string text = "QPK file:" + std::to_string(e.qpk_kb) + " KB\rEXE file:" + std::to_string(e.exe_kb) + " KB";
+  if (e.too_large)
+    text += "\rThe pictures come to more than 2 GB: no package can hold them. Remove some pictures first.";
+  return text;
+}
+
+}  // namespace px

@@ -1,0 +1,97 @@
+// Effect sequences on the "filelist" page: the list that applies a sequence with a click,
+// and the load and save commands with their name window.
+#include <windows.h>
+
+#include "authoring/core/effect_sequence.h"
+#include "authoring/main_window.h"
+#include "authoring/sequence_dialog.h"
+#include "common/byte_source.h"
+
+namespace px {
+namespace {
+
+constexpr const char* kNoPictures = "Picture files amount is 0!";
+
+bool IsPlainSequenceFile(const FolderEntry& e) {
+  const std::string ext = UpperExtension(e.name);
+  return ext == ".TX" && !(e.attributes & (kAttrHidden | kAttrSystem | kAttrDirectory));
+}
+
+// Characters that a file name cannot hold, and names that would leave the Effect folder.
+bool IsUsableSequenceName(const std::string& name) {
+  if (name.find_first_of("\\/:*?\"<>|") != std::string::npos) return false;
+  return name != "." && name != "..";
+}
+
+}  // namespace
+
+std::string MainWindow::SequencePath(const std::string& name) const {
+  return files_.Path("Effect\\" + SequenceFileName(name));
+}
+
+void MainWindow::FillSequenceLists() {
+  // The main list shows every "*.tx" file; the name window knows the ordinary ones.
+  for (const auto& path : FindFiles(files_.Path("Effect\\*.tx"))) {
+    const std::string name = EffectSequenceName(path.substr(path.find_last_of('\\') + 1));
+    SendMessageA(sequence_list_, LB_ADDSTRING, 0, LPARAM(name.c_str()));
+  }
+  for (const FolderEntry& e : ListFolder(files_.Path("Effect")))
+    if (IsPlainSequenceFile(e)) sequence_names_.push_back(EffectSequenceName(e.name));
+}
+
+void MainWindow::ApplyNamedSequence(const std::string& name) {
+  ui::SetChecked(per_file_check_, true);
+  UpdateEnableRules();
+  const std::string path = SequencePath(name);
+  std::vector<uint8_t> bytes;
+  if (!ReadWholeFile(path, &bytes)) {
+    Say("Cannot open the effect sequence file " + path);
+    return;
+  }
+  const std::vector<std::string> lines = ReadSequenceLines(std::string(bytes.begin(), bytes.end()));
+  ApplySequenceLines(lines, &list_);
+  RefreshList();
+  // Texts that name no effect stay on show; the package gets no effect for them.
+  const std::string unknown = DescribeUnknownEffects(name, lines);
+  if (!unknown.empty()) Say(unknown);
+}
+
+void MainWindow::ApplyClickedSequence() {
+  const int i = int(SendMessageA(sequence_list_, LB_GETCURSEL, 0, 0));
+  const int count = int(SendMessageA(sequence_list_, LB_GETCOUNT, 0, 0));
+  if (list_.Count() <= 1 || i < 0 || i >= count) return;
+  const int length = int(SendMessageA(sequence_list_, LB_GETTEXTLEN, WPARAM(i), 0));
+  std::string name(size_t(length < 0 ? 0 : length) + 1, '\0');
+  SendMessageA(sequence_list_, LB_GETTEXT, WPARAM(i), LPARAM(&name[0]));
+  name.resize(size_t(length < 0 ? 0 : length));
+  ApplyNamedSequence(name);
+}
+
+void MainWindow::LoadEffectSequence() {
+  if (list_.Count() < 2) {
+    Say(kNoPictures);
+    return;
+  }
+  const std::string name = AskSequenceName(hwnd_, DialogSkin(), SequenceChooseMode::kLoad, sequence_names_);
+  if (!name.empty()) ApplyNamedSequence(name);
+}
+
+void MainWindow::SaveEffectSequence() {
+  if (list_.Count() < 2) {
+    Say(kNoPictures);
+  } else {
+    const std::string name = AskSequenceName(hwnd_, DialogSkin(), SequenceChooseMode::kSave, sequence_names_);
+    if (!name.empty() && !IsUsableSequenceName(name)) {
+      Say("\"" + name + "\" cannot be a file name: a sequence name holds none of \\ / : * ? \" < > |");
+    } else if (!name.empty()) {
+      AddSequenceName(&sequence_names_, name);
+      const std::string path = SequencePath(name);
+      if (!WriteText(path, SequenceFileText(list_))) Say("Cannot write the effect sequence file " + path);
+    }
+  }
+  // The main list follows the name window's list after every attempt.
+  SendMessageA(sequence_list_, LB_RESETCONTENT, 0, 0);
+  for (const std::string& n : sequence_names_) SendMessageA(sequence_list_, LB_ADDSTRING, 0, LPARAM(n.c_str()));
+}
+
+}  // namespace px

@@ -1,0 +1,133 @@
+// The commands of the main window that belong to no page: the package size estimate, the
+// file type and the property page in the registry, help, the home page and About.
+#include <windows.h>
+
+#include <shellapi.h>
+
+#include "authoring/about_window.h"
+#include "authoring/core/package_size.h"
+#include "authoring/main_window.h"
+#include "authoring/splash.h"
+#include "common/property_page_class.h"
+#include "win/file_type_keys.h"
+
+namespace px {
+namespace {
+
+constexpr const char* kHomePage = "http://www.pixolune.example/";
+constexpr const char* kSucceeded = "Succeed!";
+constexpr DWORD kRegistrationWaitMs = 60000;
+
+// HtmlHelpA of the system's HTML Help control, loaded when help is first asked for.
+using HtmlHelpFunction = HWND(WINAPI*)(HWND, LPCSTR, UINT, DWORD_PTR);
+constexpr UINT kHelpDisplayTopic = 0;  // HH_DISPLAY_TOPIC
+
+bool FileSize(const std::string& path, uint64_t* size) {
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data) ||
+      (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+    return false;
+  *size = (uint64_t(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+  return true;
+}
+
+std::string SystemFolder() {
+  char folder[MAX_PATH] = {};
+  const UINT n = GetSystemDirectoryA(folder, MAX_PATH);
+  return n > 0 && n < MAX_PATH ? std::string(folder, n) : std::string();
+}
+
+}  // namespace
+
+void MainWindow::EstimatePackageSize() {
+  if (list_.Count() < 2) {
+    Say("Picture files amount is 0!");
+    return;
+  }
+  std::vector<uint64_t> sizes;
+  for (const PictureRow& row : list_.Rows()) {
+    uint64_t size = 0;
+    if (!FileSize(row.path, &size)) {
+      Say("Cannot open the file " + row.path);
+      return;
+    }
+    sizes.push_back(size);
+  }
+  const PackageSizeEstimate estimate = EstimatePackageSize(sizes);
+  MessageBoxA(hwnd_, PackageSizeText(estimate).c_str(), "~",
+              MB_OK | (estimate.too_large ? MB_ICONWARNING : MB_ICONINFORMATION));
+}
+
+void MainWindow::RegisterFileType() {
+  std::string error;
+  if (RegisterPackageType(PackageFileType::kQpk, files_.Path("Viewer.exe"), &error)) Say(kSucceeded);
+  else Say(error);
+}
+
+void MainWindow::CancelFileType() {
+  std::string error;
+  if (UnregisterPackageType(PackageFileType::kQpk, &error)) Say(kSucceeded);
+  else Say(error);
+}
+
+// regsvr32 of the system folder, by its full path, on the library beside this program; the
+// window waits for its answer so that only a real registration says so.
+void MainWindow::RegisterPropertyPage() {
+  const std::string library = files_.Path(kPropertyPageLibrary);
+  if (GetFileAttributesA(library.c_str()) == INVALID_FILE_ATTRIBUTES) {
+    Say("The attribute page was not registered: " + library + " does not exist.");
+    return;
+  }
+  const std::string regsvr32 = SystemFolder() + "\\regsvr32.exe";
+  std::string command = "\"" + regsvr32 + "\" /s \"" + library + "\"";
+  STARTUPINFOA si{};
+  si.cb = sizeof si;
+  PROCESS_INFORMATION pi{};
+  if (!CreateProcessA(regsvr32.c_str(), &command[0], nullptr, nullptr, FALSE, 0, nullptr, files_.folder.c_str(), &si,
+                      &pi)) {
+    Say("The attribute page was not registered: " + regsvr32 + " could not be started (error " +
+        std::to_string(GetLastError()) + ").");
+    return;
+  }
+  CloseHandle(pi.hThread);
+  const DWORD waited = WaitForSingleObject(pi.hProcess, kRegistrationWaitMs);
+  DWORD exit_code = 1;
+  const bool ended = waited == WAIT_OBJECT_0 && GetExitCodeProcess(pi.hProcess, &exit_code);
+  CloseHandle(pi.hProcess);
+  if (!ended) Say("The attribute page was not registered: regsvr32 did not finish.");
+  else if (exit_code != 0) Say("The attribute page was not registered: regsvr32 ended with code " + std::to_string(exit_code) + ".");
+  else Say(kSucceeded);
+}
+
+// Removes only the shell's handler key; the library's own class registration stays.
+void MainWindow::CancelPropertyPage() {
+  const LONG rc = RegDeleteKeyA(HKEY_CLASSES_ROOT, kPropertyPageHandlerKey);
+  if (rc == ERROR_SUCCESS || rc == ERROR_FILE_NOT_FOUND) Say(kSucceeded);
+  else Say("Cannot remove the registry key HKEY_CLASSES_ROOT\\" + std::string(kPropertyPageHandlerKey) + " (error " +
+           std::to_string(rc) + ").");
+}
+
+void MainWindow::OpenHelp() {
+  const std::string help = files_.Path("help.chm");
+  if (GetFileAttributesA(help.c_str()) == INVALID_FILE_ATTRIBUTES) {
+    Say("Can't find help file!");
+    return;
+  }
+  static HMODULE control = LoadLibraryA("hhctrl.ocx");
+  auto html_help = control ? reinterpret_cast<HtmlHelpFunction>(GetProcAddress(control, "HtmlHelpA")) : nullptr;
+  if (!html_help || !html_help(hwnd_, help.c_str(), kHelpDisplayTopic, 0))
+    ShellExecuteA(hwnd_, "open", help.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void MainWindow::OpenHomepage() { ShellExecuteA(nullptr, "open", kHomePage, nullptr, nullptr, SW_SHOWNORMAL); }
+
+// The logo window again; without a logo picture the About window stands in for it.
+void MainWindow::ShowAbout() {
+  about_splash_ = std::make_unique<Splash>();
+  if (!about_splash_->Show(files_.Path("logo.jpg"))) {
+    about_splash_.reset();
+    RunAboutWindow(hwnd_, DialogSkin());
+  }
+}
+
+}  // namespace px

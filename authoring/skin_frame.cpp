@@ -2,8 +2,6 @@
 // drawn from the pieces of a `.skin` file, with its own hit testing.
 #include <windows.h>
 
-#include <windowsx.h>
-
 #include "authoring/about_window.h"
 #include "authoring/authoring_ids.h"
 #include "authoring/main_window.h"
@@ -11,6 +9,7 @@
 #include "player/core/skin/frame_geometry.h"
 #include "win/file_dialogs.h"
 #include "win/skin_painting.h"
+#include "win/skinned_frame_input.h"
 #include "win/window_geometry.h"
 
 namespace px {
@@ -81,33 +80,17 @@ void MainWindow::PaintSkinFrame(HDC dc) {
 }
 
 LRESULT MainWindow::SkinHitTest(WPARAM wparam, LPARAM lparam) {
-  POINT p{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
-  ScreenToClient(hwnd_, &p);
-  const SIZE size = ClientSize(hwnd_);
-  const FrameHit hit = FrameHitTest(FrameGeometryOf(skin_), size.cx, size.cy, skin_maximized_, p.x, p.y);
-  if (hit == kHitDefault) return DefWindowProcA(hwnd_, WM_NCHITTEST, wparam, lparam);
-  return hit;
+  return SkinnedFrameHitTest(hwnd_, skin_, skin_maximized_, wparam, lparam);
 }
 
 bool MainWindow::SkinButtonDown(WPARAM hit) {
-  switch (hit) {
-    case HTMINBUTTON:
-      SendMessageA(hwnd_, WM_SYSCOMMAND, SC_MINIMIZE, 0);
-      return true;
-    case HTMAXBUTTON:
-      SendMessageA(hwnd_, WM_SYSCOMMAND, skin_maximized_ ? SC_RESTORE : SC_MAXIMIZE, 0);
-      skin_maximized_ = !skin_maximized_;
-      InvalidateRect(hwnd_, nullptr, TRUE);
-      return true;
-    case HTCLOSE:
-      SendMessageA(hwnd_, WM_SYSCOMMAND, SC_CLOSE, 0);
-      return true;
-    case HTSYSMENU:
-      RunAboutWindow(hwnd_, DialogSkin());
-      return true;
-    default:
-      return false;
+  if (hit == HTSYSMENU) {
+    RunAboutWindow(hwnd_, DialogSkin());
+    return true;
   }
+  if (!PressSkinnedCaptionButton(hwnd_, hit, &skin_maximized_)) return false;
+  if (hit == HTMAXBUTTON) InvalidateRect(hwnd_, nullptr, TRUE);
+  return true;
 }
 
 void MainWindow::SkinMouseMove(WPARAM hit) {

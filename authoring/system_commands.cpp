@@ -8,12 +8,13 @@
 #include "authoring/core/package_size.h"
 #include "authoring/main_window.h"
 #include "authoring/splash.h"
-#include "common/property_page_class.h"
+#include "common/shell_page_keys.h"
 #include "win/file_type_keys.h"
 
 namespace px {
 namespace {
 
+constexpr const char* kPropertyPageLibrary = "QpkShell.dll";
 constexpr const char* kHomePage = "http://www.pixolune.example/";
 constexpr const char* kSucceeded = "Succeed!";
 constexpr DWORD kRegistrationWaitMs = 60000;
@@ -53,7 +54,7 @@ void MainWindow::EstimatePackageSize() {
     }
     sizes.push_back(size);
   }
-  const PackageSizeEstimate estimate = EstimatePackageSize(sizes);
+  const PackageSizeEstimate estimate = px::EstimatePackageSize(sizes);
   MessageBoxA(hwnd_, PackageSizeText(estimate).c_str(), "~",
               MB_OK | (estimate.too_large ? MB_ICONWARNING : MB_ICONINFORMATION));
 }
@@ -101,10 +102,10 @@ void MainWindow::RegisterPropertyPage() {
 
 // Removes only the shell's handler key; the library's own class registration stays.
 void MainWindow::CancelPropertyPage() {
-  const LONG rc = RegDeleteKeyA(HKEY_CLASSES_ROOT, kPropertyPageHandlerKey);
+  const std::string key = ShellPageHandlerKey();
+  const LONG rc = RegDeleteKeyA(HKEY_CLASSES_ROOT, key.c_str());
   if (rc == ERROR_SUCCESS || rc == ERROR_FILE_NOT_FOUND) Say(kSucceeded);
-  else Say("Cannot remove the registry key HKEY_CLASSES_ROOT\\" + std::string(kPropertyPageHandlerKey) + " (error " +
-           std::to_string(rc) + ").");
+  else Say("Cannot remove the registry key HKEY_CLASSES_ROOT\\" + key + " (error " + std::to_string(rc) + ").");
 }
 
 void MainWindow::OpenHelp() {
@@ -114,7 +115,10 @@ void MainWindow::OpenHelp() {
     return;
   }
   static HMODULE control = LoadLibraryA("hhctrl.ocx");
-  auto html_help = control ? reinterpret_cast<HtmlHelpFunction>(GetProcAddress(control, "HtmlHelpA")) : nullptr;
+  // Through void*: the exported address has the type its name documents.
+  auto html_help = control ? reinterpret_cast<HtmlHelpFunction>(
+                                 reinterpret_cast<void*>(GetProcAddress(control, "HtmlHelpA")))
+                           : nullptr;
   if (!html_help || !html_help(hwnd_, help.c_str(), kHelpDisplayTopic, 0))
     ShellExecuteA(hwnd_, "open", help.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }

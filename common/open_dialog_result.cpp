@@ -1,6 +1,6 @@
 #include "common/open_dialog_result.h"
 
-#include "authoring/core/picture_list.h"
+#include "common/path_names.h"
 
 namespace px {
 namespace {

@@ -17,4 +17,9 @@ std::string UpperExtension(const std::string& path) {
   return ext;
 }
 
+std::string WithTrailingBackslash(const std::string& folder) {
+  if (!folder.empty() && folder.back() == '\\') return folder;
+  return folder + "\\";
+}
+
 }  // namespace px

@@ -12,4 +12,7 @@ std::string FolderOfPath(const std::string& path);
 // The text from the last dot of the file name on, upper-cased ("" when there is none).
 std::string UpperExtension(const std::string& path);
 
+// The folder with one backslash at its end (none is added when it has one).
+std::string WithTrailingBackslash(const std::string& folder);
+
 }  // namespace px

@@ -136,11 +136,6 @@ size_t ValidatePictureList(PictureList* list, const HeadReader& read_head,
   return removed;
 }
 
-std::string WithTrailingBackslash(const std::string& folder) {
-  if (!folder.empty() && folder.back() == '\\') return folder;
-  return folder + "\\";
-}
-
 bool SameTextIgnoringCase(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)

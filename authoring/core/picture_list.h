@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/path_names.h"     // WithTrailingBackslash
 #include "imaging/picture_files.h"  // UpperExtension
 
 namespace px {
@@ -98,7 +99,6 @@ constexpr uint32_t kAttrReadOnly = 0x1, kAttrHidden = 0x2, kAttrSystem = 0x4,
 // Lists a folder's entries (names only) in the file system's order.
 using FolderLister = std::function<std::vector<FolderEntry>(const std::string& folder)>;
 
-std::string WithTrailingBackslash(const std::string& folder);
 
 // Adds a folder's pictures (depth first through plain sub-folders when `recursive`).
 // A path in `failed` (compared without regard to case) is reported with its message

@@ -1,10 +1,9 @@
 #include "authoring/output/exe_options_window.h"
 
-#include <commctrl.h>
-
 #include "authoring/output/icon_list_box.h"
 #include "authoring/output/output_dialog_ids.h"
 #include "authoring/output/window_size_window.h"
+#include "authoring/ui/hint_window.h"
 #include "authoring/ui/window.h"
 #include "builder/output_kinds.h"
 #include "player/dialogs/framed_dialog.h"
@@ -20,6 +19,7 @@ struct ExeWindow {
   const std::vector<std::string>* icons;
   ExeChoices* choices;
   IconListBox icon_list;
+  ui::HintWindow hints;
 };
 
 void SetBoxes(HWND window, const std::array<std::string, 4>& boxes) {
@@ -31,19 +31,6 @@ void EnableForState(HWND window, WindowStateChoice state) {
   EnableWindow(GetDlgItem(window, IDC_SET_SIZE), state == WindowStateChoice::kSpecifySize);
   const bool typed = state == WindowStateChoice::kSpecifyMargins;
   for (int i = 0; i < 4; ++i) SendDlgItemMessageA(window, IDC_BOX_BASE + i, EM_SETREADONLY, typed ? FALSE : TRUE, 0);
-}
-
-void AddHint(HWND window, int control, const char* text) {
-  HWND tip = CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
-                             CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr, nullptr, nullptr);
-  if (!tip) return;
-  TOOLINFOA info{};
-  info.cbSize = sizeof info;
-  info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-  info.hwnd = window;
-  info.uId = UINT_PTR(GetDlgItem(window, control));
-  info.lpszText = const_cast<char*>(text);
-  SendMessageA(tip, TTM_ADDTOOLA, 0, LPARAM(&info));
 }
 
 void ReadChoices(HWND window, ExeWindow* w) {
@@ -68,7 +55,8 @@ void Init(HWND window, ExeWindow* w) {
   EnableForState(window, c.state);
   SetBoxes(window, c.boxes);
   w->icon_list.Attach(GetDlgItem(window, IDC_ICON_LIST), *w->icons, c.icon);
-  AddHint(window, IDC_SET_SIZE, "Set size");
+  w->hints.Create(window);
+  w->hints.Add(GetDlgItem(window, IDC_SET_SIZE), "Set size");
 }
 
 void OnStateClicked(HWND window, WindowStateChoice state) {
@@ -116,9 +104,10 @@ INT_PTR ExeWindowBody(HWND window, UINT message, WPARAM wparam, LPARAM lparam, v
 
 void RunExeOptionsWindow(HINSTANCE instance, HWND owner, const LoadedSkin* skin,
                          const std::vector<std::string>& icons, ExeChoices* choices) {
-  ExeWindow w{instance, &icons, choices, {}};
+  ExeWindow w{instance, &icons, choices, {}, {}};
   // The blanks keep the centred title clear of the close button.
   const std::string title = skin ? std::string(kCaption) + std::string(7, ' ') : std::string(kCaption);
+  const ui::HintWindow::ModalWatch watch(&w.hints);
   RunFramedDialog(instance, IDD_EXE_OPTIONS, owner, DialogFrame{skin, title}, ExeWindowBody, &w);
 }
 

@@ -29,7 +29,26 @@ bool IsButtonDownOrKey(UINT msg) {
   }
 }
 
+// The hint window that watches the modal loops of this (the window) thread.
+HintWindow* g_modal_hints = nullptr;
+
+LRESULT CALLBACK ModalLoopHook(int code, WPARAM wparam, LPARAM lparam) {
+  if (code >= 0 && g_modal_hints && g_modal_hints->Handle()) g_modal_hints->Watch(*reinterpret_cast<const MSG*>(lparam));
+  return CallNextHookEx(nullptr, code, wparam, lparam);
+}
+
 }  // namespace
+
+HintWindow::ModalWatch::ModalWatch(HintWindow* hints)
+    : previous_(g_modal_hints),
+      hook_(SetWindowsHookExA(WH_MSGFILTER, ModalLoopHook, nullptr, GetCurrentThreadId())) {
+  g_modal_hints = hints;
+}
+
+HintWindow::ModalWatch::~ModalWatch() {
+  g_modal_hints = previous_;
+  if (hook_) UnhookWindowsHookEx(hook_);
+}
 
 bool HintWindow::Create(HWND owner) {
   if (!CreateWindowOf(kHintClass, WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, WS_POPUP, "", 0, 0, 0, 0,

@@ -26,6 +26,21 @@ class HintWindow : public Window {
   // The text on show ("" when hidden).
   const std::string& Shown() const { return shown_; }
 
+  // While the returned guard lives, the messages of the thread's modal loops (a dialog box
+  // run by DialogBox, a menu) are watched too: a modal window's hints work without a loop
+  // of its own.
+  class ModalWatch {
+   public:
+    explicit ModalWatch(HintWindow* hints);
+    ~ModalWatch();
+    ModalWatch(const ModalWatch&) = delete;
+    ModalWatch& operator=(const ModalWatch&) = delete;
+
+   private:
+    HintWindow* previous_;
+    HHOOK hook_;
+  };
+
  protected:
   LRESULT OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) override;
 

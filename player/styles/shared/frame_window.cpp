@@ -11,6 +11,7 @@
 #include "player/styles/shared/player_skin.h"
 #include "win/owner_drawn_menu.h"
 #include "win/skin_painting.h"
+#include "win/skinned_frame_input.h"
 #include "win/window_geometry.h"
 
 namespace px {
@@ -80,34 +81,16 @@ void PaintSkin(HWND frame) {
   PaintSkinnedFrame(dc.get(), PlayerSkin(), size.cx, size.cy, g_maximized, caption);
 }
 
-LRESULT HitTest(HWND frame, WPARAM wparam, LPARAM lparam) {
-  POINT p{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
-  ScreenToClient(frame, &p);
-  const SIZE size = ClientSize(frame);
-  const FrameHit hit = FrameHitTest(FrameGeometryOf(PlayerSkin()), size.cx, size.cy, g_maximized, p.x, p.y);
-  if (hit == kHitDefault) return DefWindowProcA(frame, WM_NCHITTEST, wparam, lparam);
-  return hit;
-}
-
 LRESULT ButtonDown(HWND frame, WPARAM hit, LPARAM lparam) {
-  switch (hit) {
-    case HTSYSMENU: {
-      // The icon opens the effect-style menu; its messages come back to the frame.
-      POINT p{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
-      if (App().effect_menu) TrackPopupMenu(App().effect_menu, TPM_VERTICAL, p.x, p.y, 0, frame, nullptr);
-      return 0;
-    }
-    case HTMINBUTTON:
-      SendMessageA(frame, WM_SYSCOMMAND, SC_MINIMIZE, 0);
-      return 0;
-    case HTMAXBUTTON:
-      SendMessageA(frame, WM_SYSCOMMAND, g_maximized ? SC_RESTORE : SC_MAXIMIZE, 0);
-      g_maximized = !g_maximized;
-      PaintSkin(frame);  // the other strip
-      return 0;
-    case HTCLOSE:
-      SendMessageA(frame, WM_SYSCOMMAND, SC_CLOSE, 0);
-      return 0;
+  if (hit == HTSYSMENU) {
+    // The icon opens the effect-style menu; its messages come back to the frame.
+    POINT p{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
+    if (App().effect_menu) TrackPopupMenu(App().effect_menu, TPM_VERTICAL, p.x, p.y, 0, frame, nullptr);
+    return 0;
+  }
+  if (PressSkinnedCaptionButton(frame, hit, &g_maximized)) {
+    if (hit == HTMAXBUTTON) PaintSkin(frame);  // the other strip
+    return 0;
   }
   return DefWindowProcA(frame, WM_NCLBUTTONDOWN, hit, lparam);
 }
@@ -148,7 +131,7 @@ LRESULT CALLBACK FrameWndProc(HWND window, UINT message, WPARAM wparam, LPARAM l
       PaintSkin(window);
       return 1;
     case WM_NCHITTEST:
-      return HitTest(window, wparam, lparam);
+      return SkinnedFrameHitTest(window, PlayerSkin(), g_maximized, wparam, lparam);
     case WM_NCMOUSEMOVE: {
       FrameDc dc(window);
       if (dc.get()) PaintCaptionButtons(dc.get(), PlayerSkin(), ClientSize(window).cx, g_maximized, int(wparam));

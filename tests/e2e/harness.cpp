@@ -185,6 +185,13 @@ std::string WindowTitle(HWND window) {
   return text;
 }
 
+std::string ClassesDefault(const std::string& key) {
+  char value[1024] = {};
+  LONG size = sizeof value;
+  if (RegQueryValueA(HKEY_CLASSES_ROOT, key.c_str(), value, &size) != ERROR_SUCCESS) return "(missing)";
+  return value;
+}
+
 std::string DesktopValue(const char* name) {
   HKEY key;
   if (RegOpenKeyExA(HKEY_CURRENT_USER, "Control Panel\\Desktop", 0, KEY_READ, &key) != ERROR_SUCCESS) return "?";

@@ -86,6 +86,8 @@ RECT ClientRectOnScreen(HWND window);
 // A text value under HKEY_CURRENT_USER "Control Panel\Desktop" (the wallpaper); "?" when
 // it cannot be read.
 std::string DesktopValue(const char* name);
+// The default value of a key under HKEY_CLASSES_ROOT; "(missing)" when there is none.
+std::string ClassesDefault(const std::string& key);
 
 // Reads a rectangle of the screen (screen coordinates).
 px::Bitmap24 CaptureScreen(RECT area);

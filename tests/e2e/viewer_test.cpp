@@ -318,13 +318,6 @@ TEST(Viewer, MinimisedOffScreenPlacementComesBackNormalOnTheScreen) {
   EXPECT_LE(r.bottom, work.bottom);
 }
 
-std::string ClassesDefault(const std::string& key) {
-  char value[1024] = {};
-  LONG size = sizeof value;
-  if (RegQueryValueA(HKEY_CLASSES_ROOT, key.c_str(), value, &size) != ERROR_SUCCESS) return "(missing)";
-  return value;
-}
-
 TEST(Viewer, RegistersAndCancelsThePackageTypes) {
   const std::string folder = FreshFolder("viewer registry");
   const std::string viewer = ViewerIn(folder);

@@ -59,7 +59,10 @@ add_counts() {  # log
 # Binary tests: the shipped i686 programs load on Windows XP (their imports), and the check
 # refuses a program with a newer import.
 echo "== binary tests"
-python3 tests/binaries/check_imports.py tests/binaries/windows_xp_imports.txt dist/i686/* \
+# Only the programs and libraries: dist/ holds data files (the help file) beside them.
+programs=()
+for f in dist/i686/*; do case $f in *.exe|*.scr|*.dll) programs+=("$f") ;; esac; done
+python3 tests/binaries/check_imports.py tests/binaries/windows_xp_imports.txt "${programs[@]}" \
   --expect-refused build/i686/tests/binaries/newer_import_probe.exe > "$log/binaries.log" 2>&1
 grep -E '^\[' "$log/binaries.log"
 add_counts "$log/binaries.log"

@@ -62,7 +62,7 @@ bool Process::Start(const std::string& path, const std::string& arguments) {
 
 bool Process::WaitExit(int timeout_ms, DWORD* exit_code) {
   if (!info_.hProcess) return false;
-  if (WaitForSingleObject(info_.hProcess, DWORD(timeout_ms)) != WAIT_OBJECT_0) return false;
+  if (WaitForSingleObject(info_.hProcess, DWORD(timeout_ms) * Patience()) != WAIT_OBJECT_0) return false;
   if (exit_code) GetExitCodeProcess(info_.hProcess, exit_code);
   return true;
 }

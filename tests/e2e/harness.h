@@ -37,7 +37,8 @@ class Process {
 
   bool Start(const std::string& path, const std::string& arguments = "");
   DWORD Id() const { return info_.dwProcessId; }
-  // Waits for the process to end; true and its exit code if it did within timeout_ms.
+  // Waits for the process to end, up to timeout_ms times the patience; true and its exit
+  // code if it did.
   bool WaitExit(int timeout_ms, DWORD* exit_code = nullptr);
   bool Running();
   void Kill();

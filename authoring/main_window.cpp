@@ -348,9 +348,7 @@ void MainWindow::OnCommand(UINT id, UINT code, HWND control) {
   }
   switch (id) {
     case ids::kExit: PostMessageA(hwnd_, WM_CLOSE, 0, 0); return;
-    case ids::kCreateQpk: WriteQpkPackage(); return;
-    case ids::kCreateExe: WriteExePackage(); return;
-    case ids::kCreateSlideshow: WriteSlideshowPackage(); return;
+    case ids::kCreateQpk: case ids::kCreateExe: case ids::kCreateSlideshow: RunBuildCommand(id); return;
     case ids::kAddFiles: AddPictureFiles(); return;
     case ids::kAddFolderDeep: AddFolder(true); return;
     case ids::kAddFolderFlat: AddFolder(false); return;

@@ -123,6 +123,8 @@ class MainWindow : public ui::Window {
   // The save dialog: sets the request's output path; false when cancelled or refused.
   bool AskOutputFile(const std::string& filter, const std::string& extension, BuildRequest* request);
   bool RunBuild(const BuildRequest& request);
+  // One of the three build commands; running out of memory ends it with a message.
+  void RunBuildCommand(UINT id);
   void WriteQpkPackage();
   void WriteExePackage();
   void WriteSlideshowPackage();

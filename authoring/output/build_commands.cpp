@@ -3,6 +3,9 @@
 // and the last question that opens or starts what was built.
 #include <windows.h>
 
+#include <new>
+
+#include "authoring/authoring_ids.h"
 #include "authoring/main_window.h"
 #include "authoring/output/carried_resources.h"
 #include "authoring/output/exe_options_window.h"
@@ -157,6 +160,17 @@ bool MainWindow::RunBuild(const BuildRequest& request) {
     return false;
   }
   return true;
+}
+
+void MainWindow::RunBuildCommand(UINT id) {
+  try {
+    if (id == authoring_ids::kCreateQpk) WriteQpkPackage();
+    else if (id == authoring_ids::kCreateExe) WriteExePackage();
+    else WriteSlideshowPackage();
+  } catch (const std::bad_alloc&) {
+    progress_.Hide();
+    Say("Cannot build the package: not enough memory.");
+  }
 }
 
 void MainWindow::WriteQpkPackage() {

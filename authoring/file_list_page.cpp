@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <commdlg.h>
 #include <cstdlib>
 #include <tuple>
 #include <windowsx.h>
@@ -72,7 +73,7 @@ void MainWindow::BuildFileListPage() {
   for (int e = 1; e <= 29; ++e) SendMessageA(effect_combo_, CB_ADDSTRING, 0, LPARAM(EffectStyleName(e)));
   SendMessageA(effect_combo_, CB_SETCURSEL, 0, 0);
   commentary_edit_ = ui::CreateEdit(ed, "", 188, 16, 200, 58, ids::kCommentaryEdit, 254,
-                                    ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL);
+                                    ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL);
   replace_button_ = ui::CreateButton(ed, "Replace", 0, 18, kReplaceWidth, 24, ids::kReplaceButton);
   clear_commentary_button_ = ui::CreateButton(ed, "Clear", 0, 46, kReplaceWidth, 24, ids::kClearCommentaryButton);
   // Made after what it frames, so that it lies below it.
@@ -113,13 +114,21 @@ void MainWindow::LayoutFileListPage() {
   for (auto [id, top] : {std::pair<int, int>{ids::kDownButton, 4}, {ids::kUpButton, 30}, {ids::kDeleteButton, 56}})
     SetWindowPos(GetDlgItem(list_editors_.Handle(), id), nullptr, buttons_left + 4, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
 
+  FitCommentaryColumn();
+}
+
+// Also after rows come or go: the list's vertical scroll bar takes width from its inside,
+// and columns fitted to the old width would call up a horizontal one.
+void MainWindow::FitCommentaryColumn() {
+  RECT rc;
   GetClientRect(list_view_, &rc);
   const int width = CommentaryColumnWidth(true, rc.right, kPathColumn, kEffectColumn);
-  if (width >= 0) ListView_SetColumnWidth(list_view_, 2, width);
+  if (width >= 0 && width != ListView_GetColumnWidth(list_view_, 2)) ListView_SetColumnWidth(list_view_, 2, width);
 }
 
 void MainWindow::RefreshList(int select) {
   ListView_SetItemCountEx(list_view_, int(list_.Count()), LVSICF_NOSCROLL);
+  FitCommentaryColumn();
   if (select >= 0) SelectRow(select);
   InvalidateRect(list_view_, nullptr, TRUE);
 }
@@ -145,7 +154,8 @@ void MainWindow::EnsureBackgroundEntry() {
 }
 
 void MainWindow::AddPictureFiles() {
-  std::vector<char> buffer(64 * 1024, '\0');
+  // Room for some thousands of names; a choice beyond it is reported, not cut.
+  std::vector<char> buffer(1024 * 1024, '\0');
   const std::string filter = FileDialogFilter(kPictureFilter);
   OPENFILENAMEA ofn{};
   ofn.lStructSize = sizeof ofn;
@@ -159,6 +169,8 @@ void MainWindow::AddPictureFiles() {
     EnsureBackgroundEntry();
     for (const auto& path : SplitOpenDialogResult(buffer.data(), buffer.size())) list_.Add(path);
     RefreshList();
+  } else if (CommDlgExtendedError() == FNERR_BUFFERTOOSMALL) {
+    Say("Too many files were chosen at once: none was added. Add them in smaller groups.");
   }
   UpdateAmountLabel();
   ShowPage(Page::kFileList);

@@ -80,6 +80,7 @@ class MainWindow : public ui::Window {
   void UpdateCommentaryCount();
   LRESULT OnListNotify(NMHDR* header);
   void LayoutFileListPage();
+  void FitCommentaryColumn();
 
   // option_pages.cpp
   void BuildOptionPage();
@@ -97,7 +98,9 @@ class MainWindow : public ui::Window {
   void PlaceInfoStrip();
   void BuildInfoBitmap();
   void PaintInfoStrip(HDC dc);
-  AuthoringOptions ReadOptions() const;
+  // The options as the pages show them; *cut (if given) receives a sentence for each
+  // text that is longer than the package holds.
+  AuthoringOptions ReadOptions(std::vector<std::string>* cut = nullptr) const;
 
   // skin_frame.cpp
   bool LoadSkinFromFile(const std::string& path, bool quiet);
@@ -117,8 +120,11 @@ class MainWindow : public ui::Window {
   bool StartBuild();
   bool GatherRequest(OutputKind kind, BuildRequest* request);
   bool ReadIconAndPlayer(int icon, int window_style, BuildRequest* request);
-  bool AskOutputFile(const std::string& filter, const std::string& extension, std::string* path);
+  // The save dialog: sets the request's output path; false when cancelled or refused.
+  bool AskOutputFile(const std::string& filter, const std::string& extension, BuildRequest* request);
   bool RunBuild(const BuildRequest& request);
+  // One of the three build commands; running out of memory ends it with a message.
+  void RunBuildCommand(UINT id);
   void WriteQpkPackage();
   void WriteExePackage();
   void WriteSlideshowPackage();
@@ -129,6 +135,12 @@ class MainWindow : public ui::Window {
   std::vector<std::string> failed_pictures_;
   std::string last_folder_;
   std::vector<std::string> backgrounds_;
+  // A settings file too large to read is left as it is at exit.
+  bool settings_file_kept_ = false;
+  // The About text as read from its file; a file the box cannot hold as it stands is
+  // written back only when the user changed the text.
+  std::string about_loaded_;
+  bool about_file_exact_ = true;
 
   // Layout
   ui::Panel content_;      // everything inside the frame

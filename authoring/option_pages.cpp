@@ -2,6 +2,8 @@
 // background list with its previews and the scrolling information strip.
 #include <windows.h>
 
+#include <algorithm>
+
 #include <commctrl.h>
 #include <commdlg.h>
 
@@ -102,7 +104,7 @@ void MainWindow::BuildOptionPage() {
 
   more_button_ = ui::CreateButton(page, ">>", 0, 4, 24, 20, ids::kMoreButton);
   separator_ = ui::CreateLabel(page, "", 0, kSeparatorTop, 0, 1, 0, SS_ETCHEDHORZ);
-  info_strip_ = ui::CreateLabel(page, "", 0, 0, kInfoStripWidth, 0, ids::kInfoStrip, SS_OWNERDRAW);
+  info_strip_ = ui::CreateLabel(page, "", 0, 0, kInfoStripWidth, 0, ids::kInfoStrip, SS_OWNERDRAW | WS_CLIPSIBLINGS);
   animation_link_ =
       ui::CreateLabel(page, "Stop Animation", 0, 0, 100, 16, ids::kAnimationLink, SS_NOTIFY | SS_LEFTNOWORDWRAP);
 }
@@ -145,6 +147,9 @@ void MainWindow::PlaceInfoStrip() {
   const OptionPageArrangement a = ArrangeOptionPage(rc.right, rc.bottom, kSeparatorTop, 24);
   MoveChild(info_strip_, Rect{a.strip_left, a.strip_top, kInfoStripWidth, a.strip_height});
   MoveChild(animation_link_, Rect{int(rc.right) - 105, int(rc.bottom) - 18, 100, 16});
+  // In a narrow page the strip reaches under the link: the link stays above it, and the
+  // strip's painting leaves it alone.
+  SetWindowPos(animation_link_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   ui::Show(info_strip_, a.strip_on);
   ui::Show(animation_link_, a.strip_on);
   if (!a.strip_on) {
@@ -239,10 +244,10 @@ void MainWindow::DrawBackgroundEntry(const DRAWITEMSTRUCT& item) {
   if (found == previews_.end()) {
     // Decoded once; a file that cannot be read keeps a placeholder.
     Preview preview;
-    std::vector<uint8_t> bytes;
+    FileByteSource file;
     Bitmap24 picture;
     std::string error;
-    if (ReadWholeFile(path, &bytes) && DecodeJpeg(bytes.data(), bytes.size(), &picture, &error)) {
+    if (file.Open(path) && DecodeJpegFrom(file, &picture, &error)) {
       const PreviewPlacement place = PlaceBackgroundPreview(picture.Width(), picture.Height());
       preview.scaled = place.scaled;
       if (place.scaled) ResampleTriangle(picture, place.width, place.height, &preview.picture);
@@ -253,6 +258,21 @@ void MainWindow::DrawBackgroundEntry(const DRAWITEMSTRUCT& item) {
     found = previews_.emplace(path, std::move(preview)).first;
   }
   const Preview& preview = found->second;
+  const int field_height = int(r.bottom - r.top);
+  if ((item.itemState & ODS_COMBOBOXEDIT) && field_height < kBackgroundEntryHeight) {
+    // The closed list's field is lower than an entry: the chosen picture is fitted into it.
+    if (!preview.failed && !preview.picture.Empty()) {
+      const int h = std::max(1, field_height - 2);
+      const int w = std::max(1, preview.picture.Width() * h / preview.picture.Height());
+      DrawBitmapStretched(dc, RECT{r.left + 2, r.top + 1, r.left + 2 + w, r.top + 1 + h}, preview.picture,
+                          Rect{0, 0, preview.picture.Width(), preview.picture.Height()});
+    }
+    if (item.itemID == 0 && preview.scaled) {
+      RECT text{r.left + 54, r.top, r.right, r.bottom};
+      DrawTextA(dc, "Background Color ...", -1, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    }
+    return;
+  }
   if (preview.failed || preview.picture.Empty()) {
     RECT box{r.left + 2, r.top + 2, r.left + 50, r.top + 50};
     FrameRect(dc, &box, GetSysColorBrush(COLOR_GRAYTEXT));
@@ -325,7 +345,7 @@ void MainWindow::ChooseToolbarFont() {
   if (ChooseFontA(&cf)) SetWindowTextA(toolbar_font_edit_, lf.lfFaceName);
 }
 
-AuthoringOptions MainWindow::ReadOptions() const {
+AuthoringOptions MainWindow::ReadOptions(std::vector<std::string>* cut) const {
   AuthoringOptions o;
   o.caption = ui::TextOf(caption_edit_);
   o.author = ui::TextOf(author_edit_);
@@ -344,7 +364,8 @@ AuthoringOptions MainWindow::ReadOptions() const {
   o.commentary_size = ui::SpinValue(font_size_edit_);
   o.toolbar_colour = toolbar_colour_;
   o.toolbar_font = ui::TextOf(toolbar_font_edit_);
-  FitOptions(&o, SystemLeadBytes());
+  std::vector<std::string> texts_cut = FitOptions(&o, SystemLeadBytes());
+  if (cut) *cut = std::move(texts_cut);
   return o;
 }
 

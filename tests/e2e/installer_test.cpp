@@ -34,10 +34,13 @@ std::string ProgramFiles() { return SpecialFolder(Is32Bit() ? CSIDL_PROGRAM_FILE
 
 bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
-// A key as the installer of this architecture sees it (a 32-bit program's view of the registry).
+// A key as the installer of this architecture sees it: a 32-bit program's keys below
+// HKEY_LOCAL_MACHINE\Software lie in the 32-bit view; of the classes, file types are shared
+// and COM classes lie in that view.
 HKEY OpenKey(HKEY root, const std::string& path) {
   HKEY key = nullptr;
   const REGSAM view = Is32Bit() ? KEY_WOW64_32KEY : KEY_WOW64_64KEY;
+  if (root == HKEY_CLASSES_ROOT && RegOpenKeyExA(root, path.c_str(), 0, KEY_READ, &key) == ERROR_SUCCESS) return key;
   return RegOpenKeyExA(root, path.c_str(), 0, KEY_READ | view, &key) == ERROR_SUCCESS ? key : nullptr;
 }
 bool KeyExists(HKEY root, const std::string& path) {

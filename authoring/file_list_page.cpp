@@ -88,7 +88,6 @@ void MainWindow::BuildFileListPage() {
   link_panel_dock_ = list_side_.Dock(link_panel_.Handle(), Dock::kTop, 96);
   HWND lp = link_panel_.Handle();
   add_all_button_ = ui::CreateButton(lp, "Add All Files ", 4, 4, 100, 24, ids::kAddAllButton);
-  EnableWindow(add_all_button_, FALSE);  // belongs to the folder browser
   clear_list_button_ = ui::CreateButton(lp, "Clear Filelist", 108, 4, 100, 24, ids::kClearListButton);
   option_link_ = AddPageLink(lp, "Currency Option /Set Background", 24, 36, 192, ids::kOptionLink);
   info_link_ = AddPageLink(lp, "Set User Information", 24, 56, 192, ids::kInfoLink);
@@ -218,7 +217,7 @@ void MainWindow::OnRowClick() {
 
 void MainWindow::ShowListMenu(LPARAM screen_point) {
   HMENU menu = CreatePopupMenu();
-  AppendMenuA(menu, MF_STRING | MF_GRAYED, ids::kViewFile, "View File ...");  // the editor is not built yet
+  AppendMenuA(menu, MF_STRING, ids::kViewFile, "View File ...");
   AppendMenuA(menu, MF_STRING, ids::kDownButton, "Down");
   AppendMenuA(menu, MF_STRING, ids::kUpButton, "Up");
   AppendMenuA(menu, MF_STRING, ids::kDeleteButton, "Delete Item");
@@ -265,6 +264,9 @@ LRESULT MainWindow::OnListNotify(NMHDR* h) {
     }
     case NM_CLICK:
       OnRowClick();
+      return 0;
+    case NM_DBLCLK:
+      ViewListRow();
       return 0;
     case LVN_KEYDOWN: {
       auto* key = reinterpret_cast<NMLVKEYDOWN*>(h);

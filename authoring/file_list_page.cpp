@@ -11,6 +11,7 @@
 #include "authoring/main_window.h"
 #include "player/core/transitions/effect_selection.h"
 #include "win/file_dialogs.h"
+#include "win/picture_preview.h"
 #include "win/select_folder.h"
 
 namespace px {
@@ -154,6 +155,8 @@ void MainWindow::AddPictureFiles() {
   ofn.nMaxFile = DWORD(buffer.size() - 2);
   ofn.Flags = OFN_ALLOWMULTISELECT | OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_FILEMUSTEXIST |
               OFN_PATHMUSTEXIST;
+  PicturePreview preview;
+  preview.Attach(&ofn);
   if (GetOpenFileNameA(&ofn)) {
     EnsureBackgroundEntry();
     for (const auto& path : SplitOpenDialogResult(buffer.data(), buffer.size())) list_.Add(path);

@@ -410,7 +410,15 @@ INT_PTR EditorBody(HWND dialog, UINT msg, WPARAM wparam, LPARAM lparam, void* da
   return FALSE;
 }
 
-void Run(HWND owner, const LoadedSkin* skin, Editor& e) {
+void Open(HWND owner, const LoadedSkin* skin, const std::string& path, bool tools, bool colour_opener,
+          const PictureEditorHost& host) {
+  Editor e;
+  e.skin = skin;
+  e.host = &host;
+  e.path = path;
+  e.tools = tools;
+  e.colour_opener = colour_opener;
+  if (!LoadPicture(owner, path, &e.picture)) return;  // the window is not shown
   RegisterPictureArea();
   const DialogFrame frame{skin, skin ? std::string(kFrameTitle) + std::string(kFrameTitleBlanks, ' ')
                                      : std::string(kFrameTitle)};
@@ -421,24 +429,12 @@ void Run(HWND owner, const LoadedSkin* skin, Editor& e) {
 
 void ShowPictureEditor(HWND owner, const LoadedSkin* skin, const std::string& path, bool tools,
                        const PictureEditorHost& host) {
-  Editor e;
-  e.skin = skin;
-  e.host = &host;
-  e.path = path;
-  e.tools = tools;
-  if (!LoadPicture(owner, path, &e.picture)) return;
-  Run(owner, skin, e);
+  Open(owner, skin, path, tools, false, host);
 }
 
 void ShowBackgroundColourEditor(HWND owner, const LoadedSkin* skin, const std::string& path,
                                 const PictureEditorHost& host) {
-  Editor e;
-  e.skin = skin;
-  e.host = &host;
-  e.path = path;
-  e.colour_opener = true;
-  if (!LoadPicture(owner, path, &e.picture)) return;
-  Run(owner, skin, e);
+  Open(owner, skin, path, false, true, host);
 }
 
 }  // namespace px

@@ -12,6 +12,7 @@
 #include "authoring/main_window.h"
 #include "player/core/transitions/effect_selection.h"
 #include "win/file_dialogs.h"
+#include "win/picture_preview.h"
 #include "win/select_folder.h"
 
 namespace px {
@@ -89,7 +90,6 @@ void MainWindow::BuildFileListPage() {
   link_panel_dock_ = list_side_.Dock(link_panel_.Handle(), Dock::kTop, 96);
   HWND lp = link_panel_.Handle();
   add_all_button_ = ui::CreateButton(lp, "Add All Files ", 4, 4, 100, 24, ids::kAddAllButton);
-  EnableWindow(add_all_button_, FALSE);  // belongs to the folder browser
   clear_list_button_ = ui::CreateButton(lp, "Clear Filelist", 108, 4, 100, 24, ids::kClearListButton);
   option_link_ = AddPageLink(lp, "Currency Option /Set Background", 24, 36, 192, ids::kOptionLink);
   info_link_ = AddPageLink(lp, "Set User Information", 24, 56, 192, ids::kInfoLink);
@@ -165,6 +165,8 @@ void MainWindow::AddPictureFiles() {
   ofn.nMaxFile = DWORD(buffer.size() - 2);
   ofn.Flags = OFN_ALLOWMULTISELECT | OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_FILEMUSTEXIST |
               OFN_PATHMUSTEXIST;
+  PicturePreview preview;
+  preview.Attach(&ofn);
   if (GetOpenFileNameA(&ofn)) {
     EnsureBackgroundEntry();
     for (const auto& path : SplitOpenDialogResult(buffer.data(), buffer.size())) list_.Add(path);
@@ -230,7 +232,7 @@ void MainWindow::OnRowClick() {
 
 void MainWindow::ShowListMenu(LPARAM screen_point) {
   HMENU menu = CreatePopupMenu();
-  AppendMenuA(menu, MF_STRING | MF_GRAYED, ids::kViewFile, "View File ...");  // the editor is not built yet
+  AppendMenuA(menu, MF_STRING, ids::kViewFile, "View File ...");
   AppendMenuA(menu, MF_STRING, ids::kDownButton, "Down");
   AppendMenuA(menu, MF_STRING, ids::kUpButton, "Up");
   AppendMenuA(menu, MF_STRING, ids::kDeleteButton, "Delete Item");
@@ -277,6 +279,9 @@ LRESULT MainWindow::OnListNotify(NMHDR* h) {
     }
     case NM_CLICK:
       OnRowClick();
+      return 0;
+    case NM_DBLCLK:
+      ViewListRow();
       return 0;
     case LVN_KEYDOWN: {
       auto* key = reinterpret_cast<NMLVKEYDOWN*>(h);

@@ -148,13 +148,7 @@ void MainWindow::BuildLayout() {
   workspace_splitter_dock_ = middle_.Dock(workspace_splitter_.Handle(), Dock::kBottom, kSplitterSize);
   workspace_.Create(middle_.Handle(), hwnd_, ids::kWorkspacePanel);
   workspace_dock_ = middle_.Dock(workspace_.Handle(), Dock::kClient, 0);
-  HWND tree = ui::CreateControl(workspace_.Handle(), WC_TREEVIEWA, "", TVS_HASLINES | TVS_HASBUTTONS, 0, 0, 0, 0, 0,
-                                WS_EX_CLIENTEDGE);
-  const size_t tree_dock = workspace_.Dock(tree, Dock::kLeft, 237);
-  tree_splitter_.Create(&workspace_, tree_dock, true, 30, 30);
-  workspace_.Dock(tree_splitter_.Handle(), Dock::kLeft, kSplitterSize + 1);
-  HWND browser = ui::CreateControl(workspace_.Handle(), WC_LISTVIEWA, "", LVS_ICON, 0, 0, 0, 0, 0, WS_EX_CLIENTEDGE);
-  workspace_.Dock(browser, Dock::kClient, 0);
+  BuildWorkspace();
 
   file_page_.Create(pages_.Handle(), hwnd_, ids::kFileListPage);
   option_page_.Create(pages_.Handle(), hwnd_, ids::kOptionPage);
@@ -209,6 +203,7 @@ void MainWindow::RestoreSettings() {
   SetMenuCheck(ids::kWindowsSkin, true);
   if (settings_.skin_on) LoadSkinFromFile(settings_.skin_file, true);
   SetWorkspaceShown(!settings_.workspace_hidden);
+  SetBrowserView(settings_.report_view);
 
   // The background entry and the background list.
   const std::string background = files_.DefaultBackground();
@@ -253,6 +248,7 @@ void MainWindow::SaveSettingsAtExit() {
   }
   s.author = ui::TextOf(author_edit_);
   s.rim = ui::IsChecked(rim_check_);
+  s.report_view = browser_report_;
   int bg = int(SendMessageA(background_combo_, CB_GETCURSEL, 0, 0));
   s.background_index = bg < 0 ? 0 : bg;
   s.workspace_hidden = !MenuChecked(ids::kViewWorkspace);
@@ -346,6 +342,7 @@ void MainWindow::OnCommand(UINT id, UINT code, HWND control) {
     bar_.OpenMenu(id - ids::kOpenMenuBase);
     return;
   }
+  if (OnBrowserCommand(id)) return;
   switch (id) {
     case ids::kExit: PostMessageA(hwnd_, WM_CLOSE, 0, 0); return;
     case ids::kCreateQpk: case ids::kCreateExe: case ids::kCreateSlideshow: RunBuildCommand(id); return;
@@ -367,6 +364,7 @@ void MainWindow::OnCommand(UINT id, UINT code, HWND control) {
       ShowPage(Page::kInfo); return;
     case ids::kLoadSkin: ChooseSkinFile(); return;
     case ids::kWindowsSkin: SetSkinActive(false); return;
+    case ids::kViewFile: ViewListRow(); return;
     case ids::kUpButton: SelectRow(list_.MoveUp(SelectedRow())); RefreshList(); return;
     case ids::kDownButton: SelectRow(list_.MoveDown(SelectedRow())); RefreshList(); return;
     case ids::kDeleteButton:
@@ -430,6 +428,7 @@ LRESULT MainWindow::OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
       if (panel == list_editors_.Handle() || panel == list_area_.Handle()) LayoutFileListPage();
       else if (panel == option_page_.Handle()) LayoutOptionPage();
       else if (panel == info_page_.Handle()) LayoutInfoPage();
+      else if (panel == workspace_.Handle()) LayoutBrowser();
       else if (panel == middle_.Handle() && !MenuChecked(ids::kViewWorkspace)) {
         RECT rc;
         GetClientRect(middle_.Handle(), &rc);
@@ -440,13 +439,26 @@ LRESULT MainWindow::OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
     case WM_COMMAND:
       OnCommand(LOWORD(wparam), HIWORD(wparam), reinterpret_cast<HWND>(lparam));
       return 0;
-    case WM_NOTIFY:
+    case WM_NOTIFY: {
+      LRESULT result = 0;
+      if (OnWorkspaceNotify(reinterpret_cast<NMHDR*>(lparam), &result)) return result;
       return OnListNotify(reinterpret_cast<NMHDR*>(lparam));
+    }
     case WM_CONTEXTMENU:
       if (reinterpret_cast<HWND>(wparam) == list_view_) {
         ShowListMenu(lparam);
         return 0;
       }
+      if (reinterpret_cast<HWND>(wparam) == browser_) {
+        ShowBrowserMenu(lparam);
+        return 0;
+      }
+      break;
+    case kThumbnailsReady:
+      OnThumbnailsReady();
+      return 0;
+    case WM_MOUSEMOVE: case WM_LBUTTONUP: case WM_CAPTURECHANGED:
+      if (OnBrowserDragMessage(msg, lparam)) return 0;
       break;
     case WM_DROPFILES:
       DropFiles(reinterpret_cast<HDROP>(wparam));
@@ -531,6 +543,7 @@ LRESULT MainWindow::OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
       if (wparam) SaveSettingsAtExit();
       return 0;
     case WM_DESTROY:
+      ReleaseWorkspace();
       SetStripRunning(false);
       PostQuitMessage(0);
       return 0;

@@ -12,9 +12,12 @@
 #include "authoring/core/authoring_options.h"
 #include "authoring/core/authoring_settings.h"
 #include "authoring/core/picture_list.h"
+#include "authoring/core/thumbnail_worker.h"
 #include "authoring/output/output_choices.h"
 #include "authoring/output/progress_window.h"
+#include "authoring/picture_editor.h"
 #include "authoring/program_files.h"
+#include "authoring/shell_folder_tree.h"
 #include "authoring/ui/control_bar.h"
 #include "authoring/ui/hint_window.h"
 #include "authoring/ui/window.h"
@@ -82,6 +85,31 @@ class MainWindow : public ui::Window {
   void LayoutFileListPage();
   void FitCommentaryColumn();
 
+  // folder_browser.cpp
+  void BuildWorkspace();
+  void ReleaseWorkspace();
+  void OnFolderChosen(const std::string& folder);
+  void OnThumbnailsReady();
+  std::vector<int> SelectedBrowserRows() const;
+  // A path whose picture could not be loaded is refused with its message.
+  bool RefusedAsFailed(const std::string& path);
+  void AddFromBrowser(bool whole_folder, bool show_list_page);
+  void ViewBrowserRow();
+  void DeleteBrowserFiles();
+  void SetBrowserView(bool report);
+  void LayoutBrowser();
+  void ShowBrowserMenu(LPARAM screen_point);
+  bool OnBrowserCommand(UINT id);
+  bool OnWorkspaceNotify(NMHDR* header, LRESULT* result);
+  bool OnBrowserDragMessage(UINT msg, LPARAM lparam);
+  void DropOnPictureList(POINT screen);
+
+  // picture_viewing.cpp
+  PictureEditorHost EditorHost();
+  void OpenPictureEditor(const std::string& path, bool tools);
+  void ViewListRow();
+  void OpenBackgroundColourEditor();
+
   // option_pages.cpp
   void BuildOptionPage();
   void BuildInfoPage();
@@ -142,6 +170,9 @@ class MainWindow : public ui::Window {
   std::string about_loaded_;
   bool about_file_exact_ = true;
 
+  // Posted by the thumbnail worker after each finished cell and at its end.
+  static constexpr UINT kThumbnailsReady = WM_APP + 20;
+
   // Layout
   ui::Panel content_;      // everything inside the frame
   ui::ControlBar bar_;
@@ -165,6 +196,16 @@ class MainWindow : public ui::Window {
   HCURSOR hand_cursor_ = nullptr;  // loaded once
   HWND hot_link_ = nullptr;        // the link under the mouse
   ui::HintWindow hints_;
+
+  // File workspace
+  ShellFolderTree tree_;
+  HWND browser_ = nullptr;
+  HIMAGELIST thumbnails_ = nullptr;
+  std::string browsed_folder_;
+  std::vector<std::string> browser_rows_;  // full path of each row, in row order
+  ThumbnailWorker thumbnail_worker_;
+  bool browser_report_ = false;
+  bool browser_dragging_ = false;
 
   // "filelist" page
   HWND list_view_ = nullptr, effect_combo_ = nullptr, per_file_check_ = nullptr;

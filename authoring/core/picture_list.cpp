@@ -11,6 +11,10 @@ void PictureList::Add(const std::string& path, const std::string& effect, const 
   rows_.push_back(PictureRow{path, effect, commentary});
 }
 
+void PictureList::SetPath(size_t index, const std::string& path) {
+  if (index < rows_.size()) rows_[index].path = path;
+}
+
 void PictureList::SetBackground(const std::string& path) {
   if (rows_.empty()) Add(path);
   else rows_[0].path = path;

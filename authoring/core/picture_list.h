@@ -37,6 +37,8 @@ class PictureList {
   int MoveDown(int selected);
   bool Delete(int selected);
   void RemoveAt(size_t index);  // any row but 0
+  // A row's file changes; its effect and commentary stay.
+  void SetPath(size_t index, const std::string& path);
   // Leaves only the background row.
   void Clear();
 

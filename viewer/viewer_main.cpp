@@ -1,6 +1,7 @@
 // Start-up of the viewer and the opening of packages for its three callers.
 #include <windows.h>
 #include <commctrl.h>
+#include <objbase.h>
 
 #include <memory>
 
@@ -130,7 +131,12 @@ bool OpenPackageFile(const std::string& path, OpenCaller caller) {
     InvalidateRect(app.picture, nullptr, TRUE);
   }
   if (steps.apply_default_style) s.effect_style = o.effect_style;
-  if (steps.show_first_now) ShowFirstPicture(app.picture);
+  if (steps.show_first_now) {
+    // Start-up's first-picture timer may still be waiting for a package: it would show the
+    // second picture right after this one.
+    KillTimer(app.picture, kFirstPictureTimer);
+    ShowFirstPicture(app.picture);
+  }
   if (steps.slide_timer_from_menu && IsMenuChecked(kCmdSlide)) {
     if (o.slide_interval_ms > 0) SetTimer(app.picture, kSlideTimer, UINT(o.slide_interval_ms), nullptr);
     else KillTimer(app.picture, kSlideTimer);
@@ -160,6 +166,7 @@ int ViewerMain(HINSTANCE instance, const std::string& argument) {
 
   INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES};
   InitCommonControlsEx(&icc);
+  OleInitialize(nullptr);  // apartment-threaded COM for the shell's folder picker
   RegisterWindowClass(instance, kToolbarFrameClass, ViewerFrameWndProc, LoadIconA(instance, "MAINICON"), nullptr,
                       "MAIN");
   RegisterWindowClass(instance, kFrameClass, PictureWndProc, nullptr, GetSysColorBrush(COLOR_BTNFACE),
@@ -168,9 +175,12 @@ int ViewerMain(HINSTANCE instance, const std::string& argument) {
   const RECT r = StartUpRect();
   v.caption = PackageCaption(true);
   app.frame = CreateWindowExA(WS_EX_ACCEPTFILES, kToolbarFrameClass, v.caption.c_str(),
-                              WS_OVERLAPPEDWINDOW | WS_VISIBLE, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                              WS_OVERLAPPEDWINDOW, r.left, r.top, r.right - r.left, r.bottom - r.top,
                               nullptr, nullptr, instance, nullptr);
   if (!app.frame) return 3;
+  // Placed before it is first shown: a frame closed maximised comes back maximised over
+  // its stored normal rectangle, so that Restore gives that rectangle.
+  ApplyStoredPlacement(app.frame);
   app.menu_bar = GetMenu(app.frame);
   app.button_bar = CreatePictureToolbar(app.frame, instance);
   app.picture = CreateWindowExA(WS_EX_ACCEPTFILES, kFrameClass, v.caption.c_str(), WS_CHILD | WS_VISIBLE, 0,

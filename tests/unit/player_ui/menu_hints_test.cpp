@@ -3,10 +3,9 @@
 // from, following their includes.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <map>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,17 +21,39 @@ struct MenuItem {
   int command;
 };
 
+// The text between the first quote of `line` at or after `from` and its closing quote (a
+// backslash keeps the next character), and where the scan stopped; npos when there is none.
+size_t QuotedText(const std::string& line, size_t from, std::string* text) {
+  size_t at = line.find('"', from);
+  if (at == std::string::npos) return at;
+  text->clear();
+  for (++at; at < line.size() && line[at] != '"'; ++at) {
+    if (line[at] == '\\' && at + 1 < line.size()) *text += line[at++];
+    *text += line[at];
+  }
+  return at < line.size() ? at + 1 : std::string::npos;
+}
+
 // The MENUITEM lines of a script and of the scripts it includes by quoted name.
 void ReadMenuItems(const std::string& script, std::vector<MenuItem>* items) {
   std::ifstream in(std::string(PIXOLUNE_SOURCE_DIR) + "/" + script);
   ASSERT_TRUE(in) << script;
-  static const std::regex kInclude(R"re(^\s*#include\s+"([^"]+\.rc)")re");
-  static const std::regex kItem(R"re(^\s*MENUITEM\s+"((?:[^"\\]|\\.)*)"\s*,\s*(\d+))re");
-  std::string line;
-  std::smatch m;
+  std::string line, text;
   while (std::getline(in, line)) {
-    if (std::regex_search(line, m, kInclude)) ReadMenuItems(m[1], items);
-    else if (std::regex_search(line, m, kItem)) items->push_back({m[1], std::stoi(m[2])});
+    const size_t start = line.find_first_not_of(" \t");
+    if (start == std::string::npos) continue;
+    const std::string rest = line.substr(start);
+    if (rest.rfind("#include \"", 0) == 0) {
+      if (QuotedText(rest, 0, &text) != std::string::npos && text.size() > 3 &&
+          text.compare(text.size() - 3, 3, ".rc") == 0)
+        ReadMenuItems(text, items);
+    } else if (rest.rfind("MENUITEM \"", 0) == 0) {
+      const size_t after = QuotedText(rest, 0, &text);
+      ASSERT_NE(after, std::string::npos) << line;
+      const size_t comma = rest.find(',', after);
+      ASSERT_NE(comma, std::string::npos) << line;
+      items->push_back({text, std::atoi(rest.c_str() + comma + 1)});
+    }
   }
 }
 

@@ -166,7 +166,6 @@ int ViewerMain(HINSTANCE instance, const std::string& argument) {
 
   INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES};
   InitCommonControlsEx(&icc);
-  OleInitialize(nullptr);  // apartment-threaded COM for the shell's folder picker
   RegisterWindowClass(instance, kToolbarFrameClass, ViewerFrameWndProc, LoadIconA(instance, "MAINICON"), nullptr,
                       "MAIN");
   RegisterWindowClass(instance, kFrameClass, PictureWndProc, nullptr, GetSysColorBrush(COLOR_BTNFACE),
@@ -196,6 +195,7 @@ int ViewerMain(HINSTANCE instance, const std::string& argument) {
     v.picture_mode = true;
   }
 
+  OleInitialize(nullptr);  // apartment-threaded COM for the shell's folder picker
   const int interval = v.package_open ? s.Options().slide_interval_ms : 0;
   if (interval > 0) SetTimer(app.picture, kSlideTimer, UINT(interval), nullptr);
   else SetTimer(app.picture, kFirstPictureTimer, 100, nullptr);

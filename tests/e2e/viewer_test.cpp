@@ -483,7 +483,7 @@ TEST(Viewer, TheNamedPictureIsShownWhateverItsCaseOrType) {
   EXPECT_TRUE(ShowsColour(v, kRed)) << Describe(Centre(v));
 
   PostMessageA(v.frame, WM_COMMAND, kCmdOpenOtherFile, 0);
-  HWND dialog = WaitForDialogTitled(v.process.Id(), "Open");
+  HWND dialog = WaitForDialogTitled(v.process.Id(), "Open", 15000);  // slow to list under emulation
   ASSERT_TRUE(dialog);
   SetDlgItemTextA(dialog, 0x47C, (folder + "Grey.PGM").c_str());
   PostMessageA(dialog, WM_COMMAND, IDOK, 0);

@@ -12,4 +12,8 @@ std::string FolderOfPath(const std::string& path);
 // The text from the last dot of the file name on, upper-cased ("" when there is none).
 std::string UpperExtension(const std::string& path);
 
+// Whether two paths name the same file as Windows compares names: letters in either case,
+// either separator.
+bool SamePath(const std::string& a, const std::string& b);
+
 }  // namespace px

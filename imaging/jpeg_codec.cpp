@@ -6,8 +6,12 @@
 #include <cstring>
 #include <memory>
 
+#include <new>
+
 #include <jpeglib.h>
 #include <jerror.h>
+
+#include "imaging/picture_files.h"
 
 namespace px {
 namespace {
@@ -213,12 +217,19 @@ bool EncodeJpegInto(const Bitmap24& picture, int quality, std::vector<uint8_t>* 
       jpeg_write_scanlines(&info, &row, 1);
     }
     jpeg_finish_compress(&info);
-    out->assign(buffer, buffer + length);
     ok = true;
   } else {
     *error = std::string("JPEG error: ") + err.message;
   }
   jpeg_destroy_compress(&info);
+  // Copied out after the library is done, so that running out of memory here unwinds
+  // through no libjpeg frame.
+  try {
+    if (ok) out->assign(buffer, buffer + length);
+  } catch (const std::bad_alloc&) {
+    ok = false;
+    *error = kNotEnoughMemory;
+  }
   std::free(buffer);
   return ok;
 }

@@ -47,6 +47,10 @@ class Process {
   PROCESS_INFORMATION info_{};
 };
 
+// Drops the file on the window as the shell does: a file list (DROPFILES) in the
+// process's memory, handed over by WM_DROPFILES. False when the list could not be placed.
+bool PostDroppedFile(DWORD process_id, HWND window, const std::string& path);
+
 // Polls until a top-level window of the process with this class appears (nullptr on timeout).
 HWND WaitForWindow(DWORD process_id, const char* window_class, int timeout_ms = 10000);
 // Waits until the window is visible and stands at the same place on two looks in a row (a

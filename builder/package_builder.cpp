@@ -7,6 +7,7 @@
 #include "common/byte_sink.h"
 #include "common/byte_source.h"
 #include "common/package_writer.h"
+#include "common/path_names.h"
 #include "imaging/jpeg_codec.h"
 #include "imaging/picture_conversion.h"
 #include "imaging/picture_encoders.h"
@@ -126,19 +127,6 @@ bool IsJpegPath(const std::string& path) {
   const std::string ext = UpperExtension(path);
   return ext == ".JPG" || ext == ".JPEG";
 }
-
-namespace {
-
-bool SamePath(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-    if (std::toupper(x) != std::toupper(y) && !((x == '/' || x == '\\') && (y == '/' || y == '\\'))) return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 std::string InputAtOutput(const BuildRequest& request) {
   const std::string& out = request.output_path;

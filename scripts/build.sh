@@ -7,7 +7,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 [ "${PIXOLUNE_SKIP_SETUP:-0}" = 1 ] || scripts/setup.sh
-jobs=$(nproc)
+jobs=${PIXOLUNE_JOBS:-$(nproc)}  # PIXOLUNE_JOBS caps the parallel compiles on a shared machine
 
 # A compiler cache, where the machine has one, makes rebuilds and fresh clones cheap; paths
 # are taken relative to the checkout so that every clone shares the cache.

@@ -41,6 +41,13 @@ enum Command : unsigned {
   kOpenMenuBase = 150,  // + menu column
   kViewFile = 160,      // the list's context menu
   kPopupClearList = 161,  // shown, runs nothing
+  // The folder browser's context menu.
+  kBrowserAddAll = 170,
+  kBrowserAddSelected = 171,
+  kBrowserView = 172,
+  kBrowserDelete = 173,
+  kViewIcon = 174,
+  kViewReport = 175,
 };
 
 // Controls.
@@ -62,6 +69,8 @@ enum Control : unsigned {
   kOptionLink = 1015,
   kInfoLink = 1016,
   kAddAllButton = 1017,
+  kFolderTree = 1018,
+  kBrowserList = 1019,
 
   // "Option" page
   kPasswordCheck = 1101,

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <commdlg.h>
 #include <cstdlib>
 #include <tuple>
 #include <windowsx.h>
@@ -10,6 +11,7 @@
 #include "authoring/main_window.h"
 #include "player/core/transitions/effect_selection.h"
 #include "win/file_dialogs.h"
+#include "win/picture_preview.h"
 #include "win/select_folder.h"
 
 namespace px {
@@ -71,7 +73,7 @@ void MainWindow::BuildFileListPage() {
   for (int e = 1; e <= 29; ++e) SendMessageA(effect_combo_, CB_ADDSTRING, 0, LPARAM(EffectStyleName(e)));
   SendMessageA(effect_combo_, CB_SETCURSEL, 0, 0);
   commentary_edit_ = ui::CreateEdit(ed, "", 188, 16, 200, 58, ids::kCommentaryEdit, 254,
-                                    ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL);
+                                    ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL);
   replace_button_ = ui::CreateButton(ed, "Replace", 0, 18, kReplaceWidth, 24, ids::kReplaceButton);
   clear_commentary_button_ = ui::CreateButton(ed, "Clear", 0, 46, kReplaceWidth, 24, ids::kClearCommentaryButton);
   // Made after what it frames, so that it lies below it.
@@ -87,7 +89,6 @@ void MainWindow::BuildFileListPage() {
   link_panel_dock_ = list_side_.Dock(link_panel_.Handle(), Dock::kTop, 96);
   HWND lp = link_panel_.Handle();
   add_all_button_ = ui::CreateButton(lp, "Add All Files ", 4, 4, 100, 24, ids::kAddAllButton);
-  EnableWindow(add_all_button_, FALSE);  // belongs to the folder browser
   clear_list_button_ = ui::CreateButton(lp, "Clear Filelist", 108, 4, 100, 24, ids::kClearListButton);
   option_link_ = AddPageLink(lp, "Currency Option /Set Background", 24, 36, 192, ids::kOptionLink);
   info_link_ = AddPageLink(lp, "Set User Information", 24, 56, 192, ids::kInfoLink);
@@ -112,13 +113,21 @@ void MainWindow::LayoutFileListPage() {
   for (auto [id, top] : {std::pair<int, int>{ids::kDownButton, 4}, {ids::kUpButton, 30}, {ids::kDeleteButton, 56}})
     SetWindowPos(GetDlgItem(list_editors_.Handle(), id), nullptr, buttons_left + 4, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
 
+  FitCommentaryColumn();
+}
+
+// Also after rows come or go: the list's vertical scroll bar takes width from its inside,
+// and columns fitted to the old width would call up a horizontal one.
+void MainWindow::FitCommentaryColumn() {
+  RECT rc;
   GetClientRect(list_view_, &rc);
   const int width = CommentaryColumnWidth(true, rc.right, kPathColumn, kEffectColumn);
-  if (width >= 0) ListView_SetColumnWidth(list_view_, 2, width);
+  if (width >= 0 && width != ListView_GetColumnWidth(list_view_, 2)) ListView_SetColumnWidth(list_view_, 2, width);
 }
 
 void MainWindow::RefreshList(int select) {
   ListView_SetItemCountEx(list_view_, int(list_.Count()), LVSICF_NOSCROLL);
+  FitCommentaryColumn();
   if (select >= 0) SelectRow(select);
   InvalidateRect(list_view_, nullptr, TRUE);
 }
@@ -147,11 +156,15 @@ void MainWindow::AddPictureFiles() {
   OpenFileRequest request;
   request.filter = kPictureFilter;
   request.multi_select = true;
+  PicturePreview preview;
+  request.preview = &preview;
   std::vector<std::string> paths;
   if (AskOpenFileNames(hwnd_, request, &paths)) {
     EnsureBackgroundEntry();
     for (const auto& path : paths) list_.Add(path);
     RefreshList();
+  } else if (CommDlgExtendedError() == FNERR_BUFFERTOOSMALL) {
+    Say("Too many files were chosen at once: none was added. Add them in smaller groups.");
   }
   UpdateAmountLabel();
   ShowPage(Page::kFileList);
@@ -211,7 +224,7 @@ void MainWindow::OnRowClick() {
 
 void MainWindow::ShowListMenu(LPARAM screen_point) {
   HMENU menu = CreatePopupMenu();
-  AppendMenuA(menu, MF_STRING | MF_GRAYED, ids::kViewFile, "View File ...");  // the editor is not built yet
+  AppendMenuA(menu, MF_STRING, ids::kViewFile, "View File ...");
   AppendMenuA(menu, MF_STRING, ids::kDownButton, "Down");
   AppendMenuA(menu, MF_STRING, ids::kUpButton, "Up");
   AppendMenuA(menu, MF_STRING, ids::kDeleteButton, "Delete Item");
@@ -258,6 +271,9 @@ LRESULT MainWindow::OnListNotify(NMHDR* h) {
     }
     case NM_CLICK:
       OnRowClick();
+      return 0;
+    case NM_DBLCLK:
+      ViewListRow();
       return 0;
     case LVN_KEYDOWN: {
       auto* key = reinterpret_cast<NMLVKEYDOWN*>(h);

@@ -4,6 +4,7 @@
 #include <shellapi.h>
 
 #include "authoring/authoring_ids.h"
+#include "authoring/core/about_text.h"
 #include "authoring/ui/command_table.h"
 #include "common/ini_file.h"
 #include "player/core/skin/frame_geometry.h"
@@ -52,6 +53,16 @@ ui::CommandTable MainCommands() {
   return t;
 }
 
+// The saved place, brought onto the screen nearest to it when its caption is out of reach.
+WindowBounds OnNearestScreen(const WindowBounds& saved) {
+  const RECT r{saved.left, saved.top, saved.left + saved.width, saved.top + saved.height};
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  if (!GetMonitorInfoA(MonitorFromRect(&r, MONITOR_DEFAULTTONEAREST), &monitor)) return saved;
+  const RECT& w = monitor.rcWork;
+  return BringOntoScreen(saved, WindowBounds{int(w.left), int(w.top), int(w.right - w.left), int(w.bottom - w.top)});
+}
+
 }  // namespace
 
 MainWindow::MainWindow(ProgramFiles files) : files_(std::move(files)) {}
@@ -63,7 +74,13 @@ MainWindow::~MainWindow() {
 bool MainWindow::Create() {
   const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
   IniFile ini;
-  ini.Load(files_.Settings());
+  if (ini.Load(files_.Settings()) == CappedRead::kTooLarge) {
+    settings_file_kept_ = true;
+    MessageBoxA(nullptr,
+                (files_.Settings() + " is larger than a settings file can be: it is not read, and it is not "
+                                     "written when the program ends.").c_str(),
+                "Hint", MB_OK | MB_ICONINFORMATION);
+  }
   settings_ = LoadAuthoringSettings(ini, sw, sh);
 
   WNDCLASSEXA wc{};
@@ -75,7 +92,7 @@ bool MainWindow::Create() {
     wc.hInstance = ui::Instance();
     RegisterClassExA(&wc);
   }
-  const WindowBounds& b = settings_.window;
+  const WindowBounds b = OnNearestScreen(settings_.window);
   if (!CreateWindowOf(ids::kMainWindowClass, WS_EX_ACCEPTFILES, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
                       "Pixolune V3.1", b.left, b.top, b.width, b.height, nullptr, 0))
     return false;
@@ -123,13 +140,7 @@ void MainWindow::BuildLayout() {
   workspace_splitter_dock_ = middle_.Dock(workspace_splitter_.Handle(), Dock::kBottom, kSplitterSize);
   workspace_.Create(middle_.Handle(), hwnd_, ids::kWorkspacePanel);
   workspace_dock_ = middle_.Dock(workspace_.Handle(), Dock::kClient, 0);
-  HWND tree = ui::CreateControl(workspace_.Handle(), WC_TREEVIEWA, "", TVS_HASLINES | TVS_HASBUTTONS, 0, 0, 0, 0, 0,
-                                WS_EX_CLIENTEDGE);
-  const size_t tree_dock = workspace_.Dock(tree, Dock::kLeft, 237);
-  tree_splitter_.Create(&workspace_, tree_dock, true, 30, 30);
-  workspace_.Dock(tree_splitter_.Handle(), Dock::kLeft, kSplitterSize + 1);
-  HWND browser = ui::CreateControl(workspace_.Handle(), WC_LISTVIEWA, "", LVS_ICON, 0, 0, 0, 0, 0, WS_EX_CLIENTEDGE);
-  workspace_.Dock(browser, Dock::kClient, 0);
+  BuildWorkspace();
 
   file_page_.Create(pages_.Handle(), hwnd_, ids::kFileListPage);
   option_page_.Create(pages_.Handle(), hwnd_, ids::kOptionPage);
@@ -162,12 +173,12 @@ void MainWindow::LayoutContent() {
 
 void MainWindow::RestoreSettings() {
   // About text.
-  std::vector<std::string> lines;
-  if (ReadTextLines(files_.Path("explain.txt"), &lines)) {
-    std::string text;
-    for (size_t i = 0; i < lines.size(); ++i) text += (i ? "\r\n" : "") + lines[i];
-    SetWindowTextA(about_edit_, text.c_str());
-  }
+  std::vector<uint8_t> about_file;
+  const CappedRead about_read = ReadFileUpTo(files_.Path("explain.txt"), kMaxTextFileSize, &about_file);
+  const AboutFileText about = ReadAboutText(about_file);
+  about_file_exact_ = about_read != CappedRead::kTooLarge && about.exact;
+  SetWindowTextA(about_edit_, about.text.c_str());
+  about_loaded_ = ui::TextOf(about_edit_);
   UpdateAboutCounter();
 
   ui::SetChecked(effects_check_, settings_.effects_on);
@@ -184,6 +195,7 @@ void MainWindow::RestoreSettings() {
   SetMenuCheck(ids::kWindowsSkin, true);
   if (settings_.skin_on) LoadSkinFromFile(settings_.skin_file, true);
   SetWorkspaceShown(!settings_.workspace_hidden);
+  SetBrowserView(settings_.report_view);
 
   // The background entry and the background list.
   const std::string background = files_.DefaultBackground();
@@ -208,15 +220,24 @@ void MainWindow::RestoreSettings() {
 }
 
 void MainWindow::SaveSettingsAtExit() {
-  WriteText(files_.Path("explain.txt"), ui::TextOf(about_edit_));
+  const std::string about = ui::TextOf(about_edit_);
+  if (about_file_exact_ || about != about_loaded_) WriteText(files_.Path("explain.txt"), about);
+  if (settings_file_kept_) return;
   AuthoringSettings s = settings_;
-  if (!IsIconic(hwnd_) && !IsZoomed(hwnd_)) {
-    RECT r;
-    GetWindowRect(hwnd_, &r);
-    s.window = WindowBounds{int(r.left), int(r.top), int(r.right - r.left), int(r.bottom - r.top)};
+  // The normal place, also when the window ends minimised or maximised.
+  WINDOWPLACEMENT placement{};
+  placement.length = sizeof placement;
+  if (GetWindowPlacement(hwnd_, &placement)) {
+    const RECT r = placement.rcNormalPosition;  // in work-area coordinates
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoA(MonitorFromRect(&r, MONITOR_DEFAULTTONEAREST), &monitor);
+    const int dx = monitor.rcWork.left - monitor.rcMonitor.left, dy = monitor.rcWork.top - monitor.rcMonitor.top;
+    s.window = WindowBounds{int(r.left) + dx, int(r.top) + dy, int(r.right - r.left), int(r.bottom - r.top)};
   }
   s.author = ui::TextOf(author_edit_);
   s.rim = ui::IsChecked(rim_check_);
+  s.report_view = browser_report_;
   int bg = int(SendMessageA(background_combo_, CB_GETCURSEL, 0, 0));
   s.background_index = bg < 0 ? 0 : bg;
   s.workspace_hidden = !MenuChecked(ids::kViewWorkspace);
@@ -310,11 +331,10 @@ void MainWindow::OnCommand(UINT id, UINT code, HWND control) {
     bar_.OpenMenu(id - ids::kOpenMenuBase);
     return;
   }
+  if (OnBrowserCommand(id)) return;
   switch (id) {
     case ids::kExit: PostMessageA(hwnd_, WM_CLOSE, 0, 0); return;
-    case ids::kCreateQpk: WriteQpkPackage(); return;
-    case ids::kCreateExe: WriteExePackage(); return;
-    case ids::kCreateSlideshow: WriteSlideshowPackage(); return;
+    case ids::kCreateQpk: case ids::kCreateExe: case ids::kCreateSlideshow: RunBuildCommand(id); return;
     case ids::kAddFiles: AddPictureFiles(); return;
     case ids::kAddFolderDeep: AddFolder(true); return;
     case ids::kAddFolderFlat: AddFolder(false); return;
@@ -346,6 +366,7 @@ void MainWindow::OnCommand(UINT id, UINT code, HWND control) {
     case ids::kAbout: ShowAbout(); return;
     case ids::kLoadSkin: ChooseSkinFile(); return;
     case ids::kWindowsSkin: SetSkinActive(false); return;
+    case ids::kViewFile: ViewListRow(); return;
     case ids::kUpButton: SelectRow(list_.MoveUp(SelectedRow())); RefreshList(); return;
     case ids::kDownButton: SelectRow(list_.MoveDown(SelectedRow())); RefreshList(); return;
     case ids::kDeleteButton:
@@ -367,6 +388,9 @@ void MainWindow::OnCommand(UINT id, UINT code, HWND control) {
       UpdateEnableRules(); return;
     case ids::kAboutEdit:
       if (code == EN_CHANGE) UpdateAboutCounter();
+      return;
+    case ids::kStepEdit: case ids::kFontSizeEdit:
+      if (code == EN_KILLFOCUS) ui::SpinValue(control);  // a typed value out of range shows the one used
       return;
     case ids::kBackgroundCombo:
       if (code == CBN_SELCHANGE) OnBackgroundChosen();
@@ -406,6 +430,7 @@ LRESULT MainWindow::OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
       if (panel == list_editors_.Handle() || panel == list_area_.Handle()) LayoutFileListPage();
       else if (panel == option_page_.Handle()) LayoutOptionPage();
       else if (panel == info_page_.Handle()) LayoutInfoPage();
+      else if (panel == workspace_.Handle()) LayoutBrowser();
       else if (panel == middle_.Handle() && !MenuChecked(ids::kViewWorkspace)) {
         RECT rc;
         GetClientRect(middle_.Handle(), &rc);
@@ -416,13 +441,26 @@ LRESULT MainWindow::OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
     case WM_COMMAND:
       OnCommand(LOWORD(wparam), HIWORD(wparam), reinterpret_cast<HWND>(lparam));
       return 0;
-    case WM_NOTIFY:
+    case WM_NOTIFY: {
+      LRESULT result = 0;
+      if (OnWorkspaceNotify(reinterpret_cast<NMHDR*>(lparam), &result)) return result;
       return OnListNotify(reinterpret_cast<NMHDR*>(lparam));
+    }
     case WM_CONTEXTMENU:
       if (reinterpret_cast<HWND>(wparam) == list_view_) {
         ShowListMenu(lparam);
         return 0;
       }
+      if (reinterpret_cast<HWND>(wparam) == browser_) {
+        ShowBrowserMenu(lparam);
+        return 0;
+      }
+      break;
+    case kThumbnailsReady:
+      OnThumbnailsReady();
+      return 0;
+    case WM_MOUSEMOVE: case WM_LBUTTONUP: case WM_CAPTURECHANGED:
+      if (OnBrowserDragMessage(msg, lparam)) return 0;
       break;
     case WM_DROPFILES:
       DropFiles(reinterpret_cast<HDROP>(wparam));
@@ -500,7 +538,14 @@ LRESULT MainWindow::OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
       SaveSettingsAtExit();
       DestroyWindow(hwnd_);
       return 0;
+    case WM_QUERYENDSESSION:
+      return TRUE;
+    case WM_ENDSESSION:
+      // Logoff or shutdown ends the process without WM_CLOSE: save as a normal exit does.
+      if (wparam) SaveSettingsAtExit();
+      return 0;
     case WM_DESTROY:
+      ReleaseWorkspace();
       SetStripRunning(false);
       PostQuitMessage(0);
       return 0;

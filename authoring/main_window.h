@@ -12,9 +12,12 @@
 #include "authoring/core/authoring_options.h"
 #include "authoring/core/authoring_settings.h"
 #include "authoring/core/picture_list.h"
+#include "authoring/core/thumbnail_worker.h"
 #include "authoring/output/output_choices.h"
 #include "authoring/output/progress_window.h"
+#include "authoring/picture_editor.h"
 #include "authoring/program_files.h"
+#include "authoring/shell_folder_tree.h"
 #include "authoring/splash.h"
 #include "authoring/ui/command_table.h"
 #include "authoring/ui/control_bar.h"
@@ -100,6 +103,32 @@ class MainWindow : public ui::Window {
   void UpdateCommentaryCount();
   LRESULT OnListNotify(NMHDR* header);
   void LayoutFileListPage();
+  void FitCommentaryColumn();
+
+  // folder_browser.cpp
+  void BuildWorkspace();
+  void ReleaseWorkspace();
+  void OnFolderChosen(const std::string& folder);
+  void OnThumbnailsReady();
+  std::vector<int> SelectedBrowserRows() const;
+  // A path whose picture could not be loaded is refused with its message.
+  bool RefusedAsFailed(const std::string& path);
+  void AddFromBrowser(bool whole_folder, bool show_list_page);
+  void ViewBrowserRow();
+  void DeleteBrowserFiles();
+  void SetBrowserView(bool report);
+  void LayoutBrowser();
+  void ShowBrowserMenu(LPARAM screen_point);
+  bool OnBrowserCommand(UINT id);
+  bool OnWorkspaceNotify(NMHDR* header, LRESULT* result);
+  bool OnBrowserDragMessage(UINT msg, LPARAM lparam);
+  void DropOnPictureList(POINT screen);
+
+  // picture_viewing.cpp
+  PictureEditorHost EditorHost();
+  void OpenPictureEditor(const std::string& path, bool tools);
+  void ViewListRow();
+  void OpenBackgroundColourEditor();
 
   // option_pages.cpp
   void BuildOptionPage();
@@ -117,7 +146,9 @@ class MainWindow : public ui::Window {
   void PlaceInfoStrip();
   void BuildInfoBitmap();
   void PaintInfoStrip(HDC dc);
-  AuthoringOptions ReadOptions() const;
+  // The options as the pages show them; *cut (if given) receives a sentence for each
+  // text that is longer than the package holds.
+  AuthoringOptions ReadOptions(std::vector<std::string>* cut = nullptr) const;
 
   // skin_frame.cpp
   bool LoadSkinFromFile(const std::string& path, bool quiet);
@@ -137,8 +168,11 @@ class MainWindow : public ui::Window {
   bool StartBuild();
   bool GatherRequest(OutputKind kind, BuildRequest* request);
   bool ReadIconAndPlayer(int icon, int window_style, BuildRequest* request);
-  bool AskOutputFile(const std::string& filter, const std::string& extension, std::string* path);
+  // The save dialog: sets the request's output path; false when cancelled or refused.
+  bool AskOutputFile(const std::string& filter, const std::string& extension, BuildRequest* request);
   bool RunBuild(const BuildRequest& request);
+  // One of the three build commands; running out of memory ends it with a message.
+  void RunBuildCommand(UINT id);
   void WriteQpkPackage();
   void WriteExePackage();
   void WriteSlideshowPackage();
@@ -151,6 +185,15 @@ class MainWindow : public ui::Window {
   std::vector<std::string> backgrounds_;
   std::vector<std::string> sequence_names_;  // the name window's list: grows with every save
   std::unique_ptr<Splash> about_splash_;
+  // A settings file too large to read is left as it is at exit.
+  bool settings_file_kept_ = false;
+  // The About text as read from its file; a file the box cannot hold as it stands is
+  // written back only when the user changed the text.
+  std::string about_loaded_;
+  bool about_file_exact_ = true;
+
+  // Posted by the thumbnail worker after each finished cell and at its end.
+  static constexpr UINT kThumbnailsReady = WM_APP + 20;
 
   // Layout
   ui::Panel content_;      // everything inside the frame
@@ -177,6 +220,16 @@ class MainWindow : public ui::Window {
   HCURSOR hand_cursor_ = nullptr;  // loaded once
   HWND hot_link_ = nullptr;        // the link under the mouse
   ui::HintWindow hints_;
+
+  // File workspace
+  ShellFolderTree tree_;
+  HWND browser_ = nullptr;
+  HIMAGELIST thumbnails_ = nullptr;
+  std::string browsed_folder_;
+  std::vector<std::string> browser_rows_;  // full path of each row, in row order
+  ThumbnailWorker thumbnail_worker_;
+  bool browser_report_ = false;
+  bool browser_dragging_ = false;
 
   // "filelist" page
   HWND list_view_ = nullptr, effect_combo_ = nullptr, per_file_check_ = nullptr;

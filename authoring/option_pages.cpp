@@ -2,11 +2,14 @@
 // background list with its previews and the scrolling information strip.
 #include <windows.h>
 
+#include <algorithm>
+
 #include <commctrl.h>
 #include <commdlg.h>
 
 #include "authoring/authoring_ids.h"
 #include "authoring/main_window.h"
+#include "authoring/ui/colour_combo.h"
 #include "common/byte_source.h"
 #include "imaging/jpeg_codec.h"
 #include "imaging/resample.h"
@@ -22,29 +25,6 @@ constexpr int kSeparatorTop = 178;
 constexpr int kInfoHeaderHeight = 22;
 constexpr int kInfoPanelTop = 26, kAboutTop = 60;
 constexpr UINT_PTR kStripTimer = 1;
-
-struct NamedColour {
-  const char* name;
-  COLORREF colour;
-};
-constexpr NamedColour kColours[] = {
-    {"Black", RGB(0, 0, 0)},         {"Maroon", RGB(128, 0, 0)},    {"Green", RGB(0, 128, 0)},
-    {"Olive", RGB(128, 128, 0)},     {"Navy", RGB(0, 0, 128)},      {"Purple", RGB(128, 0, 128)},
-    {"Teal", RGB(0, 128, 128)},      {"Gray", RGB(128, 128, 128)},  {"Silver", RGB(192, 192, 192)},
-    {"Red", RGB(255, 0, 0)},         {"Lime", RGB(0, 255, 0)},      {"Yellow", RGB(255, 255, 0)},
-    {"Blue", RGB(0, 0, 255)},        {"Fuchsia", RGB(255, 0, 255)}, {"Aqua", RGB(0, 255, 255)},
-    {"White", RGB(255, 255, 255)},   {"Custom", RGB(0, 0, 0)},
-};
-
-HWND ColourCombo(HWND parent, int x, int y, UINT id, COLORREF start) {
-  HWND combo = ui::CreateDropList(parent, x, y, 110, 17 * 16 + 8, id, CBS_OWNERDRAWFIXED | CBS_HASSTRINGS);
-  for (const NamedColour& c : kColours) {
-    int i = int(SendMessageA(combo, CB_ADDSTRING, 0, LPARAM(c.name)));
-    SendMessageA(combo, CB_SETITEMDATA, WPARAM(i), LPARAM(c.colour));
-    if (c.colour == start && std::string(c.name) != "Custom") SendMessageA(combo, CB_SETCURSEL, WPARAM(i), 0);
-  }
-  return combo;
-}
 
 }  // namespace
 
@@ -88,21 +68,21 @@ void MainWindow::BuildOptionPage() {
   ui::CreateLabel(p, "Commentary Font Color", 525, 6, 160, 16);
   commentary_colour_panel_ = ui::CreateLabel(p, "Color", 525, 24, 50, 20, ids::kCommentaryColourPanel,
                                              SS_NOTIFY | SS_CENTER | SS_CENTERIMAGE | WS_BORDER);
-  commentary_colour_combo_ = ColourCombo(p, 580, 24, ids::kCommentaryColourCombo, commentary_colour_);
+  commentary_colour_combo_ = ui::CreateColourCombo(p, 580, 24, 110, ids::kCommentaryColourCombo, commentary_colour_);
   ui::CreateLabel(p, "Commentary Font Size", 525, 50, 130, 16);
   font_size_edit_ = ui::CreateSpinEdit(p, 660, 48, 50, 20, ids::kFontSizeEdit, AuthoringOptions::kMinFontSize,
                                        AuthoringOptions::kMaxFontSize, 8);
   ui::CreateLabel(p, "TextToolbar Font Color", 525, 74, 160, 16);
   toolbar_colour_panel_ = ui::CreateLabel(p, "Color", 525, 92, 50, 20, ids::kToolbarColourPanel,
                                           SS_NOTIFY | SS_CENTER | SS_CENTERIMAGE | WS_BORDER);
-  toolbar_colour_combo_ = ColourCombo(p, 580, 92, ids::kToolbarColourCombo, toolbar_colour_);
+  toolbar_colour_combo_ = ui::CreateColourCombo(p, 580, 92, 110, ids::kToolbarColourCombo, toolbar_colour_);
   ui::CreateLabel(p, "TextToolbar Font Name", 525, 118, 160, 16);
   toolbar_font_edit_ = ui::CreateLabel(p, "MS Sans Serif", 525, 134, 185, 20, ids::kToolbarFontEdit,
                                        SS_NOTIFY | SS_CENTERIMAGE | SS_SUNKEN);
 
   more_button_ = ui::CreateButton(page, ">>", 0, 4, 24, 20, ids::kMoreButton);
   separator_ = ui::CreateLabel(page, "", 0, kSeparatorTop, 0, 1, 0, SS_ETCHEDHORZ);
-  info_strip_ = ui::CreateLabel(page, "", 0, 0, kInfoStripWidth, 0, ids::kInfoStrip, SS_OWNERDRAW);
+  info_strip_ = ui::CreateLabel(page, "", 0, 0, kInfoStripWidth, 0, ids::kInfoStrip, SS_OWNERDRAW | WS_CLIPSIBLINGS);
   animation_link_ =
       ui::CreateLabel(page, "Stop Animation", 0, 0, 100, 16, ids::kAnimationLink, SS_NOTIFY | SS_LEFTNOWORDWRAP);
 }
@@ -145,6 +125,9 @@ void MainWindow::PlaceInfoStrip() {
   const OptionPageArrangement a = ArrangeOptionPage(rc.right, rc.bottom, kSeparatorTop, 24);
   MoveChild(info_strip_, Rect{a.strip_left, a.strip_top, kInfoStripWidth, a.strip_height});
   MoveChild(animation_link_, Rect{int(rc.right) - 105, int(rc.bottom) - 18, 100, 16});
+  // In a narrow page the strip reaches under the link: the link stays above it, and the
+  // strip's painting leaves it alone.
+  SetWindowPos(animation_link_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   ui::Show(info_strip_, a.strip_on);
   ui::Show(animation_link_, a.strip_on);
   if (!a.strip_on) {
@@ -222,8 +205,7 @@ void MainWindow::OnBackgroundChosen() {
   if (k < 0 || size_t(k) >= backgrounds_.size()) return;
   list_.SetBackground(backgrounds_[size_t(k)]);
   RefreshList();
-  // Entry 0 also opens the background-colour editor of the picture editor, which is not
-  // part of this program yet.
+  if (k == 0) OpenBackgroundColourEditor();
 }
 
 void MainWindow::DrawBackgroundEntry(const DRAWITEMSTRUCT& item) {
@@ -239,10 +221,10 @@ void MainWindow::DrawBackgroundEntry(const DRAWITEMSTRUCT& item) {
   if (found == previews_.end()) {
     // Decoded once; a file that cannot be read keeps a placeholder.
     Preview preview;
-    std::vector<uint8_t> bytes;
+    FileByteSource file;
     Bitmap24 picture;
     std::string error;
-    if (ReadWholeFile(path, &bytes) && DecodeJpeg(bytes.data(), bytes.size(), &picture, &error)) {
+    if (file.Open(path) && DecodeJpegFrom(file, &picture, &error)) {
       const PreviewPlacement place = PlaceBackgroundPreview(picture.Width(), picture.Height());
       preview.scaled = place.scaled;
       if (place.scaled) ResampleTriangle(picture, place.width, place.height, &preview.picture);
@@ -253,6 +235,21 @@ void MainWindow::DrawBackgroundEntry(const DRAWITEMSTRUCT& item) {
     found = previews_.emplace(path, std::move(preview)).first;
   }
   const Preview& preview = found->second;
+  const int field_height = int(r.bottom - r.top);
+  if ((item.itemState & ODS_COMBOBOXEDIT) && field_height < kBackgroundEntryHeight) {
+    // The closed list's field is lower than an entry: the chosen picture is fitted into it.
+    if (!preview.failed && !preview.picture.Empty()) {
+      const int h = std::max(1, field_height - 2);
+      const int w = std::max(1, preview.picture.Width() * h / preview.picture.Height());
+      DrawBitmapStretched(dc, RECT{r.left + 2, r.top + 1, r.left + 2 + w, r.top + 1 + h}, preview.picture,
+                          Rect{0, 0, preview.picture.Width(), preview.picture.Height()});
+    }
+    if (item.itemID == 0 && preview.scaled) {
+      RECT text{r.left + 54, r.top, r.right, r.bottom};
+      DrawTextA(dc, "Background Color ...", -1, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    }
+    return;
+  }
   if (preview.failed || preview.picture.Empty()) {
     RECT box{r.left + 2, r.top + 2, r.left + 50, r.top + 50};
     FrameRect(dc, &box, GetSysColorBrush(COLOR_GRAYTEXT));
@@ -271,44 +268,11 @@ void MainWindow::DrawBackgroundEntry(const DRAWITEMSTRUCT& item) {
   }
 }
 
-void MainWindow::DrawColourEntry(const DRAWITEMSTRUCT& item) {
-  HDC dc = item.hDC;
-  RECT r = item.rcItem;
-  const bool selected = (item.itemState & ODS_SELECTED) != 0;
-  FillRect(dc, &r, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
-  if (item.itemID == UINT(-1)) return;
-  const COLORREF colour = COLORREF(item.itemData);
-  UniqueBrush brush(CreateSolidBrush(colour));
-  RECT swatch{r.left + 2, r.top + 2, r.left + 22, r.bottom - 2};
-  FillRect(dc, &swatch, brush.Get());
-  FrameRect(dc, &swatch, GetSysColorBrush(COLOR_WINDOWTEXT));
-  char name[32] = {};
-  SendMessageA(item.hwndItem, CB_GETLBTEXT, item.itemID, LPARAM(name));
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-  RECT text{r.left + 26, r.top, r.right, r.bottom};
-  DrawTextA(dc, name, -1, &text, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
-}
+void MainWindow::DrawColourEntry(const DRAWITEMSTRUCT& item) { ui::DrawColourComboEntry(item); }
 
 void MainWindow::ChooseColourFor(HWND panel, HWND combo) {
-  static COLORREF custom[16] = {};
   COLORREF& value = panel == commentary_colour_panel_ ? commentary_colour_ : toolbar_colour_;
-  CHOOSECOLORA cc{};
-  cc.lStructSize = sizeof cc;
-  cc.hwndOwner = hwnd_;
-  cc.rgbResult = value;
-  cc.lpCustColors = custom;
-  cc.Flags = CC_RGBINIT;
-  if (!ChooseColorA(&cc)) return;
-  value = cc.rgbResult;
-  // The combo shows the chosen colour in its last ("Custom") entry unless it is named.
-  const int count = int(SendMessageA(combo, CB_GETCOUNT, 0, 0));
-  int pick = count - 1;
-  for (int i = 0; i + 1 < count; ++i)
-    if (COLORREF(SendMessageA(combo, CB_GETITEMDATA, WPARAM(i), 0)) == value) pick = i;
-  if (pick == count - 1) SendMessageA(combo, CB_SETITEMDATA, WPARAM(pick), LPARAM(value));
-  SendMessageA(combo, CB_SETCURSEL, WPARAM(pick), 0);
-  InvalidateRect(panel, nullptr, TRUE);
+  if (ui::ChooseCustomColour(hwnd_, combo, &value)) InvalidateRect(panel, nullptr, TRUE);
 }
 
 void MainWindow::ChooseToolbarFont() {
@@ -325,7 +289,7 @@ void MainWindow::ChooseToolbarFont() {
   if (ChooseFontA(&cf)) SetWindowTextA(toolbar_font_edit_, lf.lfFaceName);
 }
 
-AuthoringOptions MainWindow::ReadOptions() const {
+AuthoringOptions MainWindow::ReadOptions(std::vector<std::string>* cut) const {
   AuthoringOptions o;
   o.caption = ui::TextOf(caption_edit_);
   o.author = ui::TextOf(author_edit_);
@@ -344,7 +308,8 @@ AuthoringOptions MainWindow::ReadOptions() const {
   o.commentary_size = ui::SpinValue(font_size_edit_);
   o.toolbar_colour = toolbar_colour_;
   o.toolbar_font = ui::TextOf(toolbar_font_edit_);
-  FitOptions(&o, SystemLeadBytes());
+  std::vector<std::string> texts_cut = FitOptions(&o, SystemLeadBytes());
+  if (cut) *cut = std::move(texts_cut);
   return o;
 }
 

@@ -55,8 +55,9 @@ std::vector<std::string> FindFiles(const std::string& mask) {
 std::vector<FolderEntry> ListFolder(const std::string& folder) {
   std::vector<FolderEntry> out;
   ForEachEntry(WithTrailingBackslash(folder) + "*.*", [&](const std::string& name, DWORD attributes) {
-    // Only the classic attribute bits count: a plain folder is exactly the folder bit.
-    out.push_back(FolderEntry{name, uint32_t(attributes & 0x3F)});
+    // The classic attribute bits, and the reparse point bit of folder links and junctions:
+    // a plain folder is exactly the folder bit.
+    out.push_back(FolderEntry{name, uint32_t(attributes & (0x3F | FILE_ATTRIBUTE_REPARSE_POINT))});
   });
   return out;
 }
@@ -72,10 +73,16 @@ bool ReadFileHead(const std::string& path, uint8_t* head, size_t* size) {
   return ok != FALSE;
 }
 
+std::string FullPathOf(const std::string& path) {
+  char buffer[MAX_PATH * 2];
+  const DWORD n = GetFullPathNameA(path.c_str(), DWORD(sizeof buffer), buffer, nullptr);
+  return n > 0 && n < sizeof buffer ? std::string(buffer, n) : path;
+}
+
 bool ReadTextLines(const std::string& path, std::vector<std::string>* lines) {
   std::vector<uint8_t> bytes;
   lines->clear();
-  if (!ReadWholeFile(path, &bytes)) return false;
+  if (ReadFileUpTo(path, kMaxTextFileSize, &bytes) != CappedRead::kRead) return false;
   *lines = SplitLines(std::string(bytes.begin(), bytes.end()));
   return true;
 }

@@ -35,7 +35,11 @@ std::vector<FolderEntry> ListFolder(const std::string& folder);
 // Up to three first bytes of a file; false when it cannot be opened.
 bool ReadFileHead(const std::string& path, uint8_t* head, size_t* size);
 
-// Lines of a text file (CR LF or LF); false when it cannot be read.
+// The full form of a path (relative to the current folder when it is not full).
+std::string FullPathOf(const std::string& path);
+
+// Lines of a text file (CR LF or LF); false when it cannot be read or is larger than
+// kMaxTextFileSize.
 bool ReadTextLines(const std::string& path, std::vector<std::string>* lines);
 bool WriteText(const std::string& path, const std::string& text);
 

@@ -1,13 +1,18 @@
 #include "builder/package_builder.h"
 
+#include <cctype>
+#include <new>
+
 #include "builder/stub_icon.h"
 #include "common/byte_sink.h"
 #include "common/byte_source.h"
 #include "common/package_writer.h"
+#include "common/path_names.h"
 #include "imaging/jpeg_codec.h"
 #include "imaging/picture_conversion.h"
 #include "imaging/picture_encoders.h"
 #include "imaging/picture_files.h"
+#include "player/core/skin/loaded_skin.h"
 
 namespace px {
 namespace {
@@ -28,31 +33,47 @@ BuildResult FromWriteError(WriteError error, const std::string& path) {
   return Fail(BuildError::kCannotWrite, "Cannot write \"" + path + "\": " + DescribeWriteError(error) + ".");
 }
 
-// A skin goes into the package as it is; its table must at least describe pieces that lie
-// inside it, or the player could not use it.
-bool IsUsableSkin(const std::vector<uint8_t>& skin) {
-  if (skin.size() < SkinFileHeader::kSize) return false;
-  const SkinFileHeader header = SkinFileHeader::Parse(skin.data());
-  for (const SkinPiece& p : header.pieces)
-    if (p.offset < 0 || p.size <= 0 || uint64_t(p.offset) + uint64_t(p.size) > skin.size()) return false;
+// A skin goes into the package as it is: the players must be able to load it (every piece
+// a JPEG they decode) and lay their frame out for its shape.
+bool CheckSkin(const std::vector<uint8_t>& skin, std::string* why) {
+  LoadedSkin loaded;
+  const SkinLoadResult r = LoadSkin(skin.data(), skin.size(), &loaded);
+  if (!r.ok()) {
+    *why = DescribeSkinError(r);
+    return false;
+  }
+  if (loaded.shape != SkinFileHeader::kShapeRectangle && loaded.shape != SkinFileHeader::kShapeRounded) {
+    *why = "The skin's window shape " + std::to_string(loaded.shape) +
+           " is not one the players can lay out (0 rectangular, 4 rounded).";
+    return false;
+  }
   return true;
 }
 
-// The bytes that a picture puts into the package, and the 24-bit picture when the caller
-// needs it for a thumbnail.
-bool LoadPackageJpeg(const BuildPicture& picture, bool want_bitmap, std::vector<uint8_t>* jpeg, Bitmap24* bitmap,
-                     std::string* error) {
-  if (IsJpegPath(picture.path)) {
-    if (!ReadWholeFile(picture.path, jpeg)) {
-      *error = "the file cannot be read";
-      return false;
-    }
-    if (jpeg->size() < 2 || (*jpeg)[0] != 0xFF || (*jpeg)[1] != 0xD8) {
-      *error = "it is not a JPEG file";
-      return false;
-    }
-    return !want_bitmap || DecodeJpeg(jpeg->data(), jpeg->size(), bitmap, error);
+std::string WithFullStop(std::string why) {
+  if (why.empty() || why.back() != '.') why += '.';
+  return why;
+}
+
+BuildResult Unreadable(const BuildPicture& picture, int index, const std::string& why) {
+  // The readers' reasons end with a full stop or not; the sentence gets exactly one.
+  return Fail(BuildError::kPictureUnreadable,
+              "Cannot read the picture \"" + picture.path + "\": " + WithFullStop(why), index);
+}
+
+// A JPEG source opened and checked as the players will read it: its header up to the
+// frame, within the decoder's limits.
+bool OpenJpegSource(const std::string& path, FileByteSource* file, std::string* why) {
+  if (!file->Open(path)) {
+    *why = "the file cannot be read";
+    return false;
   }
+  JpegSize size;
+  return ReadJpegSize(*file, &size, why);
+}
+
+// A picture that is not a JPEG file: its package JPEG, and the 24-bit picture for a thumbnail.
+bool ConvertPicture(const BuildPicture& picture, std::vector<uint8_t>* jpeg, Bitmap24* bitmap, std::string* error) {
   const LoadResult loaded = LoadPictureFile(picture.path, bitmap);
   switch (loaded.status) {
     case LoadStatus::kLoaded: return EncodePackageJpeg(*bitmap, jpeg, error);
@@ -71,12 +92,21 @@ bool KnownSize(const BuildRequest& request, PackageLayout layout, uint64_t* size
   for (size_t i = 0; i < request.pictures.size(); ++i) {
     if (!IsJpegPath(request.pictures[i].path)) continue;
     FileByteSource file;
-    if (!file.Open(request.pictures[i].path)) {
-      *failure = Fail(BuildError::kPictureUnreadable,
-                      "Cannot read the picture \"" + request.pictures[i].path + "\".", int(i));
+    std::string why;
+    if (!OpenJpegSource(request.pictures[i].path, &file, &why)) {
+      *failure = Unreadable(request.pictures[i], int(i), why);
       return false;
     }
     total += file.Size();
+  }
+  uint64_t music = 0;
+  if (layout == PackageLayout::kWithMusic && !request.music_path.empty()) {
+    FileByteSource file;
+    if (!file.Open(request.music_path)) {
+      *failure = Fail(BuildError::kNoMusic, "Cannot read the music file \"" + request.music_path + "\".");
+      return false;
+    }
+    music = file.Size();
   }
   switch (layout) {
     case PackageLayout::kQpk: break;
@@ -85,7 +115,7 @@ bool KnownSize(const BuildRequest& request, PackageLayout layout, uint64_t* size
       total += ThumbnailHeader::kSize + ThumbnailEntry::kSize * (n - 1);
       [[fallthrough]];
     case PackageLayout::kSkinned: total += PackageOptions::kSize + request.skin.size() + SkinTrailer::kSize; break;
-    case PackageLayout::kWithMusic: total += request.mp3.size() + MusicEntry::kSize + PackageOptions::kSize; break;
+    case PackageLayout::kWithMusic: total += music + MusicEntry::kSize + PackageOptions::kSize; break;
   }
   *size = total;
   return true;
@@ -96,6 +126,19 @@ bool KnownSize(const BuildRequest& request, PackageLayout layout, uint64_t* size
 bool IsJpegPath(const std::string& path) {
   const std::string ext = UpperExtension(path);
   return ext == ".JPG" || ext == ".JPEG";
+}
+
+std::string InputAtOutput(const BuildRequest& request) {
+  const std::string& out = request.output_path;
+  for (const BuildPicture& p : request.pictures)
+    if (SamePath(p.path, out)) return p.path;
+  for (const std::string* other : {&request.skin_path, &request.music_path})
+    if (!other->empty() && SamePath(*other, out)) return *other;
+  return std::string();
+}
+
+std::string TargetIsInputMessage(const std::string& input) {
+  return "The package cannot be saved as \"" + input + "\": the build reads that file. Choose another name.";
 }
 
 int PackageBuilder::BuildGaugeMaximum(OutputKind kind, int count) {
@@ -118,6 +161,8 @@ namespace {
 // player program with the chosen icon in place of its own (empty for a `.qpk` file).
 BuildResult CheckBeforeWriting(const BuildRequest& request, std::vector<uint8_t>* player) {
   if (request.pictures.size() < 2) return Fail(BuildError::kTooFewPictures, "Picture files amount is 0!");
+  const std::string input = InputAtOutput(request);
+  if (!input.empty()) return Fail(BuildError::kTargetIsInput, TargetIsInputMessage(input));
   const bool exe = request.kind == OutputKind::kExe;
   if (exe && !IsWindowStyle(request.window_style))
     return Fail(BuildError::kBadWindowStyle, "Unknown window style.");
@@ -133,8 +178,9 @@ BuildResult CheckBeforeWriting(const BuildRequest& request, std::vector<uint8_t>
     *player = request.player;
     if (!PatchStubIcon(player, image, &why)) return Fail(BuildError::kNoPlayerIcon, why);
   }
-  if (exe && DescribeWindowStyle(request.window_style).skinned && !IsUsableSkin(request.skin))
-    return Fail(BuildError::kBadSkin, "The skin file is damaged.");
+  std::string why;
+  if (exe && DescribeWindowStyle(request.window_style).skinned && !CheckSkin(request.skin, &why))
+    return Fail(BuildError::kBadSkin, why);
 
   BuildResult failure;
   uint64_t known = 0;
@@ -147,6 +193,16 @@ BuildResult CheckBeforeWriting(const BuildRequest& request, std::vector<uint8_t>
 }  // namespace
 
 BuildResult PackageBuilder::Build(const BuildRequest& request) {
+  // Every allocation failure ends the build, not the program; the temporary output goes
+  // with the stack.
+  try {
+    return BuildChecked(request);
+  } catch (const std::bad_alloc&) {
+    return Fail(BuildError::kNoMemory, "Cannot build the package: not enough memory.");
+  }
+}
+
+BuildResult PackageBuilder::BuildChecked(const BuildRequest& request) {
   std::vector<uint8_t> player;
   const BuildResult checked = CheckBeforeWriting(request, &player);
   if (!checked.ok()) return checked;
@@ -172,35 +228,44 @@ BuildResult PackageBuilder::Build(const BuildRequest& request) {
   if (thumbnails) Report(BuildProgress::kThumbnails, 0, thumb_maximum);
 
   std::vector<std::vector<uint8_t>> thumbs;
-  std::vector<uint8_t> jpeg;
   for (int i = 0; i < count; ++i) {
     const BuildPicture& picture = request.pictures[size_t(i)];
     const bool want_thumb = thumbnails && i > 0;
     Bitmap24 bitmap;
-    if (!LoadPackageJpeg(picture, want_thumb, &jpeg, &bitmap, &why)) {
-      // The readers' reasons end with a full stop or not; the sentence gets exactly one.
-      if (why.empty() || why.back() != '.') why += '.';
-      return Fail(BuildError::kPictureUnreadable, "Cannot read the picture \"" + picture.path + "\": " + why, i);
-    }
+    std::vector<uint8_t> jpeg;
+    FileByteSource file;
+    const bool copied = IsJpegPath(picture.path);
+    if (copied ? !OpenJpegSource(picture.path, &file, &why) || (want_thumb && !DecodeJpegFrom(file, &bitmap, &why))
+               : !ConvertPicture(picture, &jpeg, &bitmap, &why))
+      return Unreadable(picture, i, why);
     Report(BuildProgress::kBuild, ++position, maximum);
     if (want_thumb) {
       std::vector<uint8_t> thumb;
       if (!EncodeThumbnailJpeg(bitmap, kThumbnailBox, kThumbnailBox, &thumb, &why))
         return Fail(BuildError::kPictureUnreadable,
-                    "Cannot make the thumbnail of \"" + picture.path + "\": " + why + ".", i);
+                    "Cannot make the thumbnail of \"" + picture.path + "\": " + WithFullStop(why), i);
       thumbs.push_back(std::move(thumb));
       Report(BuildProgress::kThumbnails, i, thumb_maximum);
     }
-    written = part.AddPicture(picture.commentary, picture.effect_style, jpeg.data(), jpeg.size());
+    bitmap = Bitmap24();
+    written = copied ? part.AddPictureFrom(picture.commentary, picture.effect_style, file)
+                     : part.AddPicture(picture.commentary, picture.effect_style, jpeg.data(), jpeg.size());
+    if (written == WriteError::kReadFailed) return Unreadable(picture, i, "it changed while it was copied");
     if (written != WriteError::kNone) return FromWriteError(written, request.output_path);
     Report(BuildProgress::kBuild, ++position, maximum);
   }
   written = part.Finish();
   if (written == WriteError::kNone) {
-    if (layout == PackageLayout::kWithMusic)
-      written = WriteMusicTrailer(out, part.Options(), part.Length(), request.mp3);
-    else if (exe)
+    if (layout == PackageLayout::kWithMusic) {
+      FileByteSource music;
+      if (!request.music_path.empty() && !music.Open(request.music_path))
+        return Fail(BuildError::kNoMusic, "Cannot read the music file \"" + request.music_path + "\".");
+      written = WriteMusicTrailer(out, part.Options(), part.Length(), music.IsOpen() ? &music : nullptr);
+      if (written == WriteError::kReadFailed)
+        return Fail(BuildError::kNoMusic, "Cannot read the music file \"" + request.music_path + "\".");
+    } else if (exe) {
       written = WriteExeTrailer(out, layout, part.Options(), thumbs, request.skin);
+    }
   }
   if (written != WriteError::kNone) return FromWriteError(written, request.output_path);
   if (thumbnails) Report(BuildProgress::kThumbnails, thumb_maximum, thumb_maximum);

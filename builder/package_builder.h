@@ -3,11 +3,12 @@
 // lanternslide. It takes plain data, so the window code only gathers the choices, reads
 // the player program, icon, skin and music into memory and shows the progress.
 //
-// JPEG files (by extension) are copied byte for byte; every other picture is read by the
-// picture readers, made 24-bit and encoded once as the package JPEG, and the size stored
-// in its entry is the size of the bytes written. The output is written into a temporary
-// file beside the target, which replaces the target only when the whole build succeeded:
-// a failed build leaves an older file of that name untouched.
+// JPEG files (by extension) are checked as the players will read them and copied byte for
+// byte, a piece at a time; every other picture is read by the picture readers, made 24-bit
+// and encoded once as the package JPEG, and the size stored in its entry is the size of
+// the bytes written. The output is written into a temporary file beside the target, which
+// replaces the target only when the whole build succeeded: a failed build leaves an older
+// file of that name untouched and no temporary file behind.
 #pragma once
 
 #include <cstdint>
@@ -34,7 +35,8 @@ struct BuildRequest {
   std::vector<uint8_t> player;         // the player program (not for `.qpk`)
   std::vector<uint8_t> icon;           // the chosen `.ico` file (not for `.qpk`)
   std::vector<uint8_t> skin;           // the whole skin file (skinned EXE styles)
-  std::vector<uint8_t> mp3;            // screensaver and lanternslide; empty: no music
+  std::string skin_path;               // where it was read, if from a file
+  std::string music_path;              // MP3 file of a screensaver or lanternslide; empty: no music
   std::string output_path;
 };
 
@@ -59,6 +61,9 @@ enum class BuildError {
   kPictureUnreadable,   // a picture file cannot be read or converted
   kTooLarge,            // the output would pass the formats' 2 GB limit
   kCannotWrite,         // the output cannot be created, written or put in place
+  kTargetIsInput,       // the output would replace a file the build reads
+  kNoMusic,             // the music file cannot be read
+  kNoMemory,            // the build ran out of memory
 };
 
 struct BuildResult {
@@ -82,6 +87,7 @@ class PackageBuilder {
   static int ThumbnailGaugeMaximum(int count) { return count + 3; }
 
  private:
+  BuildResult BuildChecked(const BuildRequest& request);
   void Report(BuildProgress::Gauge gauge, int position, int maximum) const;
 
   ProgressCallback progress_;
@@ -89,5 +95,10 @@ class PackageBuilder {
 
 // True for the extensions whose files go into a package unchanged.
 bool IsJpegPath(const std::string& path);
+
+// The input of the request (picture, background, skin, music) that the output path names,
+// compared without regard to case; empty when there is none. Callers pass full paths.
+std::string InputAtOutput(const BuildRequest& request);
+std::string TargetIsInputMessage(const std::string& input);
 
 }  // namespace px

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "common/file_seek.h"
+#include "common/platform/file_replace.h"
 
 namespace px {
 
@@ -25,10 +26,12 @@ bool FileExists(const std::string& path) {
   return true;
 }
 
-std::string UnusedSiblingPath(const std::string& path, const char* tag) {
+std::string UnusedTemporaryPath(const std::string& path) {
+  const size_t slash = path.find_last_of("\\/");
+  const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
   std::string candidate;
   for (int n = 0; n < 1000; ++n) {  // bounded: a folder full of leftovers reuses the last name
-    candidate = path + tag + std::to_string(n);
+    candidate = folder + "~px" + std::to_string(n);
     if (!FileExists(candidate)) break;
   }
   return candidate;
@@ -37,7 +40,21 @@ std::string UnusedSiblingPath(const std::string& path, const char* tag) {
 bool ReplacingFile::Open(const std::string& target, std::string* error) {
   Abandon();
   target_ = target;
-  temporary_ = UnusedSiblingPath(target, ".part");
+  temporary_ = UnusedTemporaryPath(target);
+  if (target.size() > kMaxPathLength || temporary_.size() > kMaxPathLength) {
+    if (error) *error = "The path \"" + target + "\" is too long: choose a shorter one.";
+    temporary_.clear();
+    return false;
+  }
+  // Refused up front, before a long build is written for nothing.
+  const TargetKind kind = KindOfTarget(target);
+  if (kind == TargetKind::kFolder || kind == TargetKind::kReadOnlyFile) {
+    if (error)
+      *error = "Cannot replace \"" + target + "\": " +
+               (kind == TargetKind::kFolder ? "it is a folder." : "the file is read-only.");
+    temporary_.clear();
+    return false;
+  }
   file_ = std::fopen(temporary_.c_str(), "wb");
   if (!file_) {
     if (error) *error = "Cannot create a file in the folder of \"" + target + "\".";
@@ -83,27 +100,22 @@ bool ReplacingFile::Commit(std::string* error) {
     if (error) *error = "Cannot write \"" + target_ + "\": the disk may be full.";
     return false;
   }
-  // Rename cannot replace an existing file everywhere: move the old one aside first and
-  // put it back if the new one cannot take its name.
-  std::string backup;
-  if (FileExists(target_)) {
-    backup = UnusedSiblingPath(target_, ".old");
-    if (std::rename(target_.c_str(), backup.c_str()) != 0) {
-      std::remove(temporary_.c_str());
-      temporary_.clear();
-      if (error) *error = "Cannot replace \"" + target_ + "\": the file may be in use.";
-      return false;
-    }
-  }
-  if (std::rename(temporary_.c_str(), target_.c_str()) != 0) {
-    if (!backup.empty()) std::rename(backup.c_str(), target_.c_str());
+  const ReplaceResult replaced = MoveOntoTarget(temporary_, target_);
+  if (replaced != ReplaceResult::kReplaced) {
     std::remove(temporary_.c_str());
     temporary_.clear();
-    if (error) *error = "Cannot write \"" + target_ + "\".";
+    if (error) {
+      switch (replaced) {
+        case ReplaceResult::kReadOnly: *error = "Cannot replace \"" + target_ + "\": the file is read-only."; break;
+        case ReplaceResult::kInUse:
+          *error = "Cannot replace \"" + target_ + "\": the file is in use (a program started from it may still run).";
+          break;
+        default: *error = "Cannot write \"" + target_ + "\"."; break;
+      }
+    }
     return false;
   }
   temporary_.clear();
-  if (!backup.empty()) std::remove(backup.c_str());  // a running old program keeps it: harmless
   return true;
 }
 

@@ -40,9 +40,12 @@ class MemoryByteSink : public ByteSink {
 };
 
 // Writes a new version of a file into a temporary file beside it (same folder, so the
-// final step is a rename). The target is replaced only by Commit; a ReplacingFile that is
-// destroyed or abandoned before that removes its temporary file and leaves any older
-// target exactly as it was. Paths are in the system's 8-bit code page.
+// final step is a rename). The target is replaced only by Commit, in one step; a
+// ReplacingFile that is destroyed or abandoned before that removes its temporary file and
+// leaves any older target exactly as it was. A read-only target is refused. Paths are in
+// the system's 8-bit code page and at most kMaxPathLength characters long.
+constexpr size_t kMaxPathLength = 259;
+
 class ReplacingFile : public ByteSink {
  public:
   ReplacingFile() = default;
@@ -77,9 +80,10 @@ class ReplacingFile : public ByteSink {
   bool failed_ = false;
 };
 
-// A path beside `path` that names no existing file: path + tag + a number (after 1000
-// names in use, the last one tried).
-std::string UnusedSiblingPath(const std::string& path, const char* tag);
+// A short name in the folder of `path` that names no existing file: "~px" and a number
+// (after 1000 names in use, the last one tried). No longer than the shortest target name,
+// so that a target path the system accepts has a temporary path it accepts too.
+std::string UnusedTemporaryPath(const std::string& path);
 bool FileExists(const std::string& path);
 
 }  // namespace px

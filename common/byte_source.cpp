@@ -1,6 +1,7 @@
 #include "common/byte_source.h"
 
 #include <cstring>
+#include <new>
 
 #include "common/file_seek.h"
 
@@ -57,10 +58,20 @@ bool FileByteSource::ReadAt(uint64_t offset, void* dst, size_t n) {
 }
 
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* out) {
+  return ReadFileUpTo(path, SIZE_MAX / 2, out) == CappedRead::kRead;
+}
+
+CappedRead ReadFileUpTo(const std::string& path, uint64_t max_bytes, std::vector<uint8_t>* out) {
+  out->clear();
   FileByteSource file;
-  if (!file.Open(path)) return false;
-  if (file.Size() > SIZE_MAX / 2) return false;
-  return file.ReadVector(0, size_t(file.Size()), out);
+  if (!file.Open(path)) return CappedRead::kCannotRead;
+  if (file.Size() > max_bytes || file.Size() > SIZE_MAX / 2) return CappedRead::kTooLarge;
+  try {
+    return file.ReadVector(0, size_t(file.Size()), out) ? CappedRead::kRead : CappedRead::kCannotRead;
+  } catch (const std::bad_alloc&) {
+    std::vector<uint8_t>().swap(*out);
+    return CappedRead::kTooLarge;
+  }
 }
 
 bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes) {

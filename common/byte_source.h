@@ -53,7 +53,16 @@ class FileByteSource : public ByteSource {
   Mutex mutex_;
 };
 
+// False when the file cannot be opened or read, or its bytes do not fit in memory.
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* out);
+
+// Reads a file that is small by nature (settings, texts, icons, skins) only when it is at
+// most max_bytes long, so a huge or damaged one costs neither time nor memory.
+enum class CappedRead { kRead, kCannotRead, kTooLarge };
+CappedRead ReadFileUpTo(const std::string& path, uint64_t max_bytes, std::vector<uint8_t>* out);
+
+// Text files the programs keep beside themselves are never larger than this.
+constexpr uint64_t kMaxTextFileSize = 1024 * 1024;
 bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes);
 
 }  // namespace px

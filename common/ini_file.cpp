@@ -33,12 +33,12 @@ bool IsSection(const std::string& line, std::string* name) {
 
 }  // namespace
 
-bool IniFile::Load(const std::string& path) {
+CappedRead IniFile::Load(const std::string& path) {
   std::vector<uint8_t> bytes;
   lines_.clear();
-  if (!ReadWholeFile(path, &bytes)) return false;
-  Parse(std::string(bytes.begin(), bytes.end()));
-  return true;
+  const CappedRead read = ReadFileUpTo(path, kMaxTextFileSize, &bytes);
+  if (read == CappedRead::kRead) Parse(std::string(bytes.begin(), bytes.end()));
+  return read;
 }
 
 void IniFile::Parse(const std::string& text) { lines_ = SplitLines(text); }

@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "common/byte_source.h"
+
 namespace px {
 
 class IniFile {
  public:
-  // Loads the file; a missing or unreadable file gives an empty one.
-  bool Load(const std::string& path);
+  // Loads the file; a missing, unreadable or oversized file (see kMaxTextFileSize) gives
+  // an empty one, and the result says which.
+  CappedRead Load(const std::string& path);
   void Parse(const std::string& text);
   bool Save(const std::string& path) const;
   std::string Text() const;

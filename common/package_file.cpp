@@ -1,5 +1,7 @@
 #include "common/package_file.h"
 
+#include <new>
+
 #include "common/old_package.h"
 
 namespace px {
@@ -13,6 +15,7 @@ const char* DescribePackageError(PackageError error) {
     case PackageError::kBadCount: return "the picture count does not fit the file";
     case PackageError::kBadBase: return "the package position does not fit the file";
     case PackageError::kBadEntry: return "a picture lies outside the file";
+    case PackageError::kNoMemory: return "a picture is too large for the memory available";
   }
   return "unknown error";
 }
@@ -135,8 +138,13 @@ PackageError ReadPictureData(ByteSource& file, const LocatedPackage& package,
                              const PictureEntry& entry, std::vector<uint8_t>* data) {
   data->clear();
   if (entry.data_offset < 0 || entry.data_size <= 0) return PackageError::kBadEntry;
-  if (!file.ReadVector(package.base + uint64_t(entry.data_offset), size_t(entry.data_size), data))
-    return PackageError::kBadEntry;
+  try {
+    if (!file.ReadVector(package.base + uint64_t(entry.data_offset), size_t(entry.data_size), data))
+      return PackageError::kBadEntry;
+  } catch (const std::bad_alloc&) {
+    data->clear();
+    return PackageError::kNoMemory;
+  }
   return PackageError::kNone;
 }
 

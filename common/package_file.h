@@ -27,6 +27,7 @@ enum class PackageError {
   kBadCount,       // fewer than two entries, or more than the file holds
   kBadBase,        // the package part does not fit between the program and the records
   kBadEntry,       // an entry's data lies outside the package file
+  kNoMemory,       // an entry's data does not fit into memory
 };
 
 const char* DescribePackageError(PackageError error);
@@ -61,7 +62,7 @@ PackageError ReadPictureEntry(ByteSource& file, const LocatedPackage& package, i
                               PictureEntry* entry);
 // Every entry's record and data lie inside the file (kBadEntry otherwise).
 PackageError CheckPackageEntries(ByteSource& file, const LocatedPackage& package);
-// Reads the JPEG bytes of an entry.
+// Reads the JPEG bytes of an entry; kNoMemory when they do not fit into memory.
 PackageError ReadPictureData(ByteSource& file, const LocatedPackage& package,
                              const PictureEntry& entry, std::vector<uint8_t>* data);
 

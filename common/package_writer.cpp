@@ -8,6 +8,7 @@ const char* DescribeWriteError(WriteError error) {
     case WriteError::kWriteFailed: return "the file cannot be written (the disk may be full)";
     case WriteError::kTooLarge: return "the package would be larger than 2 GB";
     case WriteError::kWrongCount: return "the number of pictures does not match the package";
+    case WriteError::kReadFailed: return "a file that goes into it cannot be read";
   }
   return "unknown error";
 }
@@ -60,6 +61,33 @@ WriteError PackagePartWriter::AddPicture(const std::string& commentary, int32_t 
   return WriteError::kNone;
 }
 
+WriteError PackagePartWriter::AddPictureFrom(const std::string& commentary, int32_t effect_style, ByteSource& data) {
+  if (!sink_ || entries_.size() >= size_t(options_.count)) return WriteError::kWrongCount;
+  if (!Fits(*sink_, data.Size())) return WriteError::kTooLarge;
+  PictureEntry entry;
+  entry.commentary = commentary;
+  entry.data_offset = next_offset_;
+  entry.data_size = int32_t(data.Size());
+  entry.effect_style = effect_style;
+  const WriteError copied = CopySource(data, *sink_);
+  if (copied != WriteError::kNone) return copied;
+  entries_.push_back(entry);
+  next_offset_ += int32_t(data.Size());
+  return WriteError::kNone;
+}
+
+WriteError CopySource(ByteSource& from, ByteSink& to) {
+  constexpr size_t kPiece = 256 * 1024;
+  std::vector<uint8_t> piece(kPiece);
+  for (uint64_t at = 0; at < from.Size();) {
+    const size_t n = size_t(from.Size() - at < kPiece ? from.Size() - at : kPiece);
+    if (!from.ReadAt(at, piece.data(), n)) return WriteError::kReadFailed;
+    if (!to.Write(piece.data(), n)) return WriteError::kWriteFailed;
+    at += n;
+  }
+  return WriteError::kNone;
+}
+
 WriteError PackagePartWriter::Finish() {
   if (!sink_ || entries_.size() != size_t(options_.count)) return WriteError::kWrongCount;
   std::vector<uint8_t> table(PictureEntry::kSize * entries_.size(), 0);
@@ -107,14 +135,19 @@ WriteError WriteExeTrailer(ByteSink& sink, PackageLayout layout, const PackageOp
 }
 
 WriteError WriteMusicTrailer(ByteSink& sink, const PackageOptions& options, uint64_t package_length,
-                             const std::vector<uint8_t>& mp3) {
-  if (!Fits(sink, mp3.size() + MusicEntry::kSize + PackageOptions::kSize)) return WriteError::kTooLarge;
+                             ByteSource* mp3) {
+  const uint64_t size = mp3 ? mp3->Size() : 0;
+  if (size > kMaxPackageFileSize || !Fits(sink, size + MusicEntry::kSize + PackageOptions::kSize))
+    return WriteError::kTooLarge;
   MusicEntry music;
-  music.present = !mp3.empty();
+  music.present = size > 0;
   music.package_length = music.present ? int32_t(package_length) : 0;
-  music.music_size = int32_t(mp3.size());
-  if (!sink.Write(mp3) || !WriteRecord(sink, music) || !sink.Write(options.Serialize()))
-    return WriteError::kWriteFailed;
+  music.music_size = int32_t(size);
+  if (music.present) {
+    const WriteError copied = CopySource(*mp3, sink);
+    if (copied != WriteError::kNone) return copied;
+  }
+  if (!WriteRecord(sink, music) || !sink.Write(options.Serialize())) return WriteError::kWriteFailed;
   return WriteError::kNone;
 }
 
@@ -162,7 +195,8 @@ std::vector<uint8_t> BuildMusicPackage(const std::vector<uint8_t>& player, const
   MemoryByteSink sink;
   sink.Write(player);
   const PackageOptions written = WritePart(sink, options, pictures);
-  WriteMusicTrailer(sink, written, sink.Position() - player.size(), mp3);
+  MemoryByteSource music(mp3);
+  WriteMusicTrailer(sink, written, sink.Position() - player.size(), &music);
   return sink.Take();
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/byte_sink.h"
+#include "common/byte_source.h"
 #include "common/package_file.h"
 #include "common/package_records.h"
 
@@ -23,6 +24,7 @@ enum class WriteError {
   kWriteFailed,  // the sink refused bytes
   kTooLarge,     // the output would pass kMaxPackageFileSize
   kWrongCount,   // more or fewer pictures than announced
+  kReadFailed,   // a source copied into the output could not be read
 };
 
 const char* DescribeWriteError(WriteError error);
@@ -36,6 +38,8 @@ class PackagePartWriter {
   // of whatever program was written in front of it); count includes the background.
   WriteError Begin(ByteSink* sink, PackageOptions options, int32_t count);
   WriteError AddPicture(const std::string& commentary, int32_t effect_style, const uint8_t* data, size_t size);
+  // The same with the picture's bytes copied from a source a piece at a time.
+  WriteError AddPictureFrom(const std::string& commentary, int32_t effect_style, ByteSource& data);
   WriteError Finish();
 
   // The options as written (count and base filled in).
@@ -60,10 +64,13 @@ WriteError WriteExeTrailer(ByteSink& sink, PackageLayout layout, const PackageOp
 WriteError WriteThumbnailBlock(ByteSink& sink, const std::vector<std::vector<uint8_t>>& thumbnails,
                                int32_t box_w = 80, int32_t box_h = 80);
 
-// After the package part of a screensaver or lanternslide: the MP3 data (none when empty),
-// the music entry and the options copy.
+// After the package part of a screensaver or lanternslide: the MP3 data (none when null or
+// empty), copied a piece at a time, the music entry and the options copy.
 WriteError WriteMusicTrailer(ByteSink& sink, const PackageOptions& options, uint64_t package_length,
-                             const std::vector<uint8_t>& mp3);
+                             ByteSource* mp3);
+
+// Appends every byte of a source to a sink a piece at a time.
+WriteError CopySource(ByteSource& from, ByteSink& to);
 
 struct PackagePicture {
   std::string commentary;

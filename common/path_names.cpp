@@ -22,4 +22,15 @@ std::string WithTrailingBackslash(const std::string& folder) {
   return folder + "\\";
 }
 
+bool SamePath(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  const auto fold = [](char c) {
+    if (c == '/') return '\\';
+    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+  };
+  for (size_t i = 0; i < a.size(); ++i)
+    if (fold(a[i]) != fold(b[i])) return false;
+  return true;
+}
+
 }  // namespace px

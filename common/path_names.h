@@ -15,4 +15,8 @@ std::string UpperExtension(const std::string& path);
 // The folder with one backslash at its end (none is added when it has one).
 std::string WithTrailingBackslash(const std::string& folder);
 
+// Whether two paths name the same file as Windows compares names: letters in either case,
+// either separator.
+bool SamePath(const std::string& a, const std::string& b);
+
 }  // namespace px

@@ -4,8 +4,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+
+#include <new>
 
 #include <jpeglib.h>
+#include <jerror.h>
+
+#include "imaging/picture_files.h"
 
 namespace px {
 namespace {
@@ -44,16 +50,78 @@ void CmykRowToBgr(const uint8_t* in, uint8_t* out, int width) {
   }
 }
 
-bool Decode(const uint8_t* data, size_t size, Bitmap24* out, std::string* error,
-            jpeg_decompress_struct& info, ErrorManager& err, std::vector<uint8_t>& cmyk_row) {
-  jpeg_mem_src(&info, const_cast<unsigned char*>(data), static_cast<unsigned long>(size));
+// Bytes for the library from a ByteSource, read a chunk at a time: a file of any length is
+// decoded, or its header read, without holding the file in memory.
+struct ChunkSource {
+  static constexpr size_t kChunk = 64 * 1024;
+  jpeg_source_mgr base;
+  ByteSource* source;
+  uint64_t offset;
+  JOCTET buffer[kChunk];
+};
+
+void ChunkInit(j_decompress_ptr) {}
+void ChunkTerm(j_decompress_ptr) {}
+
+boolean ChunkFill(j_decompress_ptr info) {
+  auto* src = reinterpret_cast<ChunkSource*>(info->src);
+  const uint64_t left = src->source->Size() > src->offset ? src->source->Size() - src->offset : 0;
+  const size_t n = size_t(left < ChunkSource::kChunk ? left : ChunkSource::kChunk);
+  if (n == 0 || !src->source->ReadAt(src->offset, src->buffer, n)) {
+    // The end of the data, as the memory source answers it: a warning and an end marker.
+    WARNMS(info, JWRN_JPEG_EOF);
+    src->buffer[0] = 0xFF;
+    src->buffer[1] = JPEG_EOI;
+    src->base.next_input_byte = src->buffer;
+    src->base.bytes_in_buffer = 2;
+    src->offset = src->source->Size();
+    return TRUE;
+  }
+  src->offset += n;
+  src->base.next_input_byte = src->buffer;
+  src->base.bytes_in_buffer = n;
+  return TRUE;
+}
+
+void ChunkSkip(j_decompress_ptr info, long count) {
+  auto* src = reinterpret_cast<ChunkSource*>(info->src);
+  if (count <= 0) return;
+  if (size_t(count) <= src->base.bytes_in_buffer) {
+    src->base.next_input_byte += count;
+    src->base.bytes_in_buffer -= size_t(count);
+    return;
+  }
+  src->offset += uint64_t(count) - src->base.bytes_in_buffer;
+  src->base.bytes_in_buffer = 0;
+}
+
+void AttachChunkSource(jpeg_decompress_struct& info, ChunkSource& src, ByteSource& source) {
+  src.base.init_source = ChunkInit;
+  src.base.fill_input_buffer = ChunkFill;
+  src.base.skip_input_data = ChunkSkip;
+  src.base.resync_to_restart = jpeg_resync_to_restart;
+  src.base.term_source = ChunkTerm;
+  src.base.next_input_byte = nullptr;
+  src.base.bytes_in_buffer = 0;
+  src.source = &source;
+  src.offset = 0;
+  info.src = &src.base;
+}
+
+// Reads the header up to the frame and refuses a picture beyond the decoder's limits
+// before the library allocates its whole-picture buffers.
+bool ReadHeader(jpeg_decompress_struct& info, std::string* error) {
   jpeg_read_header(&info, TRUE);
-  // Refuse oversized pictures before the library allocates its whole-picture buffers.
   if (info.image_width > JDIMENSION(Bitmap24::kMaxSide) || info.image_height > JDIMENSION(Bitmap24::kMaxSide) ||
       int64_t(info.image_width) * info.image_height > Bitmap24::kMaxPixels) {
     *error = "The picture is too large.";
     return false;
   }
+  return true;
+}
+
+bool Decode(Bitmap24* out, std::string* error, jpeg_decompress_struct& info, std::vector<uint8_t>& cmyk_row) {
+  if (!ReadHeader(info, error)) return false;
   const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
   info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGR;
   jpeg_start_decompress(&info);
@@ -77,28 +145,47 @@ bool Decode(const uint8_t* data, size_t size, Bitmap24* out, std::string* error,
   return true;
 }
 
-bool DecodeJpegInto(const uint8_t* data, size_t size, Bitmap24* out, std::string* const error) {
-  if (!data || size < 4 || data[0] != 0xFF || data[1] != 0xD8) {
-    out->Clear();
-    *error = "Not a JPEG file.";
-    return false;
-  }
+bool LooksLikeJpeg(const uint8_t* head, size_t size, std::string* error) {
+  if (head && size >= 4 && head[0] == 0xFF && head[1] == 0xD8) return true;
+  *error = "Not a JPEG file.";
+  return false;
+}
+
+// Runs the decoder over the bytes of `memory` or, when it is null, of `file`: the whole
+// picture into *out, or only the header into *size when out is null.
+bool DecodeJpegInto(const uint8_t* memory, size_t memory_size, ByteSource* file, Bitmap24* out, JpegSize* size,
+                    std::string* const error) {
   jpeg_decompress_struct info;
   ErrorManager err;
   InitErrors(err);
   info.err = &err.base;
   std::vector<uint8_t> cmyk_row;
+  std::unique_ptr<ChunkSource> chunks;
+  if (!memory) chunks.reset(new ChunkSource);
   // Objects touched after the jump live outside this frame's registers.
   volatile bool ok = false;
   if (setjmp(err.jump) == 0) {
     jpeg_create_decompress(&info);
-    ok = Decode(data, size, out, error, info, err, cmyk_row);
+    if (memory) jpeg_mem_src(&info, const_cast<unsigned char*>(memory), static_cast<unsigned long>(memory_size));
+    else AttachChunkSource(info, *chunks, *file);
+    if (out) {
+      ok = Decode(out, error, info, cmyk_row);
+    } else if (ReadHeader(info, error)) {
+      size->width = int(info.image_width);
+      size->height = int(info.image_height);
+      ok = true;
+    }
   } else {
     *error = std::string("JPEG error: ") + err.message;
-    out->Clear();
+    if (out) out->Clear();
   }
   jpeg_destroy_decompress(&info);
   return ok;
+}
+
+bool ReadHead(ByteSource& file, uint8_t* head, size_t* size) {
+  *size = file.Size() < 4 ? size_t(file.Size()) : 4;
+  return file.ReadAt(0, head, *size);
 }
 
 bool EncodeJpegInto(const Bitmap24& picture, int quality, std::vector<uint8_t>* out,
@@ -130,12 +217,19 @@ bool EncodeJpegInto(const Bitmap24& picture, int quality, std::vector<uint8_t>* 
       jpeg_write_scanlines(&info, &row, 1);
     }
     jpeg_finish_compress(&info);
-    out->assign(buffer, buffer + length);
     ok = true;
   } else {
     *error = std::string("JPEG error: ") + err.message;
   }
   jpeg_destroy_compress(&info);
+  // Copied out after the library is done, so that running out of memory here unwinds
+  // through no libjpeg frame.
+  try {
+    if (ok) out->assign(buffer, buffer + length);
+  } catch (const std::bad_alloc&) {
+    ok = false;
+    *error = kNotEnoughMemory;
+  }
   std::free(buffer);
   return ok;
 }
@@ -144,7 +238,33 @@ bool EncodeJpegInto(const Bitmap24& picture, int quality, std::vector<uint8_t>* 
 
 bool DecodeJpeg(const uint8_t* data, size_t size, Bitmap24* out, std::string* error) {
   std::string ignored;
-  return DecodeJpegInto(data, size, out, error ? error : &ignored);
+  if (!error) error = &ignored;
+  if (!LooksLikeJpeg(data, size, error)) {
+    out->Clear();
+    return false;
+  }
+  return DecodeJpegInto(data, size, nullptr, out, nullptr, error);
+}
+
+bool DecodeJpegFrom(ByteSource& file, Bitmap24* out, std::string* error) {
+  std::string ignored;
+  if (!error) error = &ignored;
+  uint8_t head[4];
+  size_t n = 0;
+  if (!ReadHead(file, head, &n) || !LooksLikeJpeg(head, n, error)) {
+    out->Clear();
+    return false;
+  }
+  return DecodeJpegInto(nullptr, 0, &file, out, nullptr, error);
+}
+
+bool ReadJpegSize(ByteSource& file, JpegSize* size, std::string* error) {
+  std::string ignored;
+  if (!error) error = &ignored;
+  uint8_t head[4];
+  size_t n = 0;
+  if (!ReadHead(file, head, &n) || !LooksLikeJpeg(head, n, error)) return false;
+  return DecodeJpegInto(nullptr, 0, &file, nullptr, size, error);
 }
 
 bool EncodeJpeg(const Bitmap24& picture, int quality, std::vector<uint8_t>* out, std::string* error) {

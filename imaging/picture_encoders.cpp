@@ -1,8 +1,10 @@
 #include "imaging/picture_encoders.h"
 
 #include <cstring>
+#include <new>
 
 #include "imaging/jpeg_codec.h"
+#include "imaging/picture_files.h"
 
 namespace px {
 namespace {
@@ -34,7 +36,12 @@ bool EncodeBmp24(const Bitmap24& picture, std::vector<uint8_t>* out, std::string
     if (error) *error = "The picture is too large for a BMP file.";
     return false;
   }
-  out->assign(size_t(kHeaders + image_size), 0);
+  try {
+    out->assign(size_t(kHeaders + image_size), 0);
+  } catch (const std::bad_alloc&) {
+    if (error) *error = kNotEnoughMemory;
+    return false;
+  }
   uint8_t* h = out->data();
   h[0] = 'B';
   h[1] = 'M';

@@ -163,6 +163,8 @@ namespace {
 
 enum class FileRead { kRead, kMissing, kTooLarge };
 
+constexpr char kTooLargeToRead[] = "The file is too large to be read as a picture.";
+
 // Reads a whole picture file, refusing one larger than kMaxPictureFileBytes before anything
 // of it is held in memory.
 FileRead ReadPictureFile(const std::string& path, std::vector<uint8_t>* bytes) {
@@ -179,7 +181,7 @@ LoadResult LoadPictureFileOrThrow(const std::string& path, PictureFormat format,
     case FileRead::kRead: break;
     case FileRead::kTooLarge:
       result.status = LoadStatus::kFailed;
-      result.detail = "The file is too large to be read as a picture.";
+      result.detail = kTooLargeToRead;
       return result;
     case FileRead::kMissing:
       if (const Signature* sig = SignatureFor(format)) {
@@ -202,6 +204,21 @@ LoadResult LoadPictureFileOrThrow(const std::string& path, PictureFormat format,
 
 }  // namespace
 
+bool ReadWholePictureFile(const std::string& path, std::vector<uint8_t>* bytes, std::string* why) {
+  why->clear();
+  try {
+    switch (ReadPictureFile(path, bytes)) {
+      case FileRead::kRead: return true;
+      case FileRead::kTooLarge: *why = kTooLargeToRead; return false;
+      case FileRead::kMissing: break;
+    }
+  } catch (const std::bad_alloc&) {
+    *why = kNotEnoughMemory;
+  }
+  bytes->clear();
+  return false;
+}
+
 LoadResult LoadPictureFile(const std::string& path, Bitmap24* picture) {
   const PictureFormat format = FormatForExtension(UpperExtension(path));
   if (path.empty() || format == PictureFormat::kNone) return LoadResult{};
@@ -216,14 +233,20 @@ LoadResult LoadPictureFile(const std::string& path, Bitmap24* picture) {
   }
 }
 
+PictureFormat WriterForExtension(const std::string& upper_ext) {
+  if (upper_ext == ".JPG" || upper_ext == ".JPEG" || upper_ext == ".JPE") return PictureFormat::kJpeg;
+  if (upper_ext == ".BMP") return PictureFormat::kBmp;
+  return PictureFormat::kNone;
+}
+
 SaveStatus SavePictureAs(const std::string& path, const Bitmap24& picture, std::string* error) {
-  const std::string ext = UpperExtension(path);
+  const PictureFormat writer = WriterForExtension(UpperExtension(path));
   std::vector<uint8_t> bytes;
   std::string ignored;
   std::string* why = error ? error : &ignored;
-  if (ext == ".JPG") {
+  if (writer == PictureFormat::kJpeg) {
     if (!EncodePackageJpeg(picture, &bytes, why)) return SaveStatus::kFailed;
-  } else if (ext == ".BMP") {
+  } else if (writer == PictureFormat::kBmp) {
     if (!EncodeBmp24(picture, &bytes, why)) return SaveStatus::kFailed;
   } else {
     return SaveStatus::kIgnored;

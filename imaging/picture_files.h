@@ -51,6 +51,11 @@ constexpr uint64_t kMaxPictureFileBytes = uint64_t(128) << 20;
 // The detail of a refusal for want of memory.
 extern const char* const kNotEnoughMemory;
 
+// Reads a whole picture file into memory. False for a file that cannot be read (*why
+// empty), one over kMaxPictureFileBytes (refused unread) and one that does not fit into
+// memory (*why says which).
+bool ReadWholePictureFile(const std::string& path, std::vector<uint8_t>* bytes, std::string* why);
+
 // Reads the picture file at path by its extension into a 24-bit bitmap. For ".CUT" and
 // ".PAL" the companion palette (the path with its last three characters replaced by "pal")
 // is used when it exists. Files over kMaxPictureFileBytes and a lack of memory anywhere
@@ -66,8 +71,12 @@ std::string CompanionPalettePath(const std::string& path);
 
 enum class SaveStatus { kWritten, kIgnored, kFailed };
 
-// Writes picture by the extension of path: ".JPG" as a baseline JPEG of quality 90,
-// ".BMP" as a 24-bit BMP file; any other extension writes nothing (kIgnored).
+// The writer for an upper-cased extension: kJpeg for ".JPG", ".JPEG" and ".JPE", kBmp for
+// ".BMP", kNone for the rest.
+PictureFormat WriterForExtension(const std::string& upper_ext);
+
+// Writes picture by the extension of path (WriterForExtension): JPEG as a baseline JPEG of
+// quality 90, BMP as a 24-bit BMP file; any other extension writes nothing (kIgnored).
 SaveStatus SavePictureAs(const std::string& path, const Bitmap24& picture, std::string* error);
 
 }  // namespace px

@@ -82,6 +82,13 @@ for arch in i686 x86_64; do
   echo "[ carried  ] $arch: $counted"
 done
 
+# The setup file of each architecture reads back whole, as the installer reads it.
+for arch in i686 x86_64; do
+  build/native/tools/make_setup --check "dist/$arch/PixoluneSetup.exe" > "$log/setup-$arch.log" 2>&1
+  grep -E '^\[' "$log/setup-$arch.log"
+  add_counts "$log/setup-$arch.log"
+done
+
 # End-to-end tests: the x86_64 programs under wine64, the i686 programs under wine32.
 if [ -x tests/e2e/run.sh ]; then
   # Wine's console ends lines with CR LF; the log keeps plain line ends so the greps match.

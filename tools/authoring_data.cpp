@@ -1,5 +1,5 @@
 // authoring_data: writes the authoring program's own data files into an install folder:
-// background pictures, 48 x 48 icons, the splash picture, "Info.txt" and a user skin
+// the default and the offered background pictures, 48 x 48 icons, the splash picture, "Info.txt" and a user skin
 // with its "skins.ini" entry. Everything is drawn here; nothing is copied from elsewhere.
 //   authoring_data FOLDER
 #include <cmath>
@@ -119,6 +119,11 @@ int main(int argc, char** argv) {
   ok &= WriteJpeg(root + "Background/Meadow.jpg",
                   Landscape(800, 600, C(70, 130, 220), C(190, 220, 250), C(80, 160, 60), C(255, 220, 80)));
   ok &= WriteJpeg(root + "Background/Tiles.jpg", Tiles(120, 40, C(200, 180, 140), C(150, 120, 90)));
+  // The default background, as the authoring program makes it when it is missing.
+  Bitmap24 white(100, 100);
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 100; ++x) white.SetPixel(x, y, C(255, 255, 255));
+  ok &= WriteJpeg(root + "Background.jpg", white);
   ok &= WriteJpeg(root + "logo.jpg",
                   Landscape(400, 220, C(30, 40, 90), C(120, 90, 160), C(40, 60, 50), C(250, 230, 150)));
   ok &= px::WriteWholeFile(root + "Icon/Sun.ico", Icon(C(250, 240, 200), C(230, 120, 20), 0));

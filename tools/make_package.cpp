@@ -126,7 +126,8 @@ int main(int argc, char** argv) {
 
   if (!player_path.empty() && !ReadOrSay(player_path, &request.player)) return 1;
   if (!skin_path.empty() && !ReadOrSay(skin_path, &request.skin)) return 1;
-  if (!mp3_path.empty() && !ReadOrSay(mp3_path, &request.mp3)) return 1;
+  request.skin_path = skin_path;
+  request.music_path = mp3_path;
   if (!icon_path.empty()) {
     if (!ReadOrSay(icon_path, &request.icon)) return 1;
   } else if (!request.player.empty() && !OwnIcon(request.player, &request.icon)) {

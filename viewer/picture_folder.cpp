@@ -8,7 +8,7 @@
 
 namespace px {
 
-void ScanPictureFolder(const std::string& folder) {
+void ScanPictureFolder(const std::string& folder, const std::string& chosen) {
   ViewerState& v = Viewer();
   v.folder_list.clear();
   WIN32_FIND_DATAA found;
@@ -17,7 +17,7 @@ void ScanPictureFolder(const std::string& folder) {
   do {
     if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
     const std::string path = folder + found.cFileName;
-    if (IsBrowsableExtension(UpperExtension(path))) v.folder_list.push_back(path);
+    if (ListedInFolder(path, chosen)) v.folder_list.push_back(path);
   } while (FindNextFileA(find, &found));
   FindClose(find);
 }
@@ -46,7 +46,7 @@ void LoadPictureFile(HWND picture, const std::string& path) {
 }
 
 void ShowPictureAndItsFolder(HWND picture, const std::string& path, bool unlisted_shows_first) {
-  ScanPictureFolder(FolderOfPath(path));
+  ScanPictureFolder(FolderOfPath(path), path);
   ViewerState& v = Viewer();
   v.folder_index = FolderIndexOf(v.folder_list, path);
   if (v.folder_index < 0 && unlisted_shows_first && !v.folder_list.empty()) v.folder_index = 0;

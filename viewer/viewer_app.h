@@ -38,8 +38,9 @@ std::string PackageCaption(bool at_start_up);
 // The viewer's differences in the players' picture window, keys and commands.
 void InstallViewerHooks();
 
-// Picture files: the folder's browsable pictures, and one file into the picture bitmap.
-void ScanPictureFolder(const std::string& folder);
+// Picture files: the folder's browsable pictures (and the chosen one, when the viewer
+// reads it), and one file into the picture bitmap.
+void ScanPictureFolder(const std::string& folder, const std::string& chosen);
 void LoadPictureFile(HWND picture, const std::string& path);
 // Scans the folder of path and shows path (or, when it is not listed, nothing until the
 // next step, which shows the first).
@@ -47,5 +48,8 @@ void ShowPictureAndItsFolder(HWND picture, const std::string& path, bool unliste
 
 // Where the frame's placement is kept.
 std::string ViewerIniPath();
+// Places the frame, not yet shown, as viewer.ini says (maximised included) and shows it so;
+// nothing happens without a valid stored placement.
+void ApplyStoredPlacement(HWND frame);
 
 }  // namespace px

@@ -10,6 +10,7 @@
 #include "player/core/commands/player_keys.h"
 #include "player/core/commands/virtual_keys.h"
 #include "player/core/toolbar/picture_toolbar.h"
+#include "player/core/viewer/background_picture.h"
 #include "player/core/viewer/folder_walk.h"
 #include "player/core/viewer/save_names.h"
 #include "viewer/viewer_app.h"
@@ -162,22 +163,29 @@ void SaveAsCommand(HWND picture) {
   // The dialog adds no extension of its own: the one of the chosen filter is added below.
   if (!AskSaveFileName(picture, "Save", "Bitmap Images(*.bmp)|*.bmp|JPEG Images (*.jpg)|*.jpg", "", &path, &filter))
     return;
-  path = WithDefaultExtension(path, SaveAsFilterExtension(filter));
+  path = SaveAsPath(path, filter);
   std::string error;
-  if (SavePictureAs(path, App().slides.Displayed(), &error) == SaveStatus::kFailed) {
-    const std::string text = "The picture could not be written to " + path + ".\r\n" + error;
-    MessageBoxA(picture, text.c_str(), "Error", MB_OK | MB_ICONEXCLAMATION);
+  switch (SavePictureAs(path, App().slides.Displayed(), &error)) {
+    case SaveStatus::kWritten:
+      return;
+    case SaveStatus::kIgnored:
+      error = "The name names no picture type that can be written.";
+      break;
+    case SaveStatus::kFailed:
+      break;
   }
+  SayNotWritten(picture, path, error);
 }
 
 void FileTypesCommand(HWND picture, bool register_types) {
   const std::string viewer = OwnProgramPath();
   std::string error;
+  // Cancelling goes on to the second type when the first could not be removed completely.
   for (PackageFileType type : {PackageFileType::kQpk, PackageFileType::kQpu}) {
     const bool ok = register_types ? RegisterPackageType(type, viewer, &error) : UnregisterPackageType(type, &error);
     if (!ok) {
       MessageBoxA(picture, error.c_str(), "Error", MB_OK | MB_ICONEXCLAMATION);
-      return;
+      if (register_types) return;
     }
   }
 }
@@ -203,17 +211,10 @@ void BackgroundPictureCommand(HWND picture) {
   std::string path;
   if (!AskOpenFileName(picture, "Open", "Bitmap Images(*.bmp)|*.bmp|JPEG Images (*.jpg)|*.jpg", "bmp", &path))
     return;
-  std::vector<uint8_t> bytes;
   Bitmap24 tile;
-  const bool bmp = UpperExtension(path) == ".BMP";
-  bool ok = ReadWholeFile(path, &bytes);
-  if (ok && bmp) ok = bytes.size() >= 30 && bytes[0] == 'B' && bytes[1] == 'M' && (bytes[28] | bytes[29] << 8) == 24;
-  if (ok) {
-    ok = DecodePictureBytes(bmp ? PictureFormat::kBmp : PictureFormat::kJpeg, bytes.data(), bytes.size(), nullptr, 0,
-                            &tile).status == LoadStatus::kLoaded;
-  }
-  if (ok) App().slides.tile = std::move(tile);
-  else MessageBoxA(picture, bmp ? "Defective BMP file" : "Defective JPG file", "Prompt", MB_OK | MB_ICONEXCLAMATION);
+  std::string message;
+  if (LoadBackgroundPicture(path, &tile, &message)) App().slides.tile = std::move(tile);
+  else MessageBoxA(picture, message.c_str(), "Prompt", MB_OK | MB_ICONEXCLAMATION);
   InvalidateRect(picture, nullptr, TRUE);
 }
 

@@ -19,22 +19,6 @@ Rect WorkArea() {
   return Rect{work.left, work.top, work.right - work.left, work.bottom - work.top};
 }
 
-void RestorePlacement(HWND frame) {
-  IniFile ini;
-  ini.Load(ViewerIniPath());
-  PlacementRecord record;
-  if (!DecodePlacement(ini.GetString("Main", "Pos", ""), &record)) return;
-  if (!ClampPlacement(&record, WorkArea())) return;
-  WINDOWPLACEMENT wp{};
-  wp.length = sizeof wp;
-  wp.flags = 0;
-  wp.showCmd = UINT(record.show_command);
-  wp.ptMinPosition = POINT{record.min_x, record.min_y};
-  wp.ptMaxPosition = POINT{record.max_x, record.max_y};
-  wp.rcNormalPosition = RECT{record.left, record.top, record.right, record.bottom};
-  SetWindowPlacement(frame, &wp);
-}
-
 void SavePlacement(HWND frame) {
   WINDOWPLACEMENT wp{};
   wp.length = sizeof wp;
@@ -54,12 +38,25 @@ void SavePlacement(HWND frame) {
 
 }  // namespace
 
+void ApplyStoredPlacement(HWND frame) {
+  IniFile ini;
+  ini.Load(ViewerIniPath());
+  PlacementRecord record;
+  if (!DecodePlacement(ini.GetString("Main", "Pos", ""), &record)) return;
+  if (!ClampPlacement(&record, WorkArea())) return;
+  WINDOWPLACEMENT wp{};
+  wp.length = sizeof wp;
+  wp.flags = 0;
+  wp.showCmd = UINT(record.show_command);
+  wp.ptMinPosition = POINT{record.min_x, record.min_y};
+  wp.ptMaxPosition = POINT{record.max_x, record.max_y};
+  wp.rcNormalPosition = RECT{record.left, record.top, record.right, record.bottom};
+  SetWindowPlacement(frame, &wp);
+}
+
 LRESULT CALLBACK ViewerFrameWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (ForwardInputToPicture(message, wparam)) return 0;
   switch (message) {
-    case WM_CREATE:
-      RestorePlacement(window);
-      return 0;
     case WM_SIZE:
     case WM_SIZING:
       if (App().picture) LayOutToolbarFrame(window);

@@ -1,6 +1,7 @@
 // Start-up of the viewer and the opening of packages for its three callers.
 #include <windows.h>
 #include <commctrl.h>
+#include <objbase.h>
 
 #include <memory>
 
@@ -130,7 +131,12 @@ bool OpenPackageFile(const std::string& path, OpenCaller caller) {
     InvalidateRect(app.picture, nullptr, TRUE);
   }
   if (steps.apply_default_style) s.effect_style = o.effect_style;
-  if (steps.show_first_now) ShowFirstPicture(app.picture);
+  if (steps.show_first_now) {
+    // Start-up's first-picture timer may still be waiting for a package: it would show the
+    // second picture right after this one.
+    KillTimer(app.picture, kFirstPictureTimer);
+    ShowFirstPicture(app.picture);
+  }
   if (steps.slide_timer_from_menu && IsMenuChecked(kCmdSlide)) {
     if (o.slide_interval_ms > 0) SetTimer(app.picture, kSlideTimer, UINT(o.slide_interval_ms), nullptr);
     else KillTimer(app.picture, kSlideTimer);
@@ -168,9 +174,12 @@ int ViewerMain(HINSTANCE instance, const std::string& argument) {
   const RECT r = StartUpRect();
   v.caption = PackageCaption(true);
   app.frame = CreateWindowExA(WS_EX_ACCEPTFILES, kToolbarFrameClass, v.caption.c_str(),
-                              WS_OVERLAPPEDWINDOW | WS_VISIBLE, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                              WS_OVERLAPPEDWINDOW, r.left, r.top, r.right - r.left, r.bottom - r.top,
                               nullptr, nullptr, instance, nullptr);
   if (!app.frame) return 3;
+  // Placed before it is first shown: a frame closed maximised comes back maximised over
+  // its stored normal rectangle, so that Restore gives that rectangle.
+  ApplyStoredPlacement(app.frame);
   app.menu_bar = GetMenu(app.frame);
   app.button_bar = CreatePictureToolbar(app.frame, instance);
   app.picture = CreateWindowExA(WS_EX_ACCEPTFILES, kFrameClass, v.caption.c_str(), WS_CHILD | WS_VISIBLE, 0,
@@ -186,6 +195,7 @@ int ViewerMain(HINSTANCE instance, const std::string& argument) {
     v.picture_mode = true;
   }
 
+  OleInitialize(nullptr);  // apartment-threaded COM for the shell's folder picker
   const int interval = v.package_open ? s.Options().slide_interval_ms : 0;
   if (interval > 0) SetTimer(app.picture, kSlideTimer, UINT(interval), nullptr);
   else SetTimer(app.picture, kFirstPictureTimer, 100, nullptr);

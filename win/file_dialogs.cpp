@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/open_dialog_result.h"
+#include "win/picture_preview.h"
 
 namespace px {
 
@@ -15,8 +16,8 @@ namespace {
 bool RunFileDialog(bool save, HWND owner, const OpenFileRequest& request, std::vector<char>* names,
                    int* filter_index) {
   const std::string filters = FileDialogFilter(request.filter);
-  // Room for many names when several may be chosen.
-  names->assign(request.multi_select ? 64 * 1024 : MAX_PATH * 4, '\0');
+  // Room for some thousands of names when several may be chosen.
+  names->assign(request.multi_select ? 1024 * 1024 : MAX_PATH * 4, '\0');
   OPENFILENAMEA ofn{};
   ofn.lStructSize = sizeof ofn;
   ofn.hwndOwner = owner;
@@ -29,6 +30,7 @@ bool RunFileDialog(bool save, HWND owner, const OpenFileRequest& request, std::v
   ofn.nFilterIndex = 1;
   ofn.Flags = OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_EXPLORER | OFN_ENABLESIZING |
               (save ? 0 : OFN_FILEMUSTEXIST) | (request.multi_select ? OFN_ALLOWMULTISELECT : 0);
+  if (request.preview) request.preview->Attach(&ofn);
   if (!(save ? GetSaveFileNameA(&ofn) : GetOpenFileNameA(&ofn))) return false;
   if (filter_index) *filter_index = int(ofn.nFilterIndex);
   return true;

@@ -8,6 +8,8 @@
 
 namespace px {
 
+class PicturePreview;
+
 // The dialogs' filter text with its parts separated by '|' as the system wants it: parts
 // ended by zero bytes, the whole ended by one more.
 std::string FileDialogFilter(const std::string& filter);
@@ -31,8 +33,10 @@ struct OpenFileRequest {
   std::string default_extension;
   std::string start_folder;
   bool multi_select = false;
+  PicturePreview* preview = nullptr;  // shown beside the file list when given
 };
-// The chosen files as full paths, in the dialog's order. False when cancelled.
+// The chosen files as full paths, in the dialog's order. False when cancelled or when the
+// choice does not fit (CommDlgExtendedError() then says FNERR_BUFFERTOOSMALL).
 bool AskOpenFileNames(HWND owner, const OpenFileRequest& request, std::vector<std::string>* paths);
 
 }  // namespace px

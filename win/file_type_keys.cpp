@@ -21,6 +21,26 @@ bool WriteDefaultValue(const RegistryDefaultValue& v, std::string* error) {
   return true;
 }
 
+// Deletes the key and every key below it (RegDeleteKey removes only keys without subkeys,
+// and the shell adds some, such as OpenWithProgids). A missing key counts as deleted.
+LONG DeleteKeyTree(HKEY parent, const std::string& name) {
+  HKEY key = nullptr;
+  LONG rc = RegOpenKeyExA(parent, name.c_str(), 0, KEY_READ | KEY_WRITE, &key);
+  if (rc == ERROR_FILE_NOT_FOUND) return ERROR_SUCCESS;
+  if (rc != ERROR_SUCCESS) return rc;
+  char child[256];
+  // Each subkey deleted moves the rest up; one that stays is stepped over.
+  for (DWORD skipped = 0;;) {
+    DWORD length = sizeof child;
+    rc = RegEnumKeyExA(key, skipped, child, &length, nullptr, nullptr, nullptr, nullptr);
+    if (rc != ERROR_SUCCESS) break;
+    if (DeleteKeyTree(key, child) != ERROR_SUCCESS) ++skipped;
+  }
+  RegCloseKey(key);
+  rc = RegDeleteKeyA(parent, name.c_str());
+  return rc == ERROR_FILE_NOT_FOUND ? ERROR_SUCCESS : rc;
+}
+
 }  // namespace
 
 bool RegisterPackageType(PackageFileType type, const std::string& program_path, std::string* error) {
@@ -30,14 +50,16 @@ bool RegisterPackageType(PackageFileType type, const std::string& program_path, 
 }
 
 bool UnregisterPackageType(PackageFileType type, std::string* error) {
+  // Every key is tried, so that one that cannot go does not keep the others registered.
+  std::string failed;
   for (const std::string& name : PackageTypeKeysToRemove(type)) {
-    const LONG rc = RegDeleteKeyA(HKEY_CLASSES_ROOT, name.c_str());
-    if (rc != ERROR_SUCCESS && rc != ERROR_FILE_NOT_FOUND) {
-      *error = "Cannot remove the registry key HKEY_CLASSES_ROOT\\" + name + " (error " + std::to_string(rc) + ").";
-      return false;
-    }
+    const LONG rc = DeleteKeyTree(HKEY_CLASSES_ROOT, name);
+    if (rc != ERROR_SUCCESS)
+      failed += "\nHKEY_CLASSES_ROOT\\" + name + " (error " + std::to_string(rc) + ")";
   }
-  return true;
+  if (failed.empty()) return true;
+  *error = "Cannot remove the registry keys:" + failed;
+  return false;
 }
 
 }  // namespace px

@@ -5,16 +5,38 @@
 
 namespace px {
 
-void FitOptions(AuthoringOptions* o, const LeadByteTable& lead) {
-  o->caption = CutToByteLimit(o->caption, AuthoringOptions::kCaptionMax, lead);
-  o->author = CutToByteLimit(o->author, AuthoringOptions::kAuthorMax, lead);
-  o->about = CutToByteLimit(o->about, AuthoringOptions::kAboutMax, lead);
+std::vector<std::string> FitOptions(AuthoringOptions* o, const LeadByteTable& lead) {
+  std::vector<std::string> cut;
+  const struct {
+    std::string* text;
+    size_t max;
+    const char* name;
+  } shown[] = {{&o->caption, AuthoringOptions::kCaptionMax, "caption"},
+               {&o->author, AuthoringOptions::kAuthorMax, "author"},
+               {&o->about, AuthoringOptions::kAboutMax, "About text"}};
+  for (const auto& t : shown) {
+    const std::string fitted = CutToByteLimit(*t.text, t.max, lead);
+    if (fitted.size() == t.text->size()) continue;
+    cut.push_back(std::string("The ") + t.name + " is longer than the package holds: it keeps the first " +
+                  std::to_string(fitted.size()) + " of its " + std::to_string(t.text->size()) + " bytes.");
+    *t.text = fitted;
+  }
   o->password = CutToByteLimit(o->password, AuthoringOptions::kPasswordMax, lead);
   o->interval_text = CutToByteLimit(o->interval_text, AuthoringOptions::kIntervalMax, lead);
   o->default_effect = std::clamp(o->default_effect, 0, 29);
   o->effect_step = std::clamp(o->effect_step, 1, 10);
   o->commentary_size =
       std::clamp(o->commentary_size, AuthoringOptions::kMinFontSize, AuthoringOptions::kMaxFontSize);
+  return cut;
+}
+
+int SpinBoxValue(const std::string& text, int low, int high, int current) {
+  size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  if (i == text.size() || !std::isdigit(static_cast<unsigned char>(text[i]))) return std::clamp(current, low, high);
+  long v = 0;
+  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) v = std::min(v * 10 + (text[i] - '0'), 1000000L);
+  return std::clamp(int(v), low, high);
 }
 
 PackageOptions ToPackageOptions(const AuthoringOptions& o) {

@@ -40,8 +40,13 @@ struct AuthoringOptions {
 };
 
 // Cuts every text to its field's byte size on a character boundary and brings the numbers
-// into the ranges of their controls.
-void FitOptions(AuthoringOptions* options, const LeadByteTable& lead);
+// into the ranges of their controls. Returns one sentence for each text the user typed
+// that was cut, to tell the user.
+std::vector<std::string> FitOptions(AuthoringOptions* options, const LeadByteTable& lead);
+
+// The value a number box with a spin control stands for: its text read as a decimal
+// number brought into low..high, or `current` when the text holds no number.
+int SpinBoxValue(const std::string& text, int low, int high, int current);
 
 // The package header as the pages give it (texts already fitted by FitOptions). The slide
 // interval, the picture count, the package base and the window placement are the

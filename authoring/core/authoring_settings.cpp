@@ -1,5 +1,7 @@
 #include "authoring/core/authoring_settings.h"
 
+#include <algorithm>
+
 namespace px {
 namespace {
 
@@ -87,6 +89,21 @@ void StoreAuthoringSettings(const AuthoringSettings& s, IniFile* ini) {
 
 int ChooseBackground(int background_index, int list_size) {
   return (background_index >= 0 && background_index < list_size) ? background_index : 0;
+}
+
+WindowBounds BringOntoScreen(const WindowBounds& window, const WindowBounds& screen) {
+  // The caption strip must lie on the screen over enough width to be dragged.
+  constexpr int kGrab = 60, kCaption = 20;
+  const int overlap = std::min(window.left + window.width, screen.left + screen.width) - std::max(window.left, screen.left);
+  const bool reachable = overlap >= std::min(kGrab, window.width) && window.top >= screen.top &&
+                         window.top + kCaption <= screen.top + screen.height && window.width > 0 && window.height > 0;
+  if (reachable) return window;
+  WindowBounds w = window;
+  w.width = std::min(std::max(w.width, 1), screen.width);
+  w.height = std::min(std::max(w.height, 1), screen.height);
+  w.left = std::min(std::max(w.left, screen.left), screen.left + screen.width - w.width);
+  w.top = std::min(std::max(w.top, screen.top), screen.top + screen.height - w.height);
+  return w;
 }
 
 }  // namespace px

@@ -53,6 +53,11 @@ AuthoringSettings LoadAuthoringSettings(const IniFile& ini, int screen_width, in
 // Writes the keys written at exit; other keys of the file stay.
 void StoreAuthoringSettings(const AuthoringSettings& settings, IniFile* ini);
 
+// A saved window place whose caption the user cannot reach on `screen` (the work area of
+// the screen nearest to it: a screen that is gone, a place far outside) is moved, and
+// shrunk when larger, to lie inside it. A place whose caption can be grabbed stays.
+WindowBounds BringOntoScreen(const WindowBounds& window, const WindowBounds& screen);
+
 // The background-list position to select: bg when it lies inside the list, else 0.
 int ChooseBackground(int background_index, int list_size);
 

@@ -11,6 +11,10 @@ void PictureList::Add(const std::string& path, const std::string& effect, const 
   rows_.push_back(PictureRow{path, effect, commentary});
 }
 
+void PictureList::SetPath(size_t index, const std::string& path) {
+  if (index < rows_.size()) rows_[index].path = path;
+}
+
 void PictureList::SetBackground(const std::string& path) {
   if (rows_.empty()) Add(path);
   else rows_[0].path = path;
@@ -106,12 +110,14 @@ std::string SignatureMessage(SignatureResult result, const std::string& path, Si
       return "File:" + path + (browser ? "  error JPEG file" : " error JPEG file");
     case SignatureResult::kBadBitmap:
       return (browser ? "Fill:" : "File:") + path + " error Bitmap file";
+    case SignatureResult::kUnreadable:
+      return "File:" + path + " cannot be read (it may have been moved or deleted)";
     case SignatureResult::kValid: break;
   }
   return std::string();
 }
 
-size_t ValidatePictureList(PictureList* list, const HeadReader& read_head,
+size_t ValidatePictureList(PictureList* list, const HeadReader& read_head, const JpegHeaderCheck& jpeg_readable,
                            const std::function<void(const std::string&)>& report) {
   size_t removed = 0;
   size_t i = 1;
@@ -122,8 +128,8 @@ size_t ValidatePictureList(PictureList* list, const HeadReader& read_head,
     if (ext == ".JPG" || ext == ".JPEG" || ext == ".BMP") {
       uint8_t head[3] = {0, 0, 0};
       size_t n = 0;
-      if (!read_head(path, head, &n)) n = 0;  // unreadable: no signature
-      result = CheckSignature(path, head, n);
+      result = read_head(path, head, &n) ? CheckSignature(path, head, n) : SignatureResult::kUnreadable;
+      if (result == SignatureResult::kValid && ext != ".BMP" && !jpeg_readable(path)) result = SignatureResult::kBadJpeg;
     }
     if (result == SignatureResult::kValid) {
       ++i;
@@ -159,7 +165,7 @@ void AddFolderPictures(PictureList* list, const std::string& folder, bool recurs
     // Only plain folders: one with any other attribute bit (read-only, hidden, system,
     // archive) is passed over, as are "." names.
     for (const auto& e : entries) {
-      if (e.name.empty() || e.name[0] == '.' || e.attributes != kAttrDirectory) continue;
+      if (e.name.empty() || e.name[0] == '.' || e.attributes != kAttrDirectory) continue;  // links too
       AddFolderPictures(list, base + e.name, true, lister, failed, report);
     }
   }

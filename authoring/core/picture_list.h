@@ -38,6 +38,8 @@ class PictureList {
   int MoveDown(int selected);
   bool Delete(int selected);
   void RemoveAt(size_t index);  // any row but 0
+  // A row's file changes; its effect and commentary stay.
+  void SetPath(size_t index, const std::string& path);
   // Leaves only the background row.
   void Clear();
 
@@ -68,7 +70,7 @@ bool IsDroppedPictureExtension(const std::string& upper_extension);
 
 // ---- Signature checks ----------------------------------------------------------------
 
-enum class SignatureResult { kValid, kBadJpeg, kBadBitmap };
+enum class SignatureResult { kValid, kBadJpeg, kBadBitmap, kUnreadable };
 
 // The first bytes of a file (fewer than 3 when the file is shorter) against its extension.
 SignatureResult CheckSignature(const std::string& path, const uint8_t* head, size_t head_size);
@@ -81,9 +83,14 @@ std::string SignatureMessage(SignatureResult result, const std::string& path, Si
 // Reads up to 3 bytes of a file; false when it cannot be opened or read.
 using HeadReader = std::function<bool(const std::string& path, uint8_t* head, size_t* head_size)>;
 
-// Checks rows 1..n-1 in order, removing every failing row and reporting its message. A
-// file that cannot be read fails like a bad signature. Returns the number of rows removed.
-size_t ValidatePictureList(PictureList* list, const HeadReader& read_head,
+// True when a JPEG file's header reads as the players will read it (up to its frame,
+// within the decoder's limits).
+using JpegHeaderCheck = std::function<bool(const std::string& path)>;
+
+// Checks rows 1..n-1 in order, removing every failing row and reporting its message: a
+// file that cannot be read, a signature that does not fit the extension, a JPEG file whose
+// header the players would refuse. Returns the number of rows removed.
+size_t ValidatePictureList(PictureList* list, const HeadReader& read_head, const JpegHeaderCheck& jpeg_readable,
                            const std::function<void(const std::string&)>& report);
 
 // ---- Folder scans --------------------------------------------------------------------
@@ -94,13 +101,14 @@ struct FolderEntry {
 };
 
 constexpr uint32_t kAttrReadOnly = 0x1, kAttrHidden = 0x2, kAttrSystem = 0x4,
-                   kAttrDirectory = 0x10, kAttrArchive = 0x20;
+                   kAttrDirectory = 0x10, kAttrArchive = 0x20, kAttrReparsePoint = 0x400;
 
 // Lists a folder's entries (names only) in the file system's order.
 using FolderLister = std::function<std::vector<FolderEntry>(const std::string& folder)>;
 
 
-// Adds a folder's pictures (depth first through plain sub-folders when `recursive`).
+// Adds a folder's pictures (depth first through plain sub-folders when `recursive`; a
+// folder link or junction, a reparse point, is never followed, so a link loop ends).
 // A path in `failed` (compared without regard to case) is reported with its message
 // instead of being added.
 void AddFolderPictures(PictureList* list, const std::string& folder, bool recursive,

@@ -87,15 +87,16 @@ std::vector<int> GripDotTops(const Rect& grip) {
   return tops;
 }
 
-BarWidths ConstrainedBarWidths(bool different_rows, bool flat_menus, int bar_width) {
+BarWidths ConstrainedBarWidths(bool different_rows, bool flat_menus, int bar_width, int menu_needed,
+                               int toolbar_needed) {
   BarWidths w;
   if (!different_rows) return w;
   w.changed = true;
   if (flat_menus) {
     w.menu = w.toolbar = std::max(0, bar_width - 13);
   } else {
-    w.menu = 184;
-    w.toolbar = 787;
+    w.menu = std::max(184, menu_needed);
+    w.toolbar = std::max(787, toolbar_needed);
   }
   return w;
 }

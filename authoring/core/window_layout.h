@@ -49,7 +49,10 @@ struct BarWidths {
   bool changed = false;
   int menu = 0, toolbar = 0;
 };
-BarWidths ConstrainedBarWidths(bool different_rows, bool flat_menus, int bar_width);
+// The designed widths without flat menus are too small for some fonts: a bar is never
+// made narrower than its buttons need (menu_needed, toolbar_needed).
+BarWidths ConstrainedBarWidths(bool different_rows, bool flat_menus, int bar_width, int menu_needed = 0,
+                               int toolbar_needed = 0);
 
 // ---- File workspace ------------------------------------------------------------------
 

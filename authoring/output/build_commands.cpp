@@ -3,6 +3,9 @@
 // and the last question that opens or starts what was built.
 #include <windows.h>
 
+#include <new>
+
+#include "authoring/authoring_ids.h"
 #include "authoring/core/effect_sequence.h"
 #include "authoring/main_window.h"
 #include "authoring/output/carried_resources.h"
@@ -14,15 +17,25 @@
 #include "builder/package_builder.h"
 #include "common/byte_source.h"
 #include "common/ini_file.h"
+#include "imaging/jpeg_codec.h"
 #include "win/file_dialogs.h"
 
 namespace px {
 namespace {
 
 constexpr const char* kNoPictures = "Picture files amount is 0!";
+// Icon files offered are a few kilobytes, skins well below a megabyte.
+constexpr uint64_t kMaxIconFileSize = 1024 * 1024, kMaxSkinFileSize = 64 * 1024 * 1024;
 constexpr const char* kNoIcon =
     "There is no icon for the program: put an icon file of 48 x 48 pixels and 256 colours (.ico) into the Icon "
     "folder.";
+
+bool IsReadableJpeg(const std::string& path) {
+  FileByteSource file;
+  JpegSize size;
+  std::string why;
+  return file.Open(path) && ReadJpegSize(file, &size, &why);
+}
 
 }  // namespace
 
@@ -59,7 +72,7 @@ bool MainWindow::StartBuild() {
     Say(kNoPictures);
     return false;
   }
-  ValidatePictureList(&list_, ReadFileHead, [this](const std::string& message) { Say(message); });
+  ValidatePictureList(&list_, ReadFileHead, IsReadableJpeg, [this](const std::string& message) { Say(message); });
   RefreshList();
   UpdateAmountLabel();
   if (list_.Count() < 2) {
@@ -73,7 +86,9 @@ bool MainWindow::StartBuild() {
 // background of a self-background skin) never reaches the user's list.
 bool MainWindow::GatherRequest(OutputKind kind, BuildRequest* request) {
   request->kind = kind;
-  const AuthoringOptions options = ReadOptions();
+  std::vector<std::string> cut;
+  const AuthoringOptions options = ReadOptions(&cut);
+  for (const std::string& sentence : cut) Say(sentence);
   request->options = ToPackageOptions(options);
   std::string error;
   if (!ReadSlideInterval(options.interval_on, options.interval_text, &request->options.slide_interval_ms,
@@ -83,7 +98,7 @@ bool MainWindow::GatherRequest(OutputKind kind, BuildRequest* request) {
   }
   for (const PictureRow& row : list_.Rows()) {
     BuildPicture picture;
-    picture.path = row.path;
+    picture.path = FullPathOf(row.path);
     picture.commentary = row.commentary;
     // A text that names no effect (from an effect sequence file) plays without one.
     picture.effect_style = StoredEffectNumber(row.effect);
@@ -98,7 +113,7 @@ bool MainWindow::ReadIconAndPlayer(int icon, int window_style, BuildRequest* req
     return false;
   }
   const std::string& icon_path = output_.icons[size_t(icon)];
-  if (!ReadWholeFile(icon_path, &request->icon)) {
+  if (ReadFileUpTo(icon_path, kMaxIconFileSize, &request->icon) != CappedRead::kRead) {
     Say("Cannot read the icon file " + icon_path);
     return false;
   }
@@ -110,9 +125,18 @@ bool MainWindow::ReadIconAndPlayer(int icon, int window_style, BuildRequest* req
   return true;
 }
 
-bool MainWindow::AskOutputFile(const std::string& filter, const std::string& extension, std::string* path) {
-  if (!AskSaveFileName(hwnd_, "Save As", filter, extension, path)) return false;
-  if (FileExists(*path) && !Ask("File already exists,do you want to replace them?", MB_ICONQUESTION)) return false;
+bool MainWindow::AskOutputFile(const std::string& filter, const std::string& extension, BuildRequest* request) {
+  std::string path;
+  if (!AskSaveFileName(hwnd_, "Save As", filter, extension, &path)) return false;
+  request->output_path = FullPathOf(path);
+  // A package never takes the place of a file it is made from.
+  const std::string input = InputAtOutput(*request);
+  if (!input.empty()) {
+    Say(TargetIsInputMessage(input));
+    return false;
+  }
+  if (FileExists(request->output_path) && !Ask("File already exists,do you want to replace them?", MB_ICONQUESTION))
+    return false;
   return true;
 }
 
@@ -137,11 +161,22 @@ bool MainWindow::RunBuild(const BuildRequest& request) {
   return true;
 }
 
+void MainWindow::RunBuildCommand(UINT id) {
+  try {
+    if (id == authoring_ids::kCreateQpk) WriteQpkPackage();
+    else if (id == authoring_ids::kCreateExe) WriteExePackage();
+    else WriteSlideshowPackage();
+  } catch (const std::bad_alloc&) {
+    progress_.Hide();
+    Say("Cannot build the package: not enough memory.");
+  }
+}
+
 void MainWindow::WriteQpkPackage() {
   if (!StartBuild()) return;
   BuildRequest request;
   if (!GatherRequest(OutputKind::kQpk, &request)) return;
-  if (!AskOutputFile("QPK file|*.qpk", "qpk", &request.output_path)) return;
+  if (!AskOutputFile("QPK file|*.qpk", "qpk", &request)) return;
   if (!RunBuild(request)) return;
   if (!Ask("Open the file!", MB_ICONINFORMATION)) return;
   std::string error;
@@ -170,15 +205,18 @@ void MainWindow::WriteExePackage() {
   if (style.skinned) {
     const size_t position = size_t(output_.skin.position) < output_.skins.size() ? size_t(output_.skin.position) : 0;
     const SkinChoice& skin = output_.skins[position];
-    const bool read = skin.builtin ? LoadCarriedResource(BuiltinSkinResource(skin.builtin), &request.skin)
-                                   : ReadWholeFile(skin.skin_path, &request.skin);
+    const bool read = skin.builtin
+                          ? LoadCarriedResource(BuiltinSkinResource(skin.builtin), &request.skin)
+                          : ReadFileUpTo(skin.skin_path, kMaxSkinFileSize, &request.skin) == CappedRead::kRead;
     if (!read) {
       Say("Cannot read the skin " + skin.name);
       return;
     }
-    if (skin.UsesOwnBackground(output_.skin.self_background)) request.pictures[0].path = skin.background_path;
+    if (!skin.builtin) request.skin_path = FullPathOf(skin.skin_path);
+    if (skin.UsesOwnBackground(output_.skin.self_background))
+      request.pictures[0].path = FullPathOf(skin.background_path);
   }
-  if (!AskOutputFile("Executable file(EXE)|*.exe", "exe", &request.output_path)) return;
+  if (!AskOutputFile("Executable file(EXE)|*.exe", "exe", &request)) return;
   if (!RunBuild(request)) return;
   if (!Ask("Run the file!", MB_ICONINFORMATION)) return;
   if (!StartBuiltProgram(request.output_path, &error)) Say(error);
@@ -191,13 +229,11 @@ void MainWindow::WriteSlideshowPackage() {
   BuildRequest request;
   if (!GatherRequest(choice.screensaver ? OutputKind::kScreensaver : OutputKind::kLanternslide, &request)) return;
   if (!ReadIconAndPlayer(choice.icon, 0, &request)) return;
-  // A music file that is no longer there leaves the output without music.
-  if (!choice.music.empty() && FileExists(choice.music) && !ReadWholeFile(choice.music, &request.mp3)) {
-    Say("Cannot read the music file " + choice.music);
-    return;
-  }
-  const bool saved = choice.screensaver ? AskOutputFile("Screen savers(SCR)|*.scr", "scr", &request.output_path)
-                                        : AskOutputFile("Executable file(EXE)|*.exe", "exe", &request.output_path);
+  // A music file that is no longer there leaves the output without music; the builder
+  // copies the file a piece at a time.
+  if (!choice.music.empty() && FileExists(choice.music)) request.music_path = FullPathOf(choice.music);
+  const bool saved = choice.screensaver ? AskOutputFile("Screen savers(SCR)|*.scr", "scr", &request)
+                                        : AskOutputFile("Executable file(EXE)|*.exe", "exe", &request);
   if (!saved || !RunBuild(request)) return;
   if (!Ask(choice.screensaver ? "Test Screen savers?" : "Run lantern slide?", MB_ICONINFORMATION)) return;
   std::string error;

@@ -73,9 +73,11 @@ void ControlBar::Layout() {
     SendMessageA(bar, TB_GETMAXSIZE, 0, LPARAM(&size));
     return int(size.cx);
   };
-  std::vector<Rect> bands = PlaceBands({width_of(menu_bar_), width_of(toolbar_)}, rc.right);
+  const int menu_needed = width_of(menu_bar_), toolbar_needed = width_of(toolbar_);
+  std::vector<Rect> bands = PlaceBands({menu_needed, toolbar_needed}, rc.right);
   // With the bars in two rows their widths follow the flat-menu setting.
-  const BarWidths fixed = ConstrainedBarWidths(bands[0].y != bands[1].y, IsFlatMenuEnabled(), rc.right);
+  const BarWidths fixed =
+      ConstrainedBarWidths(bands[0].y != bands[1].y, IsFlatMenuEnabled(), rc.right, menu_needed, toolbar_needed);
   if (fixed.changed) {
     bands[0].w = fixed.menu;
     bands[1].w = fixed.toolbar;

@@ -1,5 +1,7 @@
 #include "authoring/ui/window.h"
 
+#include "authoring/core/authoring_options.h"
+
 #include <commctrl.h>
 #include <windowsx.h>
 
@@ -72,6 +74,10 @@ bool Window::CreateWindowOf(const char* window_class, DWORD ex_style, DWORD styl
 }
 
 LRESULT Window::OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
+  // Only a window that handles WM_CLOSE itself (the main window) closes. A multi-line edit
+  // answers Esc by sending WM_CLOSE to its parent panel, and the default answer would
+  // destroy the panel with every control on it.
+  if (msg == WM_CLOSE) return 0;
   return DefWindowProcA(hwnd_, msg, wparam, lparam);
 }
 
@@ -117,6 +123,9 @@ LRESULT Panel::OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
     case WM_SIZE:
       Relayout();
       if (owner_) SendMessageA(owner_, kPanelResized, 0, LPARAM(hwnd_));
+      // Children that moved leave their old place and borders behind unless the panel and
+      // everything on it paint anew.
+      RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
       return 0;
     case WM_CTLCOLORSTATIC: {
       auto it = label_colours_.find(reinterpret_cast<HWND>(lparam));
@@ -235,7 +244,17 @@ HWND CreateSpinEdit(HWND parent, int x, int y, int w, int h, UINT_PTR id, int lo
   return edit;
 }
 
-int SpinValue(HWND spin_edit) { return int(SendMessageA(SpinOf(spin_edit), UDM_GETPOS32, 0, 0)); }
+int SpinValue(HWND spin_edit) {
+  HWND spin = SpinOf(spin_edit);
+  int low = 0, high = 0;
+  SendMessageA(spin, UDM_GETRANGE32, WPARAM(&low), LPARAM(&high));
+  const int current = int(SendMessageA(spin, UDM_GETPOS32, 0, 0));
+  const int value = SpinBoxValue(TextOf(spin_edit), low, high, current);
+  // What the box shows is what is used.
+  if (TextOf(spin_edit) != std::to_string(value)) SetWindowTextA(spin_edit, std::to_string(value).c_str());
+  if (value != current) SendMessageA(spin, UDM_SETPOS32, 0, LPARAM(value));
+  return value;
+}
 
 void SetSpinValue(HWND spin_edit, int value) { SendMessageA(SpinOf(spin_edit), UDM_SETPOS32, 0, LPARAM(value)); }
 

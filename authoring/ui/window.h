@@ -105,7 +105,8 @@ HWND CreateEdit(HWND parent, const std::string& text, int x, int y, int w, int h
                 int limit, DWORD extra_style = 0);
 // A number box with a spin control (numbered id + 1); returns the edit.
 HWND CreateSpinEdit(HWND parent, int x, int y, int w, int h, UINT_PTR id, int low, int high, int value);
-// The value of such a box, as its spin control holds it.
+// The value of such a box: its text brought into the spin control's range; the box is
+// made to show it.
 int SpinValue(HWND spin_edit);
 void SetSpinValue(HWND spin_edit, int value);
 HWND CreateDropList(HWND parent, int x, int y, int w, int h, UINT_PTR id, DWORD extra_style = 0);

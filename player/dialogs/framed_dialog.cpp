@@ -63,6 +63,11 @@ void PaintSkinned(HWND dialog, HDC dc, const FramedDialog& fd, bool erase) {
 bool HandleSkinnedFrame(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam, const FramedDialog& fd) {
   const LoadedSkin& skin = *fd.frame->skin;
   switch (message) {
+    case WM_SIZE:
+      // A dialog that changes its size keeps the skin's shape; the dialog lays itself out.
+      ApplyRegion(dialog, skin);
+      InvalidateRect(dialog, nullptr, TRUE);
+      return false;
     case WM_ERASEBKGND:
       PaintSkinned(dialog, reinterpret_cast<HDC>(wparam), fd, true);
       SetWindowLongPtrA(dialog, DWLP_MSGRESULT, 1);

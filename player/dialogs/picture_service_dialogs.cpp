@@ -50,8 +50,12 @@ void SetWallpaperFromDialog(HWND dialog, const SlideState& s) {
   }
   std::vector<uint8_t> bytes;
   std::string error;
-  if (s.decoded.Empty() || !EncodeBmp24(s.decoded, &bytes, &error)) {
+  if (s.decoded.Empty()) {
     SayWallpaperError(dialog, "There is no picture to use as the wallpaper.");
+    return;
+  }
+  if (!EncodeBmp24(s.decoded, &bytes, &error)) {
+    SayWallpaperError(dialog, "The wallpaper file cannot be made: " + error);
     return;
   }
   if (!WriteWholeFile(path, bytes)) {

@@ -54,6 +54,7 @@ WriteOutcome WriteNewFile(const std::string& path, const std::vector<uint8_t>& b
 struct ReleaseResult {
   int written = 0;
   int unreadable = 0;  // entries whose offset or size do not fit the package
+  int too_large = 0;   // entries whose data does not fit into memory
   int failed = 0;      // files that could not be written
 };
 
@@ -63,9 +64,10 @@ ReleaseResult ReleaseAll(SlideState& s, const std::string& folder) {
   std::vector<uint8_t> data;
   for (int i = 0; i < s.Count(); ++i) {
     PictureEntry entry;
-    if (ReadPictureEntry(s.source.File(), s.source.Package(), i, &entry) != PackageError::kNone ||
-        ReadPictureData(s.source.File(), s.source.Package(), entry, &data) != PackageError::kNone) {
-      ++result.unreadable;
+    PackageError read = ReadPictureEntry(s.source.File(), s.source.Package(), i, &entry);
+    if (read == PackageError::kNone) read = ReadPictureData(s.source.File(), s.source.Package(), entry, &data);
+    if (read != PackageError::kNone) {
+      ++(read == PackageError::kNoMemory ? result.too_large : result.unreadable);
       continue;
     }
     for (;;) {
@@ -90,6 +92,7 @@ ReleaseResult ReleaseAll(SlideState& s, const std::string& folder) {
 std::string DescribeRelease(const ReleaseResult& r, const std::string& folder) {
   std::string text = std::to_string(r.written) + (r.written == 1 ? " picture" : " pictures") + " written to " + folder;
   if (r.unreadable) text += "\r\n" + std::to_string(r.unreadable) + " damaged entries skipped";
+  if (r.too_large) text += "\r\n" + std::to_string(r.too_large) + " pictures too large for the memory available skipped";
   if (r.failed) text += "\r\n" + std::to_string(r.failed) + " files could not be written";
   return text;
 }
@@ -116,9 +119,12 @@ bool ReleaseInto(HWND dialog, SlideState& s) {
     return false;
   }
   const ReleaseResult result = ReleaseAll(s, folder);
+  // The chosen folder stays the current one: the next Release All with an empty field and
+  // the other file dialogs start there.
+  SetCurrentDirectoryA(folder.c_str());
   const std::string text = DescribeRelease(result, folder);
   MessageBoxA(dialog, text.c_str(), kCaption,
-              MB_OK | (result.unreadable || result.failed ? MB_ICONWARNING : MB_ICONINFORMATION));
+              MB_OK | (result.unreadable || result.too_large || result.failed ? MB_ICONWARNING : MB_ICONINFORMATION));
   return true;
 }
 
@@ -128,7 +134,8 @@ INT_PTR ReleaseAllPictures(HWND dialog, UINT message, WPARAM wparam, LPARAM, voi
   switch (LOWORD(wparam)) {
     case IDC_RELEASE_BROWSE: {
       std::string chosen;
-      if (SelectFolder(host->picture, "Select Directory", "", "", &chosen, true)) {
+      // Owned by this dialog, so that it cannot be confirmed while the picker is open.
+      if (SelectFolder(dialog, "Select Directory", "", "", &chosen, true)) {
         if (chosen.empty() || chosen.back() != '\\') chosen += '\\';
         SetDlgItemTextA(dialog, IDC_RELEASE_FOLDER, chosen.c_str());
       }

@@ -1,6 +1,7 @@
 // GazletS: the screensaver player.
 #include <windows.h>
 #include <commctrl.h>
+#include <objbase.h>
 
 #include "player/core/saver_settings.h"
 #include "saver/GazletS/options_dialog.h"
@@ -15,6 +16,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
       return px::RunFullScreenShow(instance);
     case px::SaverMode::kConfigure:
       if (!px::OpenOwnPackage(px::Show())) return 2;
+      OleInitialize(nullptr);  // the folder picker of its Release dialog is a shell object
       px::RunOptionsDialog(instance);
       return 0;
     case px::SaverMode::kPreview:

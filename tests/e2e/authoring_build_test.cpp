@@ -286,6 +286,56 @@ std::vector<uint8_t> ProvideUserSkin(AuthoringRun& run) {
   return background;
 }
 
+// A save name that is one of the build's own pictures, or a read-only file, is refused
+// with a message; nothing in the folder changes. A picture whose header the players would
+// refuse, or that has gone, is taken out of the list with what happened.
+TEST(AuthoringBuild, RefusedTargetsAndPicturesLeaveTheFilesAlone) {
+  AuthoringRun run("build_refused");
+  ASSERT_TRUE(run.Start());
+  const std::string folder = PictureFolder("build_refused_pictures");
+  ASSERT_NO_FATAL_FAILURE(FillPackage(run, folder));
+  const std::vector<uint8_t> sea = ReadFileBytes(folder + "\\sea.jpg");
+
+  std::string upper = folder + "\\SEA.JPG";
+  Post(run, ids::kCreateQpk);
+  ASSERT_NO_FATAL_FAILURE(run.AnswerFileDialog("Save As", upper));
+  HWND box = WaitForDialogTitled(run.Program().Id(), "Hint");
+  ASSERT_TRUE(box);
+  EXPECT_NE(MessageBoxText(box).find("the build reads that file"), std::string::npos) << MessageBoxText(box);
+  AnswerMessageBox(box);
+  EXPECT_EQ(ReadFileBytes(folder + "\\sea.jpg"), sea);
+
+  const std::string locked = run.Path("locked.qpk");
+  WriteFileBytes(locked, {1, 2, 3});
+  SetFileAttributesA(locked.c_str(), FILE_ATTRIBUTE_READONLY);
+  Post(run, ids::kCreateQpk);
+  ASSERT_NO_FATAL_FAILURE(run.AnswerFileDialog("Save As", locked));
+  ASSERT_NO_FATAL_FAILURE(run.AnswerHint(kReplace, IDYES));
+  box = WaitForDialogTitled(run.Program().Id(), "Hint");
+  ASSERT_TRUE(box);
+  EXPECT_NE(MessageBoxText(box).find("read-only"), std::string::npos) << MessageBoxText(box);
+  AnswerMessageBox(box);
+  SetFileAttributesA(locked.c_str(), FILE_ATTRIBUTE_NORMAL);
+  EXPECT_EQ(ReadFileBytes(locked), (std::vector<uint8_t>{1, 2, 3}));
+  WIN32_FIND_DATAA found;
+  HANDLE find = FindFirstFileA(run.Path("~px*").c_str(), &found);
+  EXPECT_EQ(find, INVALID_HANDLE_VALUE) << "a temporary file was left behind";
+  if (find != INVALID_HANDLE_VALUE) FindClose(find);
+
+  // A JPEG that is only its start marker and one that is gone.
+  WriteFileBytes(folder + "\\start.jpg", {0xFF, 0xD8, 0xFF, 0xD9});
+  WriteFileBytes(folder + "\\gone.jpg", sea);
+  ASSERT_NO_FATAL_FAILURE(run.AddThroughOpenDialog(folder, {"start.jpg", "gone.jpg"}));
+  DeleteFileA((folder + "\\gone.jpg").c_str());
+  Post(run, ids::kCreateQpk);
+  ASSERT_NO_FATAL_FAILURE(run.AnswerHint("File:" + folder + "\\start.jpg error JPEG file", IDOK));
+  ASSERT_NO_FATAL_FAILURE(
+      run.AnswerHint("File:" + folder + "\\gone.jpg cannot be read (it may have been moved or deleted)", IDOK));
+  ASSERT_NO_FATAL_FAILURE(run.AnswerFileDialog("Save As", run.Path("kept.qpk")));
+  ASSERT_NO_FATAL_FAILURE(run.AnswerHint("Open the file!", IDNO));
+  EXPECT_EQ(run.Rows().size(), 4u);
+}
+
 TEST(AuthoringBuild, ExeOfEveryStyleShowsItsFirstPicture) {
   AuthoringRun run("build_exe");
   ProvideIcon(run);

@@ -129,27 +129,131 @@ bool AuthoringRun::Close() {
   return process_.WaitExit(20000, &code) && code == 0;
 }
 
-std::vector<ListRow> AuthoringRun::Rows() const {
-  HWND list = Control(ids::kPictureListView);
+std::vector<std::vector<std::string>> AuthoringRun::ListTexts(unsigned list_id, int columns) const {
+  HWND list = Control(list_id);
   const int n = ListView_GetItemCount(list);
   constexpr size_t kText = 1024;
   const OpenedProcess process(process_.Id());
   const RemoteBuffer remote(process.Get(), sizeof(LVITEMA) + kText);
   const bool small = IsThirtyTwoBit(process.Get());
-  std::vector<ListRow> rows;
+  std::vector<std::vector<std::string>> rows;
   for (int i = 0; i < n; ++i) {
-    ListRow row;
-    for (int column = 0; column < 3; ++column) {
+    std::vector<std::string> row;
+    for (int column = 0; column < columns; ++column) {
       WriteListItem(remote, small, column, static_cast<char*>(remote.Address()) + sizeof(LVITEMA), int(kText));
       const int length = int(SendMessageA(list, LVM_GETITEMTEXTA, WPARAM(i), LPARAM(remote.Address())));
       std::string text(kText, '\0');
       remote.Read(&text[0], kText, sizeof(LVITEMA));
       text.resize(size_t(length < 0 ? 0 : length));
-      (column == 0 ? row.path : column == 1 ? row.effect : row.commentary) = text;
+      row.push_back(text);
     }
     rows.push_back(row);
   }
   return rows;
+}
+
+std::vector<ListRow> AuthoringRun::Rows() const {
+  std::vector<ListRow> rows;
+  for (const auto& texts : ListTexts(ids::kPictureListView, 3)) rows.push_back(ListRow{texts[0], texts[1], texts[2]});
+  return rows;
+}
+
+int AuthoringRun::ListImage(unsigned list_id, int row) const {
+  const OpenedProcess process(process_.Id());
+  const RemoteBuffer remote(process.Get(), sizeof(LVITEMA));
+  // The image index lies at the same offset in both layouts, after five 4-byte fields and the text pointer.
+  const bool small = IsThirtyTwoBit(process.Get());
+  LVITEMA item{};
+  item.mask = LVIF_IMAGE;
+  item.iItem = row;
+  if (small) {
+    ListItem32 item32{};
+    item32.mask = LVIF_IMAGE;
+    item32.iItem = row;
+    remote.Write(&item32, sizeof item32);
+    SendMessageA(Control(list_id), LVM_GETITEMA, 0, LPARAM(remote.Address()));
+    remote.Read(&item32, sizeof item32);
+    return item32.iImage;
+  }
+  remote.Write(&item, sizeof item);
+  SendMessageA(Control(list_id), LVM_GETITEMA, 0, LPARAM(remote.Address()));
+  remote.Read(&item, sizeof item);
+  return item.iImage;
+}
+
+RECT AuthoringRun::ListItemRect(unsigned list_id, int row, int part) const {
+  RECT r{part, 0, 0, 0};
+  const OpenedProcess process(process_.Id());
+  const RemoteBuffer remote(process.Get(), sizeof r);
+  remote.Write(&r, sizeof r);
+  SendMessageA(Control(list_id), LVM_GETITEMRECT, WPARAM(row), LPARAM(remote.Address()));
+  remote.Read(&r, sizeof r);
+  return r;
+}
+
+std::string AuthoringRun::TreeItemText(HWND tree, HTREEITEM item) const {
+  const OpenedProcess process(process_.Id());
+  const RemoteBuffer remote(process.Get(), sizeof(TVITEMA) + 260);
+  char* text_at = static_cast<char*>(remote.Address()) + sizeof(TVITEMA);
+  if (IsThirtyTwoBit(process.Get())) {
+    TreeItem32 t{};
+    t.mask = TVIF_TEXT;
+    t.hItem = uint32_t(reinterpret_cast<uintptr_t>(item));
+    t.pszText = uint32_t(reinterpret_cast<uintptr_t>(text_at));
+    t.cchTextMax = 260;
+    remote.Write(&t, sizeof t);
+  } else {
+    TVITEMA t{};
+    t.mask = TVIF_TEXT;
+    t.hItem = item;
+    t.pszText = text_at;
+    t.cchTextMax = 260;
+    remote.Write(&t, sizeof t);
+  }
+  SendMessageA(tree, TVM_GETITEMA, 0, LPARAM(remote.Address()));
+  char text[261] = {};
+  remote.Read(text, 260, sizeof(TVITEMA));
+  return text;
+}
+
+void AuthoringRun::ChooseWorkspaceFolder(const std::string& folder) {
+  HWND tree = Control(ids::kFolderTree);
+  ASSERT_TRUE(tree);
+  // The computer node, then its drive, then one folder name after another.
+  auto node = reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
+  ASSERT_TRUE(node) << "no computer node";
+  std::vector<std::string> parts;
+  const std::string drive = folder.substr(0, 2);  // "Z:"
+  size_t at = 3;
+  while (at < folder.size()) {
+    const size_t end = folder.find('\\', at);
+    parts.push_back(folder.substr(at, end == std::string::npos ? std::string::npos : end - at));
+    if (end == std::string::npos) break;
+    at = end + 1;
+  }
+  auto find_child = [&](HTREEITEM parent, auto matches) -> HTREEITEM {
+    SendMessageA(tree, TVM_EXPAND, TVE_EXPAND, LPARAM(parent));
+    std::string seen;
+    for (auto child = reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CHILD, LPARAM(parent)));
+         child; child = reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_NEXT, LPARAM(child)))) {
+      const std::string text = TreeItemText(tree, child);
+      if (matches(text)) return child;
+      seen += " [" + text + "]";
+    }
+    ADD_FAILURE() << "no tree node for the next part of " << folder << "; seen:" << seen;
+    return nullptr;
+  };
+  node = find_child(node, [&](const std::string& text) {
+    return lstrcmpiA(text.c_str(), drive.c_str()) == 0 || lstrcmpiA(text.c_str(), (drive + "\\").c_str()) == 0 ||
+           text.find("(" + drive + ")") != std::string::npos;
+  });
+  for (const std::string& part : parts) {
+    if (!node) return;
+    node = find_child(node, [&](const std::string& text) { return lstrcmpiA(text.c_str(), part.c_str()) == 0; });
+  }
+  ASSERT_TRUE(node);
+  // Posted: choosing a folder may show messages that the test answers.
+  PostMessageA(tree, TVM_SELECTITEM, TVGN_CARET, LPARAM(node));
 }
 
 std::vector<std::string> AuthoringRun::Paths() const {
@@ -158,15 +262,19 @@ std::vector<std::string> AuthoringRun::Paths() const {
   return out;
 }
 
-void AuthoringRun::SelectRow(int row) const {
-  HWND list = Control(ids::kPictureListView);
+void AuthoringRun::SelectRow(int row) const { SelectListRows(ids::kPictureListView, {row}); }
+
+void AuthoringRun::SelectListRows(unsigned list_id, const std::vector<int>& rows) const {
+  HWND list = Control(list_id);
   const OpenedProcess process(process_.Id());
   const RemoteBuffer remote(process.Get(), sizeof(LVITEMA));
   LVITEMA item{};
   item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+  remote.Write(&item, sizeof item);
+  SendMessageA(list, LVM_SETITEMSTATE, WPARAM(-1), LPARAM(remote.Address()));
   item.state = LVIS_SELECTED | LVIS_FOCUSED;
   remote.Write(&item, sizeof item);
-  SendMessageA(list, LVM_SETITEMSTATE, WPARAM(row), LPARAM(remote.Address()));
+  for (int row : rows) SendMessageA(list, LVM_SETITEMSTATE, WPARAM(row), LPARAM(remote.Address()));
 }
 
 void AuthoringRun::ClickRow(int row) const {

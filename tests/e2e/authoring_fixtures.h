@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <string>
 #include <vector>
 
@@ -39,6 +41,16 @@ class AuthoringRun {
 
   std::vector<ListRow> Rows() const;
   void SelectRow(int row) const;
+  // Selects exactly these rows of a list view of the main window (none for an empty list).
+  void SelectListRows(unsigned list_id, const std::vector<int>& rows) const;
+  // The texts of every row of a list view, `columns` columns each.
+  std::vector<std::vector<std::string>> ListTexts(unsigned list_id, int columns) const;
+  int ListImage(unsigned list_id, int row) const;
+  // A part (LVIR_ICON, LVIR_BOUNDS ...) of a row's rectangle in the list's client area.
+  RECT ListItemRect(unsigned list_id, int row, int part) const;
+  std::string TreeItemText(HWND tree, HTREEITEM item) const;
+  // Opens the workspace's folder tree down to `folder` (a full path) and chooses it.
+  void ChooseWorkspaceFolder(const std::string& folder);
   // Clicks a row with the mouse (the list's own click handling runs). Returns before the
   // main window may have handled the click: wait for what it changes.
   void ClickRow(int row) const;

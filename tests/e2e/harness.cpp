@@ -62,7 +62,7 @@ bool Process::Start(const std::string& path, const std::string& arguments) {
 
 bool Process::WaitExit(int timeout_ms, DWORD* exit_code) {
   if (!info_.hProcess) return false;
-  if (WaitForSingleObject(info_.hProcess, DWORD(timeout_ms)) != WAIT_OBJECT_0) return false;
+  if (WaitForSingleObject(info_.hProcess, DWORD(timeout_ms) * Patience()) != WAIT_OBJECT_0) return false;
   if (exit_code) GetExitCodeProcess(info_.hProcess, exit_code);
   return true;
 }
@@ -165,6 +165,21 @@ void ExpectDamagedCopyRefused(const std::string& name, const std::vector<uint8_t
   Process p;
   ASSERT_TRUE(p.Start(path, arguments));
   ExpectMessageThenExit(p, fragment);
+}
+
+bool PostDroppedFile(DWORD process_id, HWND window, const std::string& path) {
+  // DROPFILES: the offset of the names, the drop point, non-client flag, wide flag; then
+  // the names, each ending with a zero, and one more zero. The same 20 bytes at 32 and 64 bits.
+  std::vector<uint8_t> list(20, 0);
+  list[0] = 20;
+  list.insert(list.end(), path.begin(), path.end());
+  list.insert(list.end(), {0, 0});
+  HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, process_id);
+  if (!process) return false;
+  void* remote = VirtualAllocEx(process, nullptr, list.size(), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+  const bool placed = remote && WriteProcessMemory(process, remote, list.data(), list.size(), nullptr);
+  CloseHandle(process);
+  return placed && PostMessageA(window, WM_DROPFILES, WPARAM(remote), 0);
 }
 
 void PressAndExpectClosed(HWND dialog, int button) {

@@ -37,7 +37,8 @@ class Process {
 
   bool Start(const std::string& path, const std::string& arguments = "");
   DWORD Id() const { return info_.dwProcessId; }
-  // Waits for the process to end; true and its exit code if it did within timeout_ms.
+  // Waits for the process to end, up to timeout_ms times the patience; true and its exit
+  // code if it did.
   bool WaitExit(int timeout_ms, DWORD* exit_code = nullptr);
   bool Running();
   void Kill();
@@ -45,6 +46,10 @@ class Process {
  private:
   PROCESS_INFORMATION info_{};
 };
+
+// Drops the file on the window as the shell does: a file list (DROPFILES) in the
+// process's memory, handed over by WM_DROPFILES. False when the list could not be placed.
+bool PostDroppedFile(DWORD process_id, HWND window, const std::string& path);
 
 // Polls until a top-level window of the process with this class appears (nullptr on timeout).
 HWND WaitForWindow(DWORD process_id, const char* window_class, int timeout_ms = 10000);

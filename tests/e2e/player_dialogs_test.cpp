@@ -214,6 +214,14 @@ TEST_F(PlayerDialogs, ReleaseAllWritesTheStoredBytesUnderFreeNames) {
   EXPECT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, 5000));
   EXPECT_EQ(ReadFileBytes(fresh + "\\pic1.jpg"), pictures_[0].jpeg);
 
+  // That folder stays the current one: an empty field writes there again.
+  dialog = Open(40004, "Release file  ");
+  ASSERT_TRUE(dialog);
+  PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+  EXPECT_NE(AnswerMessage(dialog).find("3 pictures"), std::string::npos);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, 5000));
+  EXPECT_EQ(ReadFileBytes(fresh + "\\pic6.jpg"), pictures_[2].jpeg);
+
   // An over-long path is refused and the dialog stays open.
   dialog = Open(40004, "Release file  ");
   ASSERT_TRUE(dialog);
@@ -227,6 +235,9 @@ TEST_F(PlayerDialogs, ReleaseAllWritesTheStoredBytesUnderFreeNames) {
   PostMessageA(dialog, WM_COMMAND, 1001, 0);
   HWND picker = WaitForOtherDialog(Pid(), dialog);
   ASSERT_TRUE(picker);
+  // The picker belongs to the dialog: the dialog cannot be confirmed behind it.
+  EXPECT_EQ(GetWindow(picker, GW_OWNER), dialog);
+  EXPECT_FALSE(IsWindowEnabled(dialog));
   const auto centred = [&] {
     const RECT r = WindowRectOf(picker);
     return std::abs(r.left - (GetSystemMetrics(SM_CXSCREEN) - (r.right - r.left)) / 2) <= 1 &&

@@ -15,6 +15,7 @@ constexpr int kCmdOpen = 40002;
 constexpr int kCmdAbout = 40005;
 constexpr int kCmdNext = 40025;
 constexpr int kCmdSaveAs = 40029;
+constexpr int kCmdOpenOtherFile = 40040;
 constexpr int kCmdRegisterTypes = 40050;
 constexpr int kCmdCancelTypes = 40051;
 
@@ -219,15 +220,17 @@ INSTANTIATE_TEST_SUITE_P(Files, PictureFormats,
                            return n;
                          });
 
-// The folder's pictures in the order the folder gives them, as the viewer sees it.
-std::vector<std::string> FolderPictures(const std::string& folder) {
+// The files of the folder in the order the folder gives them: its pictures as the viewer
+// walks them, or every file.
+std::vector<std::string> FolderFiles(const std::string& folder, bool browsable_only) {
   std::vector<std::string> list;
   WIN32_FIND_DATAA found;
   HANDLE find = FindFirstFileA((folder + "*.*").c_str(), &found);
   if (find == INVALID_HANDLE_VALUE) return list;
   do {
     const std::string name = found.cFileName;
-    if (px::IsBrowsableExtension(px::UpperExtension(name))) list.push_back(name);
+    if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+    if (!browsable_only || px::IsBrowsableExtension(px::UpperExtension(name))) list.push_back(name);
   } while (FindNextFileA(find, &found));
   FindClose(find);
   return list;
@@ -246,7 +249,7 @@ TEST(Viewer, NextWalksThePictureFolderAndWraps) {
     WriteFileBytes(folder + f.first, bytes);
   }
   WriteFileBytes(folder + "notes.txt", {'h', 'i'});
-  const std::vector<std::string> order = FolderPictures(folder);
+  const std::vector<std::string> order = FolderFiles(folder, true);
   ASSERT_EQ(order.size(), 3u);
   auto colour_of = [&](const std::string& name) {
     for (const auto& f : files)
@@ -287,11 +290,8 @@ TEST(Viewer, PlacementIsWrittenOnExitAndRestored) {
   EXPECT_TRUE(WaitUntil([&] { return SameRect(WindowRectOf(again.frame), RECT{50, 60, 650, 460}); }, 3000));
 }
 
-TEST(Viewer, MinimisedOffScreenPlacementComesBackNormalOnTheScreen) {
-  const std::string folder = FreshFolder("viewer_placement_clamped");
-  const std::string viewer = ViewerIn(folder);
-  // Minimised (2), normal rectangle 5000,5000 - 5400,5300.
-  const int32_t values[11] = {44, 0, 2, -1, -1, -1, -1, 5000, 5000, 5400, 5300};
+// Writes viewer.ini with the placement record of these eleven values, as the viewer stores it.
+void WritePlacement(const std::string& folder, const int32_t (&values)[11]) {
   std::string hex;
   unsigned sum = 0;
   char digits[3];
@@ -304,8 +304,14 @@ TEST(Viewer, MinimisedOffScreenPlacementComesBackNormalOnTheScreen) {
     }
   snprintf(digits, sizeof digits, "%02X", sum & 0xFF);
   hex += digits;
-  const std::string ini = "[Main]\r\nPos=" + hex + "\r\n";
-  WriteTextFile(folder + "viewer.ini", ini);
+  WriteTextFile(folder + "viewer.ini", "[Main]\r\nPos=" + hex + "\r\n");
+}
+
+TEST(Viewer, MinimisedOffScreenPlacementComesBackNormalOnTheScreen) {
+  const std::string folder = FreshFolder("viewer_placement_clamped");
+  const std::string viewer = ViewerIn(folder);
+  // Minimised (2), normal rectangle 5000,5000 - 5400,5300.
+  WritePlacement(folder, {44, 0, 2, -1, -1, -1, -1, 5000, 5000, 5400, 5300});
   RunningViewer v;
   StartViewer(viewer, "", &v);
   EXPECT_FALSE(IsIconic(v.frame));
@@ -335,11 +341,164 @@ TEST(Viewer, RegistersAndCancelsThePackageTypes) {
     EXPECT_EQ(ClassesDefault("." + t), t + ".doc");
     EXPECT_EQ(ClassesDefault(t + ".doc"), (t == "qpk" ? "QPK" : "QPU") + std::string(" picture package"));
   }
+  // The shell adds keys below the extension key; they go with it.
+  HKEY progids = nullptr;
+  ASSERT_EQ(RegCreateKeyA(HKEY_CLASSES_ROOT, ".qpk\\OpenWithProgids", &progids), ERROR_SUCCESS);
+  RegCloseKey(progids);
   PostMessageA(v.frame, WM_COMMAND, kCmdCancelTypes, 0);
   EXPECT_TRUE(WaitUntil([] { return ClassesDefault(".qpu") == "(missing)"; }, 5000));
   EXPECT_EQ(ClassesDefault(".qpk"), "(missing)");
   EXPECT_EQ(ClassesDefault("qpk.doc\\shell\\open\\command"), "(missing)");
   EXPECT_EQ(ClassesDefault("qpk.doc"), "QPK picture package");
+}
+
+// A frame closed maximised comes back maximised, and Restore gives its normal rectangle.
+TEST(Viewer, MaximisedPlacementComesBackMaximisedAndRestoresToItsRectangle) {
+  const std::string folder = FreshFolder("viewer_placement_maximised");
+  const std::string viewer = ViewerIn(folder);
+  WritePlacement(folder, {44, 0, 3, -1, -1, -1, -1, 50, 60, 650, 460});  // 3: maximised
+  RunningViewer v;
+  StartViewer(viewer, "", &v);
+  EXPECT_TRUE(IsZoomed(v.frame));
+  PostMessageA(v.frame, WM_SYSCOMMAND, SC_RESTORE, 0);
+  EXPECT_TRUE(WaitUntil([&] { return !IsZoomed(v.frame); }, 5000));
+  EXPECT_TRUE(WaitUntil([&] { return SameRect(WindowRectOf(v.frame), RECT{50, 60, 650, 460}); }, 5000));
+}
+
+// Types the name into the viewer's Save dialog with the filter at `filter_index` (0 BMP,
+// 1 JPEG) and confirms it.
+void SaveThroughDialog(RunningViewer& v, const std::string& typed, int filter_index) {
+  PostMessageA(v.frame, WM_COMMAND, kCmdSaveAs, 0);
+  HWND dialog = WaitForDialogTitled(v.process.Id(), "Save");
+  ASSERT_TRUE(dialog);
+  HWND types = GetDlgItem(dialog, 0x470);  // the file type box
+  ASSERT_TRUE(types);
+  SendMessageA(types, CB_SETCURSEL, WPARAM(filter_index), 0);
+  SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(0x470, CBN_SELENDOK), LPARAM(types));
+  SetDlgItemTextA(dialog, 0x47C, typed.c_str());
+  PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, 5000));
+}
+
+// The bytes of a file once it has been written whole (it reads as a picture of `format`).
+bool WrittenAs(const std::string& path, px::PictureFormat format) {
+  return WaitUntil([&] {
+    const std::vector<uint8_t> bytes = ReadFileBytes(path);
+    px::Bitmap24 decoded;
+    return !bytes.empty() &&
+           px::DecodePictureBytes(format, bytes.data(), bytes.size(), nullptr, 0, &decoded).status ==
+               px::LoadStatus::kLoaded;
+  }, 10000);
+}
+
+TEST(Viewer, SaveAsWritesJpegNamesAsJpegAndAddsTheFiltersExtensionToOtherNames) {
+  const std::string folder = FreshFolder("viewer_save_names");
+  const std::string package = folder + "show.qpk";
+  WriteFileBytes(package, SampleQpk());
+  RunningViewer v;
+  StartViewer(ViewerIn(folder), package, &v);
+  ASSERT_TRUE(ShowsColour(v, kRed));
+  const struct {
+    const char* typed;
+    int filter;
+    const char* written;
+    px::PictureFormat format;
+  } cases[] = {
+      {"saved.jpeg", 0, "saved.jpeg", px::PictureFormat::kJpeg},  // the name wins over the filter
+      {"saved.jpe", 0, "saved.jpe", px::PictureFormat::kJpeg},
+      {"my.holiday", 1, "my.holiday.jpg", px::PictureFormat::kJpeg},
+      {"my.holiday", 0, "my.holiday.bmp", px::PictureFormat::kBmp},
+  };
+  for (const auto& c : cases) {
+    ASSERT_NO_FATAL_FAILURE(SaveThroughDialog(v, folder + c.typed, c.filter));
+    EXPECT_TRUE(WrittenAs(folder + c.written, c.format)) << c.typed;
+  }
+}
+
+// A file that cannot be written is reported, by Release Currently as by Save As.
+TEST(Viewer, ReleaseCurrentlySaysWhenTheFileCannotBeWritten) {
+  const std::string folder = FreshFolder("viewer_release_locked");
+  const std::string package = folder + "show.qpk";
+  WriteFileBytes(package, SampleQpk());
+  const std::string locked = folder + "locked.jpg";
+  WriteFileBytes(locked, {1, 2, 3});
+  // Held open without sharing: no other program can write it meanwhile.
+  HANDLE hold = CreateFileA(locked.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(hold, INVALID_HANDLE_VALUE);
+  RunningViewer v;
+  StartViewer(ViewerIn(folder), package, &v);
+  ASSERT_TRUE(ShowsColour(v, kRed));
+  PostMessageA(v.picture, WM_KEYDOWN, 'S', 0);
+  HWND dialog = WaitForDialogTitled(v.process.Id(), "Save");
+  ASSERT_TRUE(dialog);
+  SetDlgItemTextA(dialog, 0x47C, locked.c_str());
+  PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, 5000));
+  const std::string text = AnswerMessage(v.process);
+  CloseHandle(hold);
+  EXPECT_NE(text.find("could not be written"), std::string::npos) << text;
+  EXPECT_EQ(ReadFileBytes(locked), (std::vector<uint8_t>{1, 2, 3}));
+}
+
+// A greyscale PGM picture (read by the viewer, not among the types it walks through).
+std::vector<uint8_t> GreyPgm(int width, int height, uint8_t level) {
+  const std::string header = "P5\n" + std::to_string(width) + " " + std::to_string(height) + "\n255\n";
+  std::vector<uint8_t> bytes(header.begin(), header.end());
+  bytes.insert(bytes.end(), size_t(width) * size_t(height), level);
+  return bytes;
+}
+
+// The picture the user names is the one shown: its name in another case, or a type the
+// viewer reads but does not walk through; the walk goes on from its place in the folder.
+TEST(Viewer, TheNamedPictureIsShownWhateverItsCaseOrType) {
+  const std::string folder = FreshFolder("viewer_named");
+  const px::Rgb grey{90, 90, 90};
+  const std::vector<std::pair<std::string, px::Rgb>> files = {
+      {"green.jpg", kGreen}, {"red.jpg", kRed}, {"grey.pgm", grey}};
+  for (const auto& f : files) {
+    if (f.first == "grey.pgm") WriteFileBytes(folder + f.first, GreyPgm(90, 70, 90));
+    else WriteFileBytes(folder + f.first, SolidJpeg(90, 70, f.second));
+  }
+  const std::vector<std::string> order = FolderFiles(folder, false);
+  ASSERT_EQ(order.size(), 3u);
+  auto colour_of = [&](const std::string& name) {
+    for (const auto& f : files)
+      if (f.first == name) return f.second;
+    return px::Rgb{};
+  };
+  auto after = [&](const std::string& name) {
+    for (size_t i = 0; i < order.size(); ++i)
+      if (order[i] == name) return order[(i + 1) % order.size()];
+    return std::string();
+  };
+  RunningViewer v;
+  StartViewer(ViewerIn(folder), folder + "RED.JPG", &v);
+  EXPECT_TRUE(ShowsColour(v, kRed)) << Describe(Centre(v));
+
+  PostMessageA(v.frame, WM_COMMAND, kCmdOpenOtherFile, 0);
+  HWND dialog = WaitForDialogTitled(v.process.Id(), "Open", 15000);  // slow to list under emulation
+  ASSERT_TRUE(dialog);
+  SetDlgItemTextA(dialog, 0x47C, (folder + "Grey.PGM").c_str());
+  PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, 5000));
+  EXPECT_TRUE(ShowsColour(v, grey)) << Describe(Centre(v));
+  PostMessageA(v.frame, WM_COMMAND, kCmdNext, 0);
+  EXPECT_TRUE(ShowsColour(v, colour_of(after("grey.pgm")))) << Describe(Centre(v));
+}
+
+// A package dropped on the empty viewer shows its first picture, which stays: start-up's
+// first-picture timer no longer advances it.
+TEST(Viewer, DroppedPackageShowsItsFirstPictureAndStays) {
+  const std::string folder = FreshFolder("viewer_drop");
+  const std::string package = folder + "show.qpk";
+  WriteFileBytes(package, SampleQpk());
+  RunningViewer v;
+  StartViewer(ViewerIn(folder), "", &v);
+  ASSERT_TRUE(PostDroppedFile(v.process.Id(), v.picture, package));
+  EXPECT_TRUE(WaitUntil([&] { return WindowTitle(v.frame) == "Holiday    Ann"; }, 10000)) << WindowTitle(v.frame);
+  EXPECT_TRUE(ShowsColour(v, kRed)) << Describe(Centre(v));
+  // The timer ticked every 100 ms before the drop; a second picture would follow at once.
+  EXPECT_FALSE(WaitUntil([&] { return Near(Centre(v), kGreen); }, 2000)) << "the second picture followed";
 }
 
 TEST(Viewer, SaveAsJpegAddsTheFiltersExtensionAndHoldsTheShownSize) {

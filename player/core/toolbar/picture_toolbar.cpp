@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "player/core/commands/player_commands.h"
+#include "player/core/slide_fit.h"
 
 namespace px {
 
@@ -45,8 +46,9 @@ ZoomStep StepZoom(float factor, bool zoom_in) {
 ZoomSize ZoomedSize(int width, int height, float factor) {
   ZoomSize z;
   if (width <= 0 || height <= 0) return z;
-  const double h = std::clamp(std::round(double(height) * double(factor)), 1.0, 65535.0);
-  const double w = std::round(h / height * width);
+  // Halves go to the even neighbour, as in the Resize presets.
+  const double h = std::clamp(double(RoundHalfEven(double(height) * double(factor))), 1.0, 65535.0);
+  const double w = RoundHalfEven(h / height * width);
   z.height = int(std::clamp(h, 1.0, 65535.0));
   z.width = int(std::clamp(w, 1.0, 65535.0));
   return z;

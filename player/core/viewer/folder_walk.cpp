@@ -1,11 +1,20 @@
 #include "player/core/viewer/folder_walk.h"
 
+#include "common/path_names.h"
+#include "imaging/picture_files.h"
+
 namespace px {
 
 int FolderIndexOf(const std::vector<std::string>& list, const std::string& path) {
   for (size_t i = 0; i < list.size(); ++i)
-    if (list[i] == path) return int(i);
+    if (SamePath(list[i], path)) return int(i);
   return -1;
+}
+
+bool ListedInFolder(const std::string& path, const std::string& chosen) {
+  const std::string ext = UpperExtension(path);
+  if (IsBrowsableExtension(ext)) return true;
+  return SamePath(path, chosen) && FormatForExtension(ext) != PictureFormat::kNone;
 }
 
 int NextFolderIndex(int index, int count) {

@@ -8,8 +8,14 @@
 
 namespace px {
 
-// The position of path in the list by exact comparison of the whole path, or -1.
+// The position of path in the list, the whole path compared as Windows compares file
+// names (SamePath), or -1.
 int FolderIndexOf(const std::vector<std::string>& list, const std::string& path);
+
+// Whether the folder scan lists the file at path: a browsable picture, or the picture the
+// user chose when the viewer reads its type, so that it is shown and the walk goes on from
+// it to its neighbours in the folder.
+bool ListedInFolder(const std::string& path, const std::string& chosen);
 
 // The position to show next / before `index` (-1 = before the first) in a list of `count`
 // files; -1 when the list is empty.

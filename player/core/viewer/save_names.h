@@ -5,11 +5,9 @@
 
 namespace px {
 
-// path with ".ext" added when its file name has no extension (a dot after the last
-// backslash or slash); unchanged otherwise.
-std::string WithDefaultExtension(const std::string& path, const std::string& ext);
-
-// The extension of the Save As filter chosen (1 BMP, 2 JPEG).
-std::string SaveAsFilterExtension(int filter_index);
+// The file Save As writes for the name typed and the filter chosen (1 BMP, 2 JPEG): the
+// name itself when its extension names a format the viewer writes (".jpg", ".jpeg",
+// ".jpe", ".bmp" in any case), else the name with the filter's extension added.
+std::string SaveAsPath(const std::string& path, int filter_index);
 
 }  // namespace px

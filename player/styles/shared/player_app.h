@@ -135,6 +135,9 @@ void LayOutToolbarFrame(HWND frame);
 // The style of a captioned top-level window for a window-mode kind.
 DWORD CaptionedWindowStyle(WindowStyleKind kind);
 
+// Tells the user that the picture could not be written to path, and why.
+void SayNotWritten(HWND owner, const std::string& path, const std::string& why);
+
 // The start-up and message loop of every window-style player; returns the exit code.
 int PlayerMain(HINSTANCE instance, const PlayerStyle& style);
 

@@ -192,11 +192,13 @@ void ReleaseCurrent(HWND picture) {
   PictureEntry entry;
   std::vector<uint8_t> data;
   const int shown = CurrentPictureEntry(s.index, s.Count());
-  if (ReadPictureEntry(s.source.File(), s.source.Package(), shown, &entry) != PackageError::kNone ||
-      ReadPictureData(s.source.File(), s.source.Package(), entry, &data) != PackageError::kNone) {
+  PackageError read = ReadPictureEntry(s.source.File(), s.source.Package(), shown, &entry);
+  if (read == PackageError::kNone) read = ReadPictureData(s.source.File(), s.source.Package(), entry, &data);
+  if (read != PackageError::kNone) {
+    SayNotWritten(picture, path, std::string("The picture cannot be read: ") + DescribePackageError(read) + ".");
     return;
   }
-  WriteWholeFile(path, data);
+  if (!WriteWholeFile(path, data)) SayNotWritten(picture, path, "The file cannot be written.");
 }
 
 // "Save As": the displayed bitmap as a BMP file.
@@ -207,7 +209,8 @@ void SaveDisplayedAs(HWND picture) {
   const Bitmap24& shown = Slides().Displayed();
   // The file is a BMP whatever the name says.
   std::vector<uint8_t> bytes;
-  if (EncodeBmp24(shown, &bytes, &error)) WriteWholeFile(path, bytes);
+  if (!EncodeBmp24(shown, &bytes, &error)) SayNotWritten(picture, path, error);
+  else if (!WriteWholeFile(path, bytes)) SayNotWritten(picture, path, "The file cannot be written.");
 }
 
 // Puts the picture on a printer page where the layout says: scaled to the paper width, or
@@ -492,6 +495,11 @@ void HandlePlayerCommand(HWND picture, int command) {
     default:
       break;
   }
+}
+
+void SayNotWritten(HWND owner, const std::string& path, const std::string& why) {
+  const std::string text = "The picture could not be written to " + path + ".\r\n" + why;
+  MessageBoxA(owner, text.c_str(), "Error", MB_OK | MB_ICONEXCLAMATION);
 }
 
 }  // namespace px

@@ -2,6 +2,7 @@
 // file, ask for its password, create the windows where the package says and run the show.
 #include <windows.h>
 #include <commctrl.h>
+#include <objbase.h>
 
 #include "player/core/frame_placement.h"
 #include "player/core/toolbar/text_toolbar.h"
@@ -174,6 +175,7 @@ int PlayerMain(HINSTANCE instance, const PlayerStyle& style) {
   s.window_dc = GetDC(app.picture);
   INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES};
   InitCommonControlsEx(&icc);
+  OleInitialize(nullptr);  // apartment-threaded COM for the shell's folder picker
   s.index = 1;
 
   if (s.full_screen && style.frame == FrameKind::kSkinned) {

@@ -126,6 +126,24 @@ TEST(AuthoringSettings, SkinFileIsReadOnlyWithSkinOn) {
   EXPECT_EQ(on.skin_file, "x.skin");
 }
 
+TEST(AuthoringSettings, SavedPlaceOffTheScreenComesBackOntoIt) {
+  const WindowBounds screen{0, 0, 1024, 740};
+  struct Case {
+    WindowBounds saved, expected;
+  } cases[] = {
+      {{40, 50, 800, 600}, {40, 50, 800, 600}},        // inside: stays
+      {{900, 600, 800, 600}, {900, 600, 800, 600}},    // partly outside, caption reachable: stays
+      {{3000, 50, 800, 600}, {224, 50, 800, 600}},     // on a screen that is gone, to the right
+      {{-2000, -900, 800, 600}, {0, 0, 800, 600}},     // above and left
+      {{100, 735, 800, 600}, {100, 140, 800, 600}},    // caption below the work area
+      {{-5000, 0, 4000, 3000}, {0, 0, 1024, 740}},     // larger than the screen: shrunk
+  };
+  for (const Case& c : cases) {
+    const WindowBounds got = BringOntoScreen(c.saved, screen);
+    EXPECT_EQ(got, c.expected) << c.saved.left << "," << c.saved.top;
+  }
+}
+
 TEST(AuthoringSettings, BackgroundPositionMustLieInsideTheList) {
   EXPECT_EQ(ChooseBackground(2, 3), 2);
   EXPECT_EQ(ChooseBackground(3, 3), 0);

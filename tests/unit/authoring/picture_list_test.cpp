@@ -147,9 +147,9 @@ TEST(PictureList, SignatureChecks) {
 TEST(PictureList, ValidationRemovesFailingRowsAndKeepsOthers) {
   std::map<std::string, std::vector<uint8_t>> files = {
       {"bad.jpg", {'B', 'M', 0}}, {"good.jpg", {0xFF, 0xD8, 0xFF}}, {"any.png", {1, 2, 3}},
-      {"bad2.jpg", {0xFF}}, {"bad.bmp", {0, 0, 0}}};
+      {"bad2.jpg", {0xFF}}, {"bad.bmp", {0, 0, 0}}, {"no_frame.jpg", {0xFF, 0xD8, 0xFF}}};
   PictureList list;
-  for (const char* p : {"bg.jpg", "bad.jpg", "bad2.jpg", "good.jpg", "missing.jpg", "any.png", "bad.bmp"})
+  for (const char* p : {"bg.jpg", "bad.jpg", "bad2.jpg", "good.jpg", "missing.jpg", "any.png", "bad.bmp", "no_frame.jpg"})
     list.Add(p);
   std::vector<std::string> messages;
   size_t removed = ValidatePictureList(
@@ -161,12 +161,13 @@ TEST(PictureList, ValidationRemovesFailingRowsAndKeepsOthers) {
         std::copy(it->second.begin(), it->second.begin() + std::ptrdiff_t(*n), head);
         return true;
       },
+      [](const std::string& path) { return path != "no_frame.jpg"; },
       [&](const std::string& m) { messages.push_back(m); });
-  EXPECT_EQ(removed, 4u);
+  EXPECT_EQ(removed, 5u);
   EXPECT_EQ(Paths(list), (std::vector<std::string>{"bg.jpg", "good.jpg", "any.png"}));
   EXPECT_EQ(messages, (std::vector<std::string>{"File:bad.jpg error JPEG file", "File:bad2.jpg error JPEG file",
-                                                "File:missing.jpg error JPEG file",
-                                                "File:bad.bmp error Bitmap file"}));
+                                                "File:missing.jpg cannot be read (it may have been moved or deleted)",
+                                                "File:bad.bmp error Bitmap file", "File:no_frame.jpg error JPEG file"}));
 }
 
 TEST(PictureList, FolderScansGoDepthFirstThroughPlainFolders) {
@@ -181,6 +182,9 @@ TEST(PictureList, FolderScansGoDepthFirstThroughPlainFolders) {
       {"C:\\T\\hid\\", {{"h.jpg", 0}}},
       {"C:\\T\\ro\\", {{"r.jpg", 0}}},
   };
+  // A junction inside "two" that leads back to the top: a loop if it were followed.
+  tree["C:\\T\\two\\"].push_back({"loop", kAttrDirectory | kAttrReparsePoint});
+  tree["C:\\T\\two\\loop\\"] = tree["C:\\T\\"];
   auto lister = [&](const std::string& folder) { return tree[folder]; };
   std::vector<std::string> failed = {"c:\\t\\BAD.TGA"};
   std::vector<std::string> messages;

@@ -51,13 +51,26 @@ TEST(TextLimits, OptionsFitTheirFieldsSoNoLengthByteWraps) {
   o.about = std::string(1100, 'a');
   o.effect_step = 40;
   o.commentary_size = 2;
-  FitOptions(&o, DoubleByte());
+  const std::vector<std::string> cut = FitOptions(&o, DoubleByte());
+  EXPECT_EQ(cut, (std::vector<std::string>{
+                     "The caption is longer than the package holds: it keeps the first 255 of its 401 bytes.",
+                     "The author is longer than the package holds: it keeps the first 126 of its 400 bytes.",
+                     "The About text is longer than the package holds: it keeps the first 1023 of its 1100 bytes."}));
+  EXPECT_TRUE(FitOptions(&o, DoubleByte()).empty());  // what fits is not reported
   EXPECT_EQ(o.caption.size(), 255u);   // "x" and 127 characters
   EXPECT_EQ(o.author.size(), 126u);    // 127 would split a character
   EXPECT_EQ(o.password.size(), 10u);
   EXPECT_EQ(o.about.size(), 1023u);
   EXPECT_EQ(o.effect_step, 10);
   EXPECT_EQ(o.commentary_size, 8);
+}
+
+TEST(AuthoringOptions, SpinBoxesStandForAValueInTheirRange) {
+  struct Case {
+    const char* text;
+    int expected;
+  } cases[] = {{"7", 7}, {"99", 10}, {"0", 1}, {"", 5}, {"x", 5}, {" 3", 3}, {"99999999999", 10}};
+  for (const Case& c : cases) EXPECT_EQ(SpinBoxValue(c.text, 1, 10, 5), c.expected) << c.text;
 }
 
 TEST(AuthoringOptions, DefaultsAndEffectStyle) {

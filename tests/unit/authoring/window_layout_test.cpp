@@ -58,6 +58,10 @@ TEST(WindowLayout, ConstrainedResizeOnlyWithBarsInTwoRows) {
   BarWidths plain = ConstrainedBarWidths(true, false, 700);
   EXPECT_EQ(plain.menu, 184);
   EXPECT_EQ(plain.toolbar, 787);
+  // Bars whose buttons need more keep every button.
+  BarWidths wide = ConstrainedBarWidths(true, false, 700, 260, 820);
+  EXPECT_EQ(wide.menu, 260);
+  EXPECT_EQ(wide.toolbar, 820);
   // A bar narrower than the margin leaves the bars no width rather than a negative one.
   EXPECT_EQ(ConstrainedBarWidths(true, true, 5).menu, 0);
 }

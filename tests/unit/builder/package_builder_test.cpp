@@ -9,6 +9,7 @@
 #include "builder/stub_icon.h"
 #include "builder_fixtures.h"
 #include "common/byte_order.h"
+#include "common/byte_sink.h"
 #include "common/byte_source.h"
 #include "common/package_file.h"
 #include "imaging/jpeg_codec.h"
@@ -217,7 +218,8 @@ TEST_F(BuilderTest, ScreensaverWithMusicAndLanternslideWithout) {
   for (OutputKind kind : {OutputKind::kScreensaver, OutputKind::kLanternslide}) {
     const bool music = kind == OutputKind::kScreensaver;
     request_.kind = kind;
-    request_.mp3 = music ? kMp3 : std::vector<uint8_t>{};
+    WriteFile(Path("music.mp3"), kMp3);
+    request_.music_path = music ? Path("music.mp3") : std::string();
     const BuildResult r = Build();
     ASSERT_TRUE(r.ok()) << r.message;
     const std::vector<uint8_t> file = ReadFile(request_.output_path);
@@ -229,8 +231,10 @@ TEST_F(BuilderTest, ScreensaverWithMusicAndLanternslideWithout) {
     EXPECT_EQ(file[L + 1452], 0);
     EXPECT_EQ(GetU32(&file[L + 1432]), 0x00FFFFFFu);
     size_t at = L + part;
-    EXPECT_TRUE(std::equal(request_.mp3.begin(), request_.mp3.end(), file.begin() + long(at)));
-    at += request_.mp3.size();
+    if (music) {
+      EXPECT_TRUE(std::equal(kMp3.begin(), kMp3.end(), file.begin() + long(at)));
+    }
+    at += music ? kMp3.size() : 0;
     const uint8_t* m = &file[at];
     if (music) {
       EXPECT_EQ(std::vector<uint8_t>(m, m + 5), (std::vector<uint8_t>{3, 'M', 'P', '3', 1}));
@@ -327,14 +331,55 @@ TEST_F(BuilderTest, RefusalsBeforeAnythingIsWritten) {
       {"no skin", [](BuildRequest& r, const std::string&) { r.skin.clear(); }, BuildError::kBadSkin},
       {"skin piece outside", [](BuildRequest& r, const std::string&) { PutI32(&r.skin[100], 1 << 20); },
        BuildError::kBadSkin},
+      {"skin piece not a JPEG", [](BuildRequest& r, const std::string&) { r.skin[size_t(GetI32(&r.skin[96]))] = 0; },
+       BuildError::kBadSkin},
+      {"skin shape the players do not lay out", [](BuildRequest& r, const std::string&) { PutI32(&r.skin[92], 3); },
+       BuildError::kBadSkin},
       {"style 6", [](BuildRequest& r, const std::string&) { r.window_style = 6; }, BuildError::kBadWindowStyle},
+      {"JPEG that is only its start marker",
+       [](BuildRequest& r, const std::string& f) {
+         WriteWholeFile(f + "/start.jpg", {0xFF, 0xD8, 0xFF, 0xD9});
+         r.pictures.push_back(BuildPicture{f + "/start.jpg", "", 1});
+       },
+       BuildError::kPictureUnreadable},
+      {"JPEG of 144 megapixels",
+       [](BuildRequest& r, const std::string& f) {
+         std::vector<uint8_t> jpeg = JpegOf(Pattern(8, 8, 1));
+         for (size_t i = 0; i + 8 < jpeg.size(); ++i) {
+           if (jpeg[i] != 0xFF || jpeg[i + 1] != 0xC0) continue;
+           jpeg[i + 5] = 12000 >> 8, jpeg[i + 6] = 12000 & 0xFF, jpeg[i + 7] = 12000 >> 8, jpeg[i + 8] = 12000 & 0xFF;
+           break;
+         }
+         WriteWholeFile(f + "/vast.jpg", jpeg);
+         r.pictures.push_back(BuildPicture{f + "/vast.jpg", "", 1});
+       },
+       BuildError::kPictureUnreadable},
+      {"target is a picture, named in other letters",
+       [](BuildRequest& r, const std::string& f) { r.output_path = f + "/A.JPG"; }, BuildError::kTargetIsInput},
+      {"target is the background", [](BuildRequest& r, const std::string&) { r.output_path = r.pictures[0].path; },
+       BuildError::kTargetIsInput},
+      {"target is the skin",
+       [](BuildRequest& r, const std::string& f) { r.skin_path = r.output_path = f + "/look.skin"; },
+       BuildError::kTargetIsInput},
+      {"target is a folder", [](BuildRequest& r, const std::string& f) { r.output_path = f; },
+       BuildError::kCannotWrite},
+      {"read-only target",
+       [](BuildRequest& r, const std::string&) {
+         WriteWholeFile(r.output_path, {1, 2, 3});
+         std::filesystem::permissions(r.output_path, std::filesystem::perms::owner_write,
+                                      std::filesystem::perm_options::remove);
+       },
+       BuildError::kCannotWrite},
+      {"path too long for the system",
+       [](BuildRequest& r, const std::string& f) { r.output_path = f + "/" + std::string(250, 'x') + ".exe"; },
+       BuildError::kCannotWrite},
       {"missing picture",
        [](BuildRequest& r, const std::string& f) { r.pictures[1].path = f + "/missing.jpg"; },
        BuildError::kPictureUnreadable},
       {"over 2 GB",
        [](BuildRequest& r, const std::string& f) {
-         // A sparse file: 2 GB long, no disk used.
-         WriteWholeFile(f + "/huge.jpg", {0xFF, 0xD8});
+         // A sparse file: 2 GB long, no disk used, behind a JPEG header the players read.
+         WriteWholeFile(f + "/huge.jpg", JpegOf(Pattern(8, 8, 1)));
          std::filesystem::resize_file(f + "/huge.jpg", uint64_t(1) << 31);
          r.pictures.push_back(BuildPicture{f + "/huge.jpg", "", 1});
        },
@@ -350,12 +395,27 @@ TEST_F(BuilderTest, RefusalsBeforeAnythingIsWritten) {
     EXPECT_EQ(r.error, c.error) << c.name;
     EXPECT_FALSE(r.message.empty()) << c.name;
     EXPECT_EQ(FolderContents(folder_), before) << c.name;
+    if (std::string(c.name) == "read-only target") {
+      EXPECT_EQ(ReadFile(request_.output_path), (std::vector<uint8_t>{1, 2, 3})) << c.name;
+      std::filesystem::permissions(request_.output_path, std::filesystem::perms::owner_write,
+                                   std::filesystem::perm_options::add);
+      std::filesystem::remove(request_.output_path);
+    }
     request_ = saved;
   }
-  std::filesystem::remove(Path("huge.jpg"));
+  for (const char* name : {"huge.jpg", "start.jpg", "vast.jpg"}) std::filesystem::remove(Path(name));
   BuildRequest few = request_;
   few.pictures.resize(1);
   EXPECT_EQ(PackageBuilder().Build(few).message, "Picture files amount is 0!");
+}
+
+TEST_F(BuilderTest, MusicThatCannotBeReadEndsTheBuild) {
+  request_.kind = OutputKind::kScreensaver;
+  request_.music_path = Path("gone.mp3");
+  const BuildResult r = Build();
+  EXPECT_EQ(r.error, BuildError::kNoMusic);
+  EXPECT_NE(r.message.find("gone.mp3"), std::string::npos) << r.message;
+  EXPECT_FALSE(FileExists(request_.output_path));
 }
 
 TEST_F(BuilderTest, AFolderThatCannotBeWrittenIsReported) {

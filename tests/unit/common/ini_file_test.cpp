@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/ini_file.h"
 
 namespace px {
@@ -26,6 +28,31 @@ TEST(IniFile, WritingChangesOnlyThatLine) {
   IniFile empty;
   empty.SetInt("Main", "UseDeskBK", 1);
   EXPECT_EQ(empty.Text(), "[Main]\r\nUseDeskBK=1\r\n");
+}
+
+}  // namespace
+}  // namespace px
+
+namespace px {
+namespace {
+
+// A settings file far larger than any the programs write is not read at all.
+TEST(IniFile, OversizedFileIsNotRead) {
+  const std::string path = (std::filesystem::temp_directory_path() / "px_oversized.ini").string();
+  struct Case {
+    size_t filler;
+    CappedRead expected;
+  } cases[] = {{100, CappedRead::kRead}, {size_t(kMaxTextFileSize) + 1, CappedRead::kTooLarge}};
+  for (const Case& c : cases) {
+    const std::string text = "[USE]\r\nTx=1\r\n" + std::string(c.filler, ';');
+    ASSERT_TRUE(WriteWholeFile(path, std::vector<uint8_t>(text.begin(), text.end())));
+    IniFile ini;
+    EXPECT_EQ(ini.Load(path), c.expected);
+    EXPECT_EQ(ini.GetInt("USE", "Tx", 0), c.expected == CappedRead::kRead ? 1 : 0);
+  }
+  std::filesystem::remove(path);
+  IniFile missing;
+  EXPECT_EQ(missing.Load(path), CappedRead::kCannotRead);
 }
 
 }  // namespace

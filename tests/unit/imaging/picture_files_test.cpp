@@ -121,6 +121,16 @@ TEST_F(SavePicture, JpgIsWrittenAndReadsBackClose) {
   Bitmap24 smooth(64, 48);
   for (int y = 0; y < 48; ++y)
     for (int x = 0; x < 64; ++x) smooth.SetPixel(x, y, Rgb{uint8_t(x * 4), uint8_t(y * 5), uint8_t(128 + x - y)});
+  for (const char* name : {"saved.jpg", "saved.JPEG", "saved.jpe"}) {
+    const std::string path = TempPath(name);
+    ASSERT_EQ(SavePictureAs(path, smooth, nullptr), SaveStatus::kWritten) << name;
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(ReadWholeFile(path, &bytes));
+    ASSERT_GE(bytes.size(), 2u);
+    EXPECT_EQ(bytes[0], 0xFF) << name;  // a JPEG stream, whatever the reader thinks of the name
+    EXPECT_EQ(bytes[1], 0xD8) << name;
+    std::remove(path.c_str());
+  }
   const std::string path = TempPath("saved.jpg");
   ASSERT_EQ(SavePictureAs(path, smooth, nullptr), SaveStatus::kWritten);
   Bitmap24 back;
@@ -131,7 +141,7 @@ TEST_F(SavePicture, JpgIsWrittenAndReadsBackClose) {
 }
 
 TEST_F(SavePicture, OtherExtensionsWriteNothing) {
-  for (const char* name : {"saved.jpeg", "saved.png", "saved"}) {
+  for (const char* name : {"saved.png", "saved"}) {
     const std::string path = TempPath(name);
     std::remove(path.c_str());
     EXPECT_EQ(SavePictureAs(path, picture_, nullptr), SaveStatus::kIgnored) << name;

@@ -5,16 +5,20 @@
 
 #include <atomic>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <new>
 
 #include "common/byte_source.h"
+#include "common/package_file.h"
 #include "common/package_writer.h"
 #include "imaging/jpeg_codec.h"
 #include "imaging/picture_conversion.h"
+#include "imaging/picture_encoders.h"
 #include "imaging/picture_files.h"
 #include "player/core/slide_source.h"
+#include "player/core/viewer/background_picture.h"
 
 namespace {
 std::atomic<size_t> g_allocation_ceiling{SIZE_MAX};
@@ -125,6 +129,78 @@ TEST(AllocationFailure, PackagePicturesAreRefused) {
   EXPECT_FALSE(loaded);
   EXPECT_FALSE(error.empty());
   EXPECT_TRUE(picture.Empty());
+}
+
+// The writers of Save As and Set Wallpaper: a file that does not fit into memory is a
+// failure with its reason, never an exception.
+TEST(AllocationFailure, WritersSayTheFileDoesNotFit) {
+  Bitmap24 noise(512, 512);
+  uint32_t seed = 1;
+  for (int y = 0; y < noise.Height(); ++y)
+    for (int x = 0; x < noise.Width(); ++x) {
+      seed = seed * 1664525u + 1013904223u;
+      noise.SetPixel(x, y, Rgb{uint8_t(seed >> 24), uint8_t(seed >> 16), uint8_t(seed >> 8)});
+    }
+  std::vector<uint8_t> bmp, jpeg;
+  std::string bmp_error, jpeg_error, save_error;
+  bool bmp_ok = true, jpeg_ok = true;
+  SaveStatus saved = SaveStatus::kWritten;
+  const std::string path = TempPath("unwritten.jpg");
+  std::remove(path.c_str());
+  {
+    AllocationCeiling ceiling(64 << 10);  // below either file of this noise
+    bmp_ok = EncodeBmp24(noise, &bmp, &bmp_error);
+    jpeg_ok = EncodePackageJpeg(noise, &jpeg, &jpeg_error);
+    saved = SavePictureAs(path, noise, &save_error);
+  }
+  EXPECT_FALSE(bmp_ok);
+  EXPECT_EQ(bmp_error, kNotEnoughMemory);
+  EXPECT_FALSE(jpeg_ok);
+  EXPECT_EQ(jpeg_error, kNotEnoughMemory);
+  EXPECT_EQ(saved, SaveStatus::kFailed);
+  EXPECT_EQ(save_error, kNotEnoughMemory);
+  std::vector<uint8_t> bytes;
+  EXPECT_FALSE(ReadWholeFile(path, &bytes)) << "nothing is written";
+}
+
+// Release All and Release Currently read an entry's stored bytes by the size the package
+// gives.
+TEST(AllocationFailure, PackageDataTooLargeForMemoryIsReported) {
+  MemoryByteSource file(std::vector<uint8_t>(2 << 20, 0));
+  LocatedPackage package;
+  PictureEntry entry;
+  entry.data_size = 2 << 20;
+  std::vector<uint8_t> data;
+  PackageError error = PackageError::kNone;
+  {
+    AllocationCeiling ceiling(kCeiling);
+    error = ReadPictureData(file, package, entry, &data);
+  }
+  EXPECT_EQ(error, PackageError::kNoMemory);
+  EXPECT_TRUE(data.empty());
+}
+
+// The viewer's background picture is read whole: within the picture reader's limit and
+// with a message when memory runs out.
+TEST(AllocationFailure, BackgroundPictureIsRefusedWithAMessage) {
+  const std::string large = LargeFile("background.bmp");
+  const std::string huge = TempPath("background_huge.jpg");
+  WriteWholeFile(huge, {});
+  std::filesystem::resize_file(huge, kMaxPictureFileBytes + 1);  // sparse: costs no disk
+  Bitmap24 tile(2, 2);
+  std::string large_message, huge_message;
+  bool large_loaded = true, huge_loaded = true;
+  {
+    AllocationCeiling ceiling(kCeiling);
+    large_loaded = LoadBackgroundPicture(large, &tile, &large_message);
+    huge_loaded = LoadBackgroundPicture(huge, &tile, &huge_message);
+  }
+  EXPECT_FALSE(large_loaded);
+  EXPECT_EQ(large_message, kNotEnoughMemory);
+  EXPECT_FALSE(huge_loaded);
+  EXPECT_EQ(huge_message, "The file is too large to be read as a picture.");
+  EXPECT_EQ(tile.Width(), 2) << "the old tile stays";
+  std::filesystem::remove(huge);
 }
 
 // Over the size limit a file is refused before anything of it is read.

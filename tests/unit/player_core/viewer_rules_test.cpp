@@ -88,11 +88,28 @@ INSTANTIATE_TEST_SUITE_P(
                  false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(FolderWalk, FindsByExactPath) {
+TEST(FolderWalk, FindsThePathAsWindowsComparesNames) {
   std::vector<std::string> list{"C:\\a\\one.jpg", "C:\\a\\two.png"};
   EXPECT_EQ(FolderIndexOf(list, "C:\\a\\two.png"), 1);
-  EXPECT_EQ(FolderIndexOf(list, "C:\\a\\TWO.png"), -1);
+  EXPECT_EQ(FolderIndexOf(list, "c:\\A\\TWO.PNG"), 1);
+  EXPECT_EQ(FolderIndexOf(list, "C:/a/one.jpg"), 0);
+  EXPECT_EQ(FolderIndexOf(list, "C:\\a\\two.pn"), -1);
   EXPECT_EQ(FolderIndexOf({}, "x"), -1);
+}
+
+TEST(FolderWalk, ListsBrowsablePicturesAndTheChosenReadableOne) {
+  const struct {
+    const char* path;
+    const char* chosen;
+    bool listed;
+  } cases[] = {
+      {"C:\\a\\red.jpg", "", true},
+      {"C:\\a\\grey.pgm", "", false},              // read, but not walked through
+      {"C:\\a\\grey.pgm", "c:\\a\\GREY.PGM", true}, // unless it is the one chosen
+      {"C:\\a\\notes.txt", "C:\\a\\notes.txt", false}, // a type the viewer cannot read
+      {"C:\\a\\grey.pgm", "C:\\a\\other.pgm", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ListedInFolder(c.path, c.chosen), c.listed) << c.path << " / " << c.chosen;
 }
 
 struct WalkCase {
@@ -225,18 +242,48 @@ TEST(Zoom, SizesNeverZero) {
   EXPECT_EQ(ZoomedSize(0, 0, 2.0f).width, 1);
 }
 
+TEST(Zoom, HalvesGoToTheEvenNeighbour) {
+  struct Case {
+    int w, h;
+    float factor;
+    int want_w, want_h;
+  };
+  const Case cases[] = {
+      {32, 64, 1.2f, 38, 77},   // width 38.5
+      {96, 64, 1.2f, 116, 77},  // width 115.5
+      {5, 2, 1.4f, 8, 3},       // width 7.5
+      {3, 2, 1.4f, 4, 3},       // width 4.5
+  };
+  for (const Case& c : cases) {
+    const ZoomSize z = ZoomedSize(c.w, c.h, c.factor);
+    EXPECT_EQ(z.width, c.want_w) << c.w << "x" << c.h << " at " << c.factor;
+    EXPECT_EQ(z.height, c.want_h) << c.w << "x" << c.h << " at " << c.factor;
+  }
+}
+
 }  // namespace
 }  // namespace px
 
 namespace px {
 namespace {
 
-TEST(SaveNames, AddTheChosenFiltersExtensionOnlyWhenMissing) {
-  EXPECT_EQ(WithDefaultExtension("C:\\pics\\shot", SaveAsFilterExtension(2)), "C:\\pics\\shot.jpg");
-  EXPECT_EQ(WithDefaultExtension("C:\\pics\\shot", SaveAsFilterExtension(1)), "C:\\pics\\shot.bmp");
-  EXPECT_EQ(WithDefaultExtension("C:\\pics\\shot.png", "jpg"), "C:\\pics\\shot.png");
-  EXPECT_EQ(WithDefaultExtension("C:\\my.pics\\shot", "jpg"), "C:\\my.pics\\shot.jpg");
-  EXPECT_EQ(WithDefaultExtension("C:\\pics\\", "jpg"), "C:\\pics\\");
+TEST(SaveNames, KeepAWrittenExtensionElseAddTheChosenFilters) {
+  const struct {
+    const char* typed;
+    int filter;
+    const char* written;
+  } cases[] = {
+      {"C:\\pics\\shot", 2, "C:\\pics\\shot.jpg"},
+      {"C:\\pics\\shot", 1, "C:\\pics\\shot.bmp"},
+      {"C:\\pics\\saved.jpeg", 1, "C:\\pics\\saved.jpeg"},
+      {"C:\\pics\\saved.JPE", 1, "C:\\pics\\saved.JPE"},
+      {"C:\\pics\\saved.Bmp", 2, "C:\\pics\\saved.Bmp"},
+      {"C:\\pics\\my.holiday", 2, "C:\\pics\\my.holiday.jpg"},
+      {"C:\\pics\\shot.png", 1, "C:\\pics\\shot.png.bmp"},
+      {"C:\\my.jpg\\shot", 2, "C:\\my.jpg\\shot.jpg"},
+      {"C:\\pics\\", 2, "C:\\pics\\"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SaveAsPath(c.typed, c.filter), c.written) << c.typed;
 }
 
 }  // namespace

@@ -1,0 +1,29 @@
+#include "installer/core/install_names.h"
+
+namespace px {
+
+bool IsSafeFileName(const std::string& name) {
+  if (name.empty() || name == "." || name.find("..") != std::string::npos) return false;
+  for (unsigned char c : name) {
+    if (c < 32) return false;
+    switch (c) {
+      case '\\': case '/': case ':': case '*': case '?': case '"': case '<': case '>': case '|':
+        return false;
+    }
+  }
+  return true;
+}
+
+bool IsSafeRelativePath(const std::string& path) {
+  if (path.empty()) return false;
+  size_t start = 0;
+  for (;;) {
+    const size_t end = path.find('\\', start);
+    if (!IsSafeFileName(path.substr(start, end == std::string::npos ? std::string::npos : end - start)))
+      return false;
+    if (end == std::string::npos) return true;
+    start = end + 1;
+  }
+}
+
+}  // namespace px

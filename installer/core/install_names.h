@@ -1,0 +1,17 @@
+// Which names from a setup file or an uninstall list may become paths below the install
+// folder. Anything that could leave the folder (a parent step, a drive, a rooted path) or
+// that Windows cannot hold in a name is refused, so nothing is ever written or removed
+// outside the folder the user chose.
+#pragma once
+
+#include <string>
+
+namespace px {
+
+// One name without any separator: "Viewer.exe".
+bool IsSafeFileName(const std::string& name);
+// A relative path of one or more safe names joined by "\": "Skins\Blue". Empty is refused;
+// callers that allow "the folder itself" test for empty first.
+bool IsSafeRelativePath(const std::string& path);
+
+}  // namespace px

@@ -1,0 +1,109 @@
+#include "installer/uninstaller/uninstall_run.h"
+
+#include <windows.h>
+#include <shlwapi.h>
+
+#include <string>
+#include <vector>
+
+#include "common/byte_sink.h"
+#include "common/byte_source.h"
+#include "common/file_types.h"
+#include "installer/core/install_registry.h"
+#include "installer/core/uninstall_list.h"
+#include "installer/uninstaller/self_removal.h"
+#include "installer/uninstaller/tree_removal.h"
+#include "win/file_type_keys.h"
+#include "win/install_folders.h"
+#include "win/module_path.h"
+#include "win/server_registration.h"
+
+namespace px {
+namespace {
+
+constexpr char kCaption[] = "UnInstall";
+constexpr char kErrorCaption[] = "Uninstall Error!";
+
+// Deletes a registry key with everything below it; a key that is not there counts as gone.
+void RemoveKeyTree(HKEY root, const char* root_name, const std::string& path, std::vector<std::string>* failures) {
+  const DWORD rc = SHDeleteKeyA(root, path.c_str());
+  if (rc != ERROR_SUCCESS && rc != ERROR_FILE_NOT_FOUND) failures->push_back(std::string(root_name) + "\\" + path);
+}
+
+// The property page is unregistered while its library is still there; then the uninstall
+// entry and the package file type go.
+void RemoveRegistration(const UninstallList& list, const std::string& folder, std::vector<std::string>* failures) {
+  const std::string library = folder + kShellPageLibrary;
+  std::string error;
+  if (GetFileAttributesA(library.c_str()) != INVALID_FILE_ATTRIBUTES && !RunRegsvr32(library, true, &error))
+    failures->push_back(error);
+  if (!list.reg_name.empty())
+    RemoveKeyTree(HKEY_LOCAL_MACHINE, "HKEY_LOCAL_MACHINE", std::string(kUninstallKeyPath) + "\\" + list.reg_name,
+                  failures);
+  if (!UnregisterPackageType(PackageFileType::kQpk, &error)) failures->push_back(error);
+}
+
+void RemoveBelow(const std::string& folder, const std::vector<std::string>& paths, bool trees,
+                 std::vector<std::string>* failures) {
+  for (const std::string& relative : paths) {
+    if (PassesReparsePoint(folder, relative)) {
+      failures->push_back(folder + relative + " (it lies behind a link)");
+      continue;
+    }
+    if (trees) RemoveTree(folder + relative, failures);
+    else RemoveFile(folder + relative, failures);
+  }
+}
+
+std::string Listed(const std::vector<std::string>& items) {
+  std::string text;
+  for (const std::string& item : items) text += "\r\n- " + item;
+  return text;
+}
+
+}  // namespace
+
+int RunUninstaller() {
+  const InstallFolders shell = LocateInstallFolders();
+  const std::string folder = OwnProgramFolder();
+  const std::string list_path = folder + kUninstallListName;
+  std::vector<uint8_t> bytes;
+  if (!FileExists(list_path) || !ReadWholeFile(list_path, &bytes)) {
+    const std::string text = "File\"" + list_path + "\"does not exist.Cannot uninstall.";
+    MessageBoxA(nullptr, text.c_str(), kErrorCaption, MB_OK | MB_ICONERROR);
+    return 1;
+  }
+  UninstallList list;
+  std::string error;
+  if (!ParseUninstallList(std::string(bytes.begin(), bytes.end()), &list, &error)) {
+    const std::string text = "The list " + list_path + " is damaged: " + error + ".\r\nNothing has been removed.";
+    MessageBoxA(nullptr, text.c_str(), kErrorCaption, MB_OK | MB_ICONERROR);
+    return 1;
+  }
+  if (MessageBoxA(nullptr, "Do you want to completely remove the selectd application and all of its components?",
+                  kCaption, MB_YESNO | MB_ICONQUESTION) != IDYES)
+    return 0;
+
+  std::vector<std::string> failures;
+  RemoveRegistration(list, folder, &failures);
+  if (!list.group.empty() && !shell.programs.empty()) RemoveTree(shell.programs + "\\" + list.group, &failures);
+  if (!list.desktop_link.empty() && !shell.desktop.empty())
+    RemoveFile(shell.desktop + "\\" + list.desktop_link + ".lnk", &failures);
+  RemoveBelow(folder, list.dirs, true, &failures);
+  RemoveBelow(folder, list.files, false, &failures);
+  RemoveFile(list_path, &failures);
+
+  std::string batch;
+  if (!PrepareSelfRemoval(OwnProgramPath(), folder, &batch, &error))
+    failures.push_back(OwnProgramPath() + " and its folder: " + error);
+  if (failures.empty())
+    MessageBoxA(nullptr, "UnInstall Complete!", kCaption, MB_OK | MB_ICONINFORMATION);
+  else
+    MessageBoxA(nullptr, ("UnInstall Complete! These could not be removed:" + Listed(failures)).c_str(), kCaption,
+                MB_OK | MB_ICONWARNING);
+  // Started last, so that the program ends at once and the batch finds its file free.
+  if (!batch.empty() && !StartSelfRemoval(batch)) DeleteFileA(batch.c_str());
+  return 0;
+}
+
+}  // namespace px

@@ -1,0 +1,274 @@
+// The setup file users download: the wizard driven through its five pages installs the
+// whole system, registers it and makes its shortcuts; the uninstaller removes it again and
+// nothing beside it. Damaged setup files stop before they write anything.
+#include <windows.h>
+#include <objbase.h>
+#include <shlobj.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "authoring/authoring_ids.h"
+#include "harness.h"
+#include "installer/core/install_registry.h"
+#include "installer/core/setup_file.h"
+#include "installer/setup/installer_ids.h"
+
+namespace e2e {
+namespace {
+
+namespace ids = installer_ids;
+
+constexpr char kSetupFile[] = "PixoluneSetup.exe";
+constexpr char kTitle[] = "Pixolune Install guide";
+
+bool Is32Bit() { return Env().dist.find("i686") != std::string::npos; }
+
+std::string SpecialFolder(int csidl) {
+  char path[MAX_PATH] = "";
+  SHGetSpecialFolderPathA(nullptr, path, csidl, FALSE);
+  return path;
+}
+std::string ProgramFiles() { return SpecialFolder(Is32Bit() ? CSIDL_PROGRAM_FILESX86 : CSIDL_PROGRAM_FILES); }
+
+bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+// A key as the installer of this architecture sees it: a 32-bit program's keys below
+// HKEY_LOCAL_MACHINE\Software lie in the 32-bit view; of the classes, file types are shared
+// and COM classes lie in that view.
+HKEY OpenKey(HKEY root, const std::string& path) {
+  HKEY key = nullptr;
+  const REGSAM view = Is32Bit() ? KEY_WOW64_32KEY : KEY_WOW64_64KEY;
+  if (root == HKEY_CLASSES_ROOT && RegOpenKeyExA(root, path.c_str(), 0, KEY_READ, &key) == ERROR_SUCCESS) return key;
+  return RegOpenKeyExA(root, path.c_str(), 0, KEY_READ | view, &key) == ERROR_SUCCESS ? key : nullptr;
+}
+bool KeyExists(HKEY root, const std::string& path) {
+  HKEY key = OpenKey(root, path);
+  if (key) RegCloseKey(key);
+  return key != nullptr;
+}
+std::string RegistryText(HKEY root, const std::string& path, const char* value) {
+  HKEY key = OpenKey(root, path);
+  if (!key) return "(no key)";
+  char text[1024] = "";
+  DWORD size = sizeof(text) - 1, type = 0;
+  const LONG rc = RegQueryValueExA(key, value, nullptr, &type, reinterpret_cast<BYTE*>(text), &size);
+  RegCloseKey(key);
+  return rc == ERROR_SUCCESS && type == REG_SZ ? std::string(text) : "(no value)";
+}
+
+// The property-page handler whose server is the given library, if one is registered.
+bool ShellPageRegisteredFor(const std::string& library) {
+  HKEY handlers = OpenKey(HKEY_CLASSES_ROOT, "*\\shellex\\PropertySheetHandlers");
+  if (!handlers) return false;
+  bool found = false;
+  char name[256];
+  for (DWORD i = 0; !found; ++i) {
+    DWORD size = sizeof(name);
+    if (RegEnumKeyExA(handlers, i, name, &size, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
+    found = lstrcmpiA(RegistryText(HKEY_CLASSES_ROOT, std::string("CLSID\\") + name + "\\InprocServer32", "").c_str(),
+                      library.c_str()) == 0;
+  }
+  RegCloseKey(handlers);
+  return found;
+}
+
+struct LinkFacts {
+  std::string target;
+  int show = -1;
+};
+LinkFacts ReadLink(const std::string& path) {
+  LinkFacts facts;
+  IShellLinkA* link = nullptr;
+  IPersistFile* file = nullptr;
+  if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
+                              reinterpret_cast<void**>(&link))))
+    return facts;
+  wchar_t wide[MAX_PATH];
+  MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, wide, MAX_PATH);
+  if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))) &&
+      SUCCEEDED(file->Load(wide, STGM_READ))) {
+    char target[MAX_PATH] = "";
+    link->GetPath(target, MAX_PATH, nullptr, 0);
+    facts.target = target;
+    link->GetShowCmd(&facts.show);
+  }
+  if (file) file->Release();
+  link->Release();
+  return facts;
+}
+
+struct ChildSearch {
+  int id;
+  HWND found;
+};
+// A control anywhere below the wizard (the pages are child dialogs with their own controls).
+HWND Control(HWND wizard, int id) {
+  ChildSearch search{id, nullptr};
+  EnumChildWindows(
+      wizard,
+      [](HWND child, LPARAM param) -> BOOL {
+        auto* s = reinterpret_cast<ChildSearch*>(param);
+        if (GetDlgCtrlID(child) != s->id) return TRUE;
+        s->found = child;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+void Press(HWND wizard, int id) {
+  PostMessageA(wizard, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), LPARAM(GetDlgItem(wizard, id)));
+}
+
+// Presses a button and waits for the page that holds `control` to show.
+void PressForPage(HWND wizard, int button, int control, int timeout_ms = 10000) {
+  Press(wizard, button);
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(Control(wizard, control)) != FALSE; }, timeout_ms))
+      << "control " << control << " did not show";
+}
+
+px::SetupPayload ReadPayload(const std::string& path) {
+  px::FileByteSource source;
+  px::SetupPayload payload;
+  std::string error;
+  EXPECT_TRUE(source.Open(path) && px::ReadSetupPayload(&source, &payload, &error)) << error;
+  return payload;
+}
+
+TEST(Installer, InstallsTheWholeSystemAndUninstallsIt) {
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  const px::SetupPayload payload = ReadPayload(DistPath(kSetupFile));
+  ASSERT_EQ(payload.archives.size(), 6u);
+  const std::string programs = SpecialFolder(CSIDL_COMMON_PROGRAMS) + "\\Pixolune";
+  const std::string desktop_link = SpecialFolder(CSIDL_COMMON_DESKTOPDIRECTORY) + "\\Pixolune.lnk";
+  const std::string neighbour = ProgramFiles() + "\\Pixolune3 neighbour\\keep.txt";
+  CreateDirectoryA((ProgramFiles() + "\\Pixolune3 neighbour").c_str(), nullptr);
+  WriteTextFile(neighbour, "not the installer's");
+
+  Process setup;
+  ASSERT_TRUE(setup.Start(DistPath(kSetupFile)));
+  HWND wizard = WaitForDialogTitled(setup.Id(), kTitle, 60000);
+  ASSERT_TRUE(wizard);
+  EXPECT_EQ(DialogItemText(GetParent(Control(wizard, ids::kWelcomeText)), ids::kWelcomeText),
+            payload.trailer.welcome);
+  PressForPage(wizard, ids::kNext, ids::kLicenceText);
+  PressForPage(wizard, ids::kNext, ids::kDestination);
+  const std::string destination = DialogItemText(GetParent(Control(wizard, ids::kDestination)), ids::kDestination);
+  EXPECT_EQ(destination, ProgramFiles() + "\\Pixolune3\\");
+  ASSERT_NE(destination.find(' '), std::string::npos);
+  PressForPage(wizard, ids::kNext, ids::kViewReadme, 180000);
+  SendMessageA(Control(wizard, ids::kViewReadme), BM_SETCHECK, BST_UNCHECKED, 0);
+  Press(wizard, ids::kNext);
+  DWORD code = 1;
+  if (!setup.WaitExit(120000, &code)) {
+    HWND box = WaitForOtherDialog(setup.Id(), wizard, 1000);
+    FAIL() << "setup did not end: " << (box ? MessageBoxText(box) : "no message");
+  }
+  EXPECT_EQ(code, 0u);
+
+  // Every file where the payload says.
+  for (const auto& archive : payload.archives)
+    for (const px::PayloadFile& f : archive) {
+      WIN32_FILE_ATTRIBUTE_DATA data{};
+      const std::string path = destination + px::PayloadRelativePath(f);
+      ASSERT_TRUE(GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) << path;
+      EXPECT_EQ(data.nFileSizeLow, f.bytes.size()) << path;
+    }
+  // Shortcuts that show their program's window normally, and the quoted registry entries.
+  const std::pair<std::string, std::string> links[] = {
+      {programs + "\\Pixolune.lnk", "Pixolune.exe"},
+      {programs + "\\QPK Viewer.lnk", "Viewer.exe"},
+      {programs + "\\Uninstall.lnk", "uninst.exe"},
+      {desktop_link, "Pixolune.exe"},
+  };
+  for (const auto& link : links) {
+    const LinkFacts facts = ReadLink(link.first);
+    EXPECT_EQ(lstrcmpiA(facts.target.c_str(), (destination + link.second).c_str()), 0) << link.first << " " << facts.target;
+    EXPECT_EQ(facts.show, SW_SHOWNORMAL) << link.first;
+  }
+  const std::string uninstall_key = std::string(px::kUninstallKeyPath) + "\\Pixolune";
+  EXPECT_EQ(RegistryText(HKEY_LOCAL_MACHINE, uninstall_key, "DisplayName"), "Pixolune");
+  EXPECT_EQ(RegistryText(HKEY_LOCAL_MACHINE, uninstall_key, "UninstallString"),
+            "\"" + destination + "uninst.exe\"");
+  EXPECT_EQ(RegistryText(HKEY_CLASSES_ROOT, ".qpk", ""), "qpk.doc");
+  EXPECT_EQ(RegistryText(HKEY_CLASSES_ROOT, "qpk.doc\\shell\\open\\command", ""),
+            "\"" + destination + "Viewer.exe\" \"%1\"");
+  const bool carries_page = Exists(destination + px::kShellPageLibrary);
+  if (carries_page) {
+    EXPECT_TRUE(ShellPageRegisteredFor(destination + px::kShellPageLibrary));
+  }
+
+  {
+    Process authoring;
+    ASSERT_TRUE(authoring.Start(destination + "Pixolune.exe"));
+    EXPECT_TRUE(WaitForWindow(authoring.Id(), px::authoring_ids::kMainWindowClass, 60000));
+    authoring.Kill();
+  }
+
+  Process uninstall;
+  ASSERT_TRUE(uninstall.Start(destination + "uninst.exe"));
+  HWND question = WaitForDialog(uninstall.Id(), 30000);
+  ASSERT_TRUE(question);
+  EXPECT_NE(MessageBoxText(question).find("completely remove"), std::string::npos);
+  PostMessageA(question, WM_COMMAND, IDYES, 0);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(question); }, 5000));
+  HWND done = WaitForDialog(uninstall.Id(), 60000);
+  ASSERT_TRUE(done);
+  EXPECT_EQ(AnswerMessageBox(done), "UnInstall Complete!");
+  EXPECT_TRUE(uninstall.WaitExit(30000));
+  // The batch removes the uninstaller and then the emptied folder.
+  EXPECT_TRUE(WaitUntil([&] { return !Exists(destination); }, 120000)) << destination;
+  EXPECT_FALSE(Exists(programs));
+  EXPECT_FALSE(Exists(desktop_link));
+  EXPECT_FALSE(KeyExists(HKEY_LOCAL_MACHINE, uninstall_key));
+  EXPECT_FALSE(KeyExists(HKEY_CLASSES_ROOT, ".qpk"));
+  EXPECT_FALSE(KeyExists(HKEY_CLASSES_ROOT, "qpk.doc\\shell\\open\\command"));
+  if (carries_page) {
+    EXPECT_FALSE(ShellPageRegisteredFor(destination + px::kShellPageLibrary));
+  }
+  EXPECT_TRUE(Exists(neighbour));
+  CoUninitialize();
+}
+
+TEST(Installer, DamagedSetupFilesStopBeforeWritingAnything) {
+  const std::vector<uint8_t> program = ReadFileBytes(DistPath("Instavo.exe"));
+  px::SetupTrailer trailer;
+  trailer.title = "Hostile";
+  trailer.default_folder = "PixoluneHostile";
+  trailer.group = "PixoluneHostile";
+  trailer.main_program = "ok.txt";
+  px::MemoryByteSink traversal;
+  std::string error;
+  const std::vector<uint8_t> text = {'x'};
+  ASSERT_TRUE(px::WriteSetupFile(program, trailer,
+                                 {{{"ok.txt", "", text}, {"pixolune-evil.txt", "..\\..", text}}}, &traversal, &error));
+  std::vector<uint8_t> truncated = ReadFileBytes(DistPath(kSetupFile));
+  ASSERT_GT(truncated.size(), program.size() + 20000);
+  truncated.erase(truncated.end() - px::kSetupTrailerSize - 10000, truncated.end() - px::kSetupTrailerSize);
+
+  const std::pair<const char*, std::vector<uint8_t>> cases[] = {
+      {"traversal setup.exe", traversal.Take()},
+      {"truncated setup.exe", truncated},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first);
+    WriteFileBytes(WorkPath(c.first), c.second);
+    Process setup;
+    ASSERT_TRUE(setup.Start(WorkPath(c.first)));
+    HWND box = WaitForDialog(setup.Id(), 60000);
+    ASSERT_TRUE(box);
+    EXPECT_NE(MessageBoxText(box).find("The setup file is damaged"), std::string::npos) << MessageBoxText(box);
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    DWORD code = 0;
+    EXPECT_TRUE(setup.WaitExit(10000, &code));
+    EXPECT_EQ(code, 1u);
+  }
+  EXPECT_FALSE(Exists(ProgramFiles() + "\\PixoluneHostile"));
+  EXPECT_FALSE(Exists(ProgramFiles() + "\\..\\pixolune-evil.txt"));
+  EXPECT_FALSE(Exists(ProgramFiles() + "\\Pixolune3"));
+}
+
+}  // namespace
+}  // namespace e2e

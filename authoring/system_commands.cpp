@@ -10,14 +10,13 @@
 #include "authoring/splash.h"
 #include "common/shell_page_keys.h"
 #include "win/file_type_keys.h"
+#include "win/server_registration.h"
 
 namespace px {
 namespace {
 
-constexpr const char* kPropertyPageLibrary = "QpkShell.dll";
 constexpr const char* kHomePage = "http://www.pixolune.example/";
 constexpr const char* kSucceeded = "Succeed!";
-constexpr DWORD kRegistrationWaitMs = 60000;
 
 // HtmlHelpA of the system's HTML Help control, loaded when help is first asked for.
 using HtmlHelpFunction = HWND(WINAPI*)(HWND, LPCSTR, UINT, DWORD_PTR);
@@ -30,12 +29,6 @@ bool FileSize(const std::string& path, uint64_t* size) {
     return false;
   *size = (uint64_t(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
   return true;
-}
-
-std::string SystemFolder() {
-  char folder[MAX_PATH] = {};
-  const UINT n = GetSystemDirectoryA(folder, MAX_PATH);
-  return n > 0 && n < MAX_PATH ? std::string(folder, n) : std::string();
 }
 
 }  // namespace
@@ -71,33 +64,17 @@ void MainWindow::CancelFileType() {
   else Say(error);
 }
 
-// regsvr32 of the system folder, by its full path, on the library beside this program; the
-// window waits for its answer so that only a real registration says so.
+// regsvr32 of the system folder on the library beside this program; the window waits for
+// its answer so that only a real registration says so.
 void MainWindow::RegisterPropertyPage() {
-  const std::string library = files_.Path(kPropertyPageLibrary);
-  if (GetFileAttributesA(library.c_str()) == INVALID_FILE_ATTRIBUTES) {
+  const std::string library = files_.Path(kShellPageLibrary);
+  std::string error;
+  if (GetFileAttributesA(library.c_str()) == INVALID_FILE_ATTRIBUTES)
     Say("The attribute page was not registered: " + library + " does not exist.");
-    return;
-  }
-  const std::string regsvr32 = SystemFolder() + "\\regsvr32.exe";
-  std::string command = "\"" + regsvr32 + "\" /s \"" + library + "\"";
-  STARTUPINFOA si{};
-  si.cb = sizeof si;
-  PROCESS_INFORMATION pi{};
-  if (!CreateProcessA(regsvr32.c_str(), &command[0], nullptr, nullptr, FALSE, 0, nullptr, files_.folder.c_str(), &si,
-                      &pi)) {
-    Say("The attribute page was not registered: " + regsvr32 + " could not be started (error " +
-        std::to_string(GetLastError()) + ").");
-    return;
-  }
-  CloseHandle(pi.hThread);
-  const DWORD waited = WaitForSingleObject(pi.hProcess, kRegistrationWaitMs);
-  DWORD exit_code = 1;
-  const bool ended = waited == WAIT_OBJECT_0 && GetExitCodeProcess(pi.hProcess, &exit_code);
-  CloseHandle(pi.hProcess);
-  if (!ended) Say("The attribute page was not registered: regsvr32 did not finish.");
-  else if (exit_code != 0) Say("The attribute page was not registered: regsvr32 ended with code " + std::to_string(exit_code) + ".");
-  else Say(kSucceeded);
+  else if (!RunRegsvr32(library, false, &error))
+    Say("The attribute page was not registered: " + error);
+  else
+    Say(kSucceeded);
 }
 
 // Removes only the shell's handler key; the library's own class registration stays.

@@ -16,6 +16,9 @@ constexpr char kQpkInterfaceId[] = "{12D2650E-AE79-4F9E-AC5E-99D38DB14C7E}";
 constexpr char kQpkTypeLibId[] = "{B5DA7697-D819-490F-B0B2-A84F69435C20}";
 constexpr char kQpkAppId[] = "{76033867-699B-4363-9516-7319AFEBF62B}";
 
+// The library's file name beside the programs that register it.
+constexpr char kShellPageLibrary[] = "QpkShell.dll";
+
 constexpr char kQpkClassName[] = "Qpk Class";
 constexpr char kQpkProgId[] = "QpkShell.Qpk.1";
 constexpr char kQpkIndependentProgId[] = "QpkShell.Qpk";

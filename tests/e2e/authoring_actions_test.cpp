@@ -1,12 +1,17 @@
 // The authoring program's actions: effect sequences saved and applied, the package size,
-// the file type in the registry, help, About, and actions run from the menu bar.
+// the file type and the property page in the registry, help, About, and every action run
+// from the menu bar.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "authoring/authoring_ids.h"
 #include "authoring/window_dialog_ids.h"
+#include "common/shell_page_keys.h"
 #include "tests/e2e/authoring_fixtures.h"
+#include "tests/e2e/skin_fixtures.h"
 
 namespace e2e {
 namespace {
@@ -147,14 +152,6 @@ TEST(AuthoringActions, FileTypeIsRegisteredQuotedAndCancelled) {
   ASSERT_TRUE(run.Close());
 }
 
-TEST(AuthoringActions, AttributePageRegistrationSaysWhenTheLibraryIsMissing) {
-  AuthoringRun run("attribute_page");
-  ASSERT_TRUE(run.Start());
-  PostMessageA(run.Main(), WM_COMMAND, ids::kRegisterPage, 0);
-  run.AnswerHint("The attribute page was not registered: " + run.Path("QpkShell.dll") + " does not exist.", IDOK);
-  ASSERT_TRUE(run.Close());
-}
-
 TEST(AuthoringActions, HelpOpensTheHelpFileOrSaysItIsMissing) {
   AuthoringRun run("help");
   ASSERT_TRUE(run.Start());
@@ -182,30 +179,205 @@ TEST(AuthoringActions, AboutShowsTheContactsWithoutALogo) {
   ASSERT_TRUE(run.Close());
 }
 
-// The menu bar's columns open from the table and run their commands by the captions'
-// mnemonics (another process cannot read a menu's texts under wine: the keys stand in).
-TEST(AuthoringActions, MenuBarRunsActionsByTheirCaptionsHotKeys) {
-  AuthoringRun run("menus");
+// The property page beside the program is registered through the system's regsvr32 and
+// read back from the registry; cancelling removes the shell's handler key only. Without
+// the library the registration says so.
+TEST(AuthoringActions, AttributePageIsRegisteredAndItsHandlerKeyRemoved) {
+  AuthoringRun run("attribute page");  // a blank in the library's path
   ASSERT_TRUE(run.Start());
-  auto choose = [&](int column, char key) {
-    PostMessageA(run.Main(), WM_COMMAND, ids::kOpenMenuBase + column, 0);
-    HWND popup = WaitForWindow(run.Program().Id(), "#32768");
-    ASSERT_TRUE(popup) << column;
-    PostMessageA(popup, WM_CHAR, WPARAM(key), 0);
-  };
-  choose(1, 'p');  // "&Edit", "&Picture Package Size ..."
-  run.AnswerHint("Picture files amount is 0!", IDOK);
-  choose(3, 'c');  // "&System", "&Cancel File Type (.qpk)"
-  run.AnswerHint("Succeed!", IDOK);
-  choose(3, 'e');  // "R&egister Attribute Page"
+  PostMessageA(run.Main(), WM_COMMAND, ids::kRegisterPage, 0);
   run.AnswerHint("The attribute page was not registered: " + run.Path("QpkShell.dll") + " does not exist.", IDOK);
-  choose(4, 'a');  // "&Help", "&About..."
-  HWND about = WaitForDialogTitled(run.Program().Id(), "About <Pixolune>", 10000);
-  ASSERT_TRUE(about);
-  PressAndExpectClosed(about, IDC_ABOUT_CLOSE);
-  choose(2, 'v');  // "&View", "&View File WorkSpace"
-  EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(run.Control(ids::kWorkspacePanel)); }, 5000));
+
+  ASSERT_TRUE(CopyFileA(DistPath("QpkShell.dll").c_str(), run.Path("QpkShell.dll").c_str(), FALSE));
+  const std::string clsid = px::kQpkClassId;
+  PostMessageA(run.Main(), WM_COMMAND, ids::kRegisterPage, 0);
+  run.AnswerHint("Succeed!", IDOK);
+  EXPECT_EQ(RegistryText(HKEY_CLASSES_ROOT, px::ShellPageHandlerKey(), nullptr), "Qpk Class");
+  const std::string server = RegistryText(HKEY_CLASSES_ROOT, "CLSID\\" + clsid + "\\InprocServer32", nullptr);
+  EXPECT_EQ(lstrcmpiA(server.c_str(), run.Path("QpkShell.dll").c_str()), 0) << server;
+
+  PostMessageA(run.Main(), WM_COMMAND, ids::kCancelPage, 0);
+  run.AnswerHint("Succeed!", IDOK);
+  EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, px::ShellPageHandlerKey()));
+  EXPECT_TRUE(RegistryKeyExists(HKEY_CLASSES_ROOT, "CLSID\\" + clsid));  // the class stays
   ASSERT_TRUE(run.Close());
+  EXPECT_EQ(RunRegsvr32("/u /s", run.Path("QpkShell.dll")), 0u);
+}
+
+// Points the shell's open command for web addresses at cmd.exe writing the address into a
+// file, for the scope of the object; the command it replaced comes back afterwards.
+class WebAddressCatcher {
+ public:
+  explicit WebAddressCatcher(const std::string& file) : file_(file) {
+    if (RegCreateKeyExA(HKEY_CLASSES_ROOT, kKey, 0, nullptr, 0, KEY_READ | KEY_WRITE | KEY_WOW64_64KEY, nullptr, &key_,
+                        nullptr) != ERROR_SUCCESS) {
+      ADD_FAILURE() << "cannot open HKEY_CLASSES_ROOT\\" << kKey;
+      return;
+    }
+    char old[1024] = {};
+    DWORD size = sizeof old - 1, type = 0;
+    had_old_ = RegQueryValueExA(key_, nullptr, nullptr, &type, reinterpret_cast<BYTE*>(old), &size) == ERROR_SUCCESS &&
+               type == REG_SZ;
+    old_ = old;
+    char system[MAX_PATH] = {};
+    GetSystemDirectoryA(system, MAX_PATH);
+    Set(std::string("\"") + system + "\\cmd.exe\" /c echo %1>\"" + file + "\"");
+  }
+  ~WebAddressCatcher() {
+    if (!key_) return;
+    if (had_old_) Set(old_);
+    else RegDeleteValueA(key_, nullptr);
+    RegCloseKey(key_);
+  }
+  // Waits for an address to arrive and returns it; the file is emptied for the next one.
+  std::string Caught() {
+    std::string text;
+    WaitUntil([&] {
+      const std::vector<uint8_t> bytes = ReadFileBytes(file_);
+      text.assign(bytes.begin(), bytes.end());
+      return text.find("\r\n") != std::string::npos;
+    }, 20000);
+    DeleteFileA(file_.c_str());
+    return text.substr(0, text.find("\r\n"));
+  }
+
+ private:
+  static constexpr char kKey[] = "http\\shell\\open\\command";
+  void Set(const std::string& value) {
+    RegSetValueExA(key_, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()), DWORD(value.size() + 1));
+  }
+  std::string file_;
+  HKEY key_ = nullptr;
+  bool had_old_ = false;
+  std::string old_;
+};
+
+// Every action of the command table is chosen from the menu bar as a user would with the
+// keyboard: its column opens, its caption's mnemonic (another process cannot read a menu's
+// texts under wine: the keys stand in for them) or, for the one caption without a mnemonic,
+// Up and Enter choose it, and what the action shows or changes is checked.
+TEST(AuthoringActions, EveryActionIsReachableFromTheMenuBar) {
+  AuthoringRun run("menus");
+  CreateDirectoryA(run.Path("Effect").c_str(), nullptr);
+  WriteTextFile(run.Path("Effect\\Spring.tx"), "5\r\n");
+  WriteFileBytes(run.Path("Blue.skin"), BuiltInSkin("Skin2.skin"));
+  const std::string pictures = PicturesFolder("menus_pictures", 1);
+  WebAddressCatcher web(WorkPath("menus_address.txt"));
+  ASSERT_TRUE(run.Start());
+  run.AddThroughFolderDialog(ids::kAddFolderFlat, pictures);
+  ASSERT_TRUE(WaitUntil([&] { return run.Rows().size() == 2; }, 5000));
+
+  const DWORD id = run.Program().Id();
+  const auto closed_by = [&](const char* title, int button) {
+    HWND dialog = WaitForDialogTitled(id, title, 10000);
+    ASSERT_TRUE(dialog) << "no window " << title;
+    PressAndExpectClosed(dialog, button);
+  };
+  // Without an icon in the Icon folder the program builders stop with a message once their
+  // option windows are closed.
+  const auto no_icon = [&] {
+    HWND box = nullptr;
+    WaitUntil([&] {
+      if (HWND skins = WaitForDialogTitled(id, "Select Skin", 0)) PostMessageA(skins, WM_COMMAND, IDOK, 0);
+      return (box = WaitForDialogTitled(id, "Hint", 0)) != nullptr;
+    }, 10000);
+    ASSERT_TRUE(box) << "no message";
+    EXPECT_EQ(MessageBoxText(box).find("There is no icon for the program"), 0u) << MessageBoxText(box);
+    PressAndExpectClosed(box, IDOK);
+  };
+  const auto folder_dialog = [&] {
+    HWND dialog = WaitForDialog(id);
+    ASSERT_TRUE(dialog) << "no folder dialog";
+    EXPECT_TRUE(FindChild(dialog, "SysTreeView32"));
+    PressAndExpectClosed(dialog, IDCANCEL);
+  };
+  const auto sequence_dialog = [&](const char* prompt) {
+    HWND dialog = WaitForDialogTitled(id, "Effect Sequence", 10000);
+    ASSERT_TRUE(dialog) << "no sequence window";
+    EXPECT_EQ(DialogItemText(dialog, IDC_SEQUENCE_PROMPT), prompt);
+    PressAndExpectClosed(dialog, IDC_SEQUENCE_CANCEL);
+  };
+  const auto page_shown = [&](unsigned page) {
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(run.Control(page)) != 0; }, 5000)) << page;
+  };
+  const auto captioned = [&] { return (GetWindowLongA(run.Main(), GWL_STYLE) & WS_CAPTION) != 0; };
+  const std::string missing_library =
+      "The attribute page was not registered: " + run.Path("QpkShell.dll") + " does not exist.";
+
+  struct Entry {
+    int column;
+    char mnemonic;  // 0: the column's last entry
+    const char* caption;
+    std::function<void()> check;
+  };
+  const Entry entries[] = {
+      {0, 'e', "Create &EXE Package ...",
+       [&] {
+         closed_by("Executable EXE picture package option", IDOK);
+         no_icon();
+       }},
+      {0, 'k', "Create QP&K Package ...", [&] { closed_by("Save As", IDCANCEL); }},
+      {0, 's', "Create &Screensaver/Lanternslide ...",
+       [&] {
+         closed_by("Create screensaver procedure or lanternslide", IDOK);
+         no_icon();
+       }},
+      {1, 'a', "&Add Files ...", [&] { closed_by("Open", IDCANCEL); }},
+      {1, 'd', "A&dd Directory (All Subdirectory) ...", folder_dialog},
+      {1, 'i', "Add D&irectory (No Subdirectory) ...", folder_dialog},
+      {1, 'l', "&Load Effect Sequence...", [&] { sequence_dialog("Already Choose Item"); }},
+      {1, 's', "&Save Effect Sequence...", [&] { sequence_dialog("Input Name"); }},
+      {1, 'p', "&Picture Package Size ...",
+       [&] {
+         HWND box = WaitForDialogTitled(id, "~", 10000);
+         ASSERT_TRUE(box);
+         EXPECT_EQ(AnswerMessageBox(box).find("QPK file:"), 0u);
+       }},
+      {1, 'c', "&Clear Filelist", [&] { EXPECT_TRUE(WaitUntil([&] { return run.Rows().size() == 1; }, 5000)); }},
+      {2, 'i', "&Information", [&] { page_shown(ids::kInfoPage); }},
+      {2, 'o', "&Options", [&] { page_shown(ids::kOptionPage); }},
+      {2, 'f', "&FileList", [&] { page_shown(ids::kFileListPage); }},
+      {2, 'v', "&View File WorkSpace",
+       [&] { EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(run.Control(ids::kWorkspacePanel)); }, 5000)); }},
+      {2, 'v', "&View File WorkSpace",
+       [&] { EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(run.Control(ids::kWorkspacePanel)) != 0; }, 5000)); }},
+      {2, 'l', "&Load Skin  ...",
+       [&] {
+         run.AnswerFileDialog("Open", run.Path("Blue.skin"));
+         EXPECT_TRUE(WaitUntil([&] { return !captioned(); }, 5000));
+       }},
+      {2, 0, "Windows Skin", [&] { EXPECT_TRUE(WaitUntil(captioned, 5000)); }},
+      {3, 'r', "&Register File Type (.qpk)",
+       [&] {
+         run.AnswerHint("Succeed!", IDOK);
+         EXPECT_EQ(ClassesDefault(".qpk"), "qpk.doc");
+       }},
+      {3, 'c', "&Cancel File Type (.qpk)",
+       [&] {
+         run.AnswerHint("Succeed!", IDOK);
+         EXPECT_EQ(ClassesDefault(".qpk"), "(missing)");
+       }},
+      {3, 'e', "R&egister Attribute Page", [&] { run.AnswerHint(missing_library, IDOK); }},
+      {3, 'a', "C&ancel Attribute Page", [&] { run.AnswerHint("Succeed!", IDOK); }},
+      {4, 'h', "&Help ...", [&] { run.AnswerHint("Can't find help file!", IDOK); }},
+      {4, 'o', "H&omepage ...", [&] { EXPECT_EQ(web.Caught(), "http://www.pixolune.example/"); }},
+      {4, 'a', "&About...", [&] { closed_by("About <Pixolune>", IDC_ABOUT_CLOSE); }},
+      {4, 'i', "&Internet Service and Support..", [&] { EXPECT_EQ(web.Caught(), "http://www.pixolune.example/"); }},
+      {0, 'x', "E&xit", [&] { EXPECT_TRUE(run.Program().WaitExit(20000)); }},
+  };
+  for (const Entry& entry : entries) {
+    SCOPED_TRACE(entry.caption);
+    PostMessageA(run.Main(), WM_COMMAND, ids::kOpenMenuBase + entry.column, 0);
+    HWND popup = WaitForWindow(id, "#32768");
+    ASSERT_TRUE(popup) << "the column did not open";
+    if (entry.mnemonic) {
+      PostMessageA(popup, WM_CHAR, WPARAM(entry.mnemonic), 0);
+    } else {
+      PostMessageA(popup, WM_KEYDOWN, VK_UP, 0);
+      PostMessageA(popup, WM_KEYDOWN, VK_RETURN, 0);
+    }
+    ASSERT_NO_FATAL_FAILURE(entry.check());
+  }
 }
 
 }  // namespace

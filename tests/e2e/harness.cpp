@@ -207,6 +207,46 @@ std::string ClassesDefault(const std::string& key) {
   return value;
 }
 
+bool TestingI686() { return Env().dist.find("i686") != std::string::npos; }
+
+HKEY OpenRegistryKey(HKEY root, const std::string& path) {
+  HKEY key = nullptr;
+  const auto open = [&](REGSAM view) {
+    return RegOpenKeyExA(root, path.c_str(), 0, KEY_READ | view, &key) == ERROR_SUCCESS;
+  };
+  if (TestingI686() && open(KEY_WOW64_32KEY)) return key;
+  return open(KEY_WOW64_64KEY) ? key : nullptr;
+}
+
+bool RegistryKeyExists(HKEY root, const std::string& path) {
+  HKEY key = OpenRegistryKey(root, path);
+  if (key) RegCloseKey(key);
+  return key != nullptr;
+}
+
+std::string RegistryText(HKEY root, const std::string& path, const char* name) {
+  HKEY key = OpenRegistryKey(root, path);
+  if (!key) return "(missing)";
+  char text[1024] = {};
+  DWORD size = sizeof text - 1, type = 0;
+  const LONG rc = RegQueryValueExA(key, name, nullptr, &type, reinterpret_cast<BYTE*>(text), &size);
+  RegCloseKey(key);
+  return rc == ERROR_SUCCESS && type == REG_SZ ? std::string(text) : "(missing)";
+}
+
+DWORD RunRegsvr32(const std::string& arguments, const std::string& library) {
+  char system[MAX_PATH] = {};
+  if (TestingI686())
+    GetSystemWow64DirectoryA(system, MAX_PATH);
+  else
+    GetSystemDirectoryA(system, MAX_PATH);
+  Process regsvr32;
+  EXPECT_TRUE(regsvr32.Start(std::string(system) + "\\regsvr32.exe", arguments + " \"" + library + "\""));
+  DWORD code = 99;
+  EXPECT_TRUE(regsvr32.WaitExit(90000, &code)) << "regsvr32 " << arguments << " did not end";
+  return code;
+}
+
 std::string DesktopValue(const char* name) {
   HKEY key;
   if (RegOpenKeyExA(HKEY_CURRENT_USER, "Control Panel\\Desktop", 0, KEY_READ, &key) != ERROR_SUCCESS) return "?";

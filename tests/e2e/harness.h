@@ -94,6 +94,21 @@ std::string DesktopValue(const char* name);
 // The default value of a key under HKEY_CLASSES_ROOT; "(missing)" when there is none.
 std::string ClassesDefault(const std::string& key);
 
+// Whether the programs under test are the 32-bit ones.
+bool TestingI686();
+// A key as a program of the architecture under test sees it: a 32-bit program's class
+// identifiers and its keys below HKEY_LOCAL_MACHINE\Software lie in the 32-bit view, while
+// the keys both views share (file types, programmatic identifiers, the handler list) are
+// kept in the 64-bit one. nullptr when it is not there; the caller closes it.
+HKEY OpenRegistryKey(HKEY root, const std::string& path);
+bool RegistryKeyExists(HKEY root, const std::string& path);
+// A text value (name nullptr or "" for the default one); "(missing)" when the key or the
+// value is not there.
+std::string RegistryText(HKEY root, const std::string& path, const char* name);
+// Runs the system's regsvr32 of the architecture under test on a library and returns its
+// exit code (99 when it did not end).
+DWORD RunRegsvr32(const std::string& arguments, const std::string& library);
+
 // Reads a rectangle of the screen (screen coordinates).
 px::Bitmap24 CaptureScreen(RECT area);
 // A pixel of a capture; a point outside it (a window that was not where expected) fails

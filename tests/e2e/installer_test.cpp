@@ -23,44 +23,18 @@ namespace ids = installer_ids;
 constexpr char kSetupFile[] = "PixoluneSetup.exe";
 constexpr char kTitle[] = "Pixolune Install guide";
 
-bool Is32Bit() { return Env().dist.find("i686") != std::string::npos; }
-
 std::string SpecialFolder(int csidl) {
   char path[MAX_PATH] = "";
   SHGetSpecialFolderPathA(nullptr, path, csidl, FALSE);
   return path;
 }
-std::string ProgramFiles() { return SpecialFolder(Is32Bit() ? CSIDL_PROGRAM_FILESX86 : CSIDL_PROGRAM_FILES); }
+std::string ProgramFiles() { return SpecialFolder(TestingI686() ? CSIDL_PROGRAM_FILESX86 : CSIDL_PROGRAM_FILES); }
 
 bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
-// A key as the installer of this architecture sees it: a 32-bit program's keys below
-// HKEY_LOCAL_MACHINE\Software lie in the 32-bit view; of the classes, file types are shared
-// and COM classes lie in that view.
-HKEY OpenKey(HKEY root, const std::string& path) {
-  HKEY key = nullptr;
-  const REGSAM view = Is32Bit() ? KEY_WOW64_32KEY : KEY_WOW64_64KEY;
-  if (root == HKEY_CLASSES_ROOT && RegOpenKeyExA(root, path.c_str(), 0, KEY_READ, &key) == ERROR_SUCCESS) return key;
-  return RegOpenKeyExA(root, path.c_str(), 0, KEY_READ | view, &key) == ERROR_SUCCESS ? key : nullptr;
-}
-bool KeyExists(HKEY root, const std::string& path) {
-  HKEY key = OpenKey(root, path);
-  if (key) RegCloseKey(key);
-  return key != nullptr;
-}
-std::string RegistryText(HKEY root, const std::string& path, const char* value) {
-  HKEY key = OpenKey(root, path);
-  if (!key) return "(no key)";
-  char text[1024] = "";
-  DWORD size = sizeof(text) - 1, type = 0;
-  const LONG rc = RegQueryValueExA(key, value, nullptr, &type, reinterpret_cast<BYTE*>(text), &size);
-  RegCloseKey(key);
-  return rc == ERROR_SUCCESS && type == REG_SZ ? std::string(text) : "(no value)";
-}
-
 // The property-page handler whose server is the given library, if one is registered.
 bool ShellPageRegisteredFor(const std::string& library) {
-  HKEY handlers = OpenKey(HKEY_CLASSES_ROOT, "*\\shellex\\PropertySheetHandlers");
+  HKEY handlers = OpenRegistryKey(HKEY_CLASSES_ROOT, "*\\shellex\\PropertySheetHandlers");
   if (!handlers) return false;
   bool found = false;
   char name[256];
@@ -222,12 +196,13 @@ TEST(Installer, InstallsTheWholeSystemAndUninstallsIt) {
   EXPECT_TRUE(WaitUntil([&] { return !Exists(destination); }, 120000)) << destination;
   EXPECT_FALSE(Exists(programs));
   EXPECT_FALSE(Exists(desktop_link));
-  EXPECT_FALSE(KeyExists(HKEY_LOCAL_MACHINE, uninstall_key));
-  EXPECT_FALSE(KeyExists(HKEY_CLASSES_ROOT, ".qpk"));
-  EXPECT_FALSE(KeyExists(HKEY_CLASSES_ROOT, "qpk.doc\\shell\\open\\command"));
+  EXPECT_FALSE(RegistryKeyExists(HKEY_LOCAL_MACHINE, uninstall_key));
+  EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, ".qpk"));
+  EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, "qpk.doc\\shell\\open\\command"));
   if (carries_page) {
     EXPECT_FALSE(ShellPageRegisteredFor(destination + px::kShellPageLibrary));
   }
+  EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, px::ShellPageHandlerKey()));
   EXPECT_TRUE(Exists(neighbour));
   CoUninitialize();
 }

@@ -20,8 +20,6 @@ namespace {
 constexpr int kStartMs = 90000;
 constexpr char kSheetTitle[] = "Package properties";
 
-bool TestingI686() { return Env().dist.find("i686") != std::string::npos; }
-
 std::vector<uint8_t> PackageBytes(const std::string& caption, bool password_on, int32_t count) {
   px::PackageOptions o;
   o.caption = caption;
@@ -185,48 +183,6 @@ TEST(ShellPage, OtherFilesGetNoPage) {
   ExpectReported(report, "DllCanUnloadNow: 0x00000000");
 }
 
-// Opens a key as a program of the architecture under test sees it: a 32-bit program's
-// classes and class identifiers lie in the 32-bit view, while the keys shared by both
-// views (the programmatic identifiers, the handler list) are kept in the 64-bit one.
-bool OpenKey(HKEY root, const std::string& path, HKEY* key) {
-  const auto open = [&](REGSAM view) {
-    return RegOpenKeyExA(root, path.c_str(), 0, KEY_READ | view, key) == ERROR_SUCCESS;
-  };
-  if (TestingI686() && open(KEY_WOW64_32KEY)) return true;
-  return open(KEY_WOW64_64KEY);
-}
-
-bool KeyExists(HKEY root, const std::string& path) {
-  HKEY key = nullptr;
-  if (!OpenKey(root, path, &key)) return false;
-  RegCloseKey(key);
-  return true;
-}
-
-// A text value; "(missing)" when the key or the value is not there.
-std::string Value(HKEY root, const std::string& path, const char* name) {
-  HKEY key = nullptr;
-  if (!OpenKey(root, path, &key)) return "(missing)";
-  char text[1024] = {};
-  DWORD size = sizeof text - 1, type = 0;
-  const LONG rc = RegQueryValueExA(key, name, nullptr, &type, reinterpret_cast<BYTE*>(text), &size);
-  RegCloseKey(key);
-  return rc == ERROR_SUCCESS && type == REG_SZ ? std::string(text) : "(missing)";
-}
-
-DWORD RunRegsvr32(const std::string& arguments) {
-  char system[MAX_PATH] = {};
-  if (TestingI686())
-    GetSystemWow64DirectoryA(system, MAX_PATH);
-  else
-    GetSystemDirectoryA(system, MAX_PATH);
-  Process regsvr32;
-  EXPECT_TRUE(regsvr32.Start(std::string(system) + "\\regsvr32.exe", arguments + " \"" + DistPath("QpkShell.dll") + "\""));
-  DWORD code = 99;
-  EXPECT_TRUE(regsvr32.WaitExit(kStartMs, &code)) << "regsvr32 " << arguments << " did not end";
-  return code;
-}
-
 TEST(ShellPage, Regsvr32WritesAndRemovesItsKeys) {
   const std::string clsid = px::kQpkClassId;
   const std::string approved = "Software\\Microsoft\\Windows\\CurrentVersion\\Shell Extensions\\Approved";
@@ -254,22 +210,22 @@ TEST(ShellPage, Regsvr32WritesAndRemovesItsKeys) {
       {HKEY_CLASSES_ROOT, std::string("TypeLib\\") + px::kQpkTypeLibId + "\\1.0", nullptr, "QpkShell 1.0 Type Library"},
   };
 
-  ASSERT_EQ(RunRegsvr32("/s"), 0u);
-  for (const Expected& e : expected) EXPECT_EQ(Value(e.root, e.key, e.name), e.value) << e.key << " " << (e.name ? e.name : "");
-  const std::string server = Value(HKEY_CLASSES_ROOT, "CLSID\\" + clsid + "\\InprocServer32", nullptr);
+  ASSERT_EQ(RunRegsvr32("/s", DistPath("QpkShell.dll")), 0u);
+  for (const Expected& e : expected) EXPECT_EQ(RegistryText(e.root, e.key, e.name), e.value) << e.key << " " << (e.name ? e.name : "");
+  const std::string server = RegistryText(HKEY_CLASSES_ROOT, "CLSID\\" + clsid + "\\InprocServer32", nullptr);
   EXPECT_EQ(lstrcmpiA(server.c_str(), DistPath("QpkShell.dll").c_str()), 0) << server;
 
-  ASSERT_EQ(RunRegsvr32("/u /s"), 0u);
-  for (const Expected& e : expected) EXPECT_EQ(Value(e.root, e.key, e.name), "(missing)") << e.key << " " << (e.name ? e.name : "");
+  ASSERT_EQ(RunRegsvr32("/u /s", DistPath("QpkShell.dll")), 0u);
+  for (const Expected& e : expected) EXPECT_EQ(RegistryText(e.root, e.key, e.name), "(missing)") << e.key << " " << (e.name ? e.name : "");
   for (const char* key : {"QpkShell.Qpk.1", "QpkShell.Qpk", "AppID\\QpkShell.DLL"})
-    EXPECT_FALSE(KeyExists(HKEY_CLASSES_ROOT, key)) << key;
-  EXPECT_FALSE(KeyExists(HKEY_CLASSES_ROOT, "CLSID\\" + clsid));
-  EXPECT_FALSE(KeyExists(HKEY_CLASSES_ROOT, "*\\shellex\\PropertySheetHandlers\\" + clsid));
-  EXPECT_FALSE(KeyExists(HKEY_CLASSES_ROOT, std::string("TypeLib\\") + px::kQpkTypeLibId));
+    EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, key)) << key;
+  EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, "CLSID\\" + clsid));
+  EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, "*\\shellex\\PropertySheetHandlers\\" + clsid));
+  EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, std::string("TypeLib\\") + px::kQpkTypeLibId));
   // The keys that hold other programs' entries stay.
   for (const char* key : {"AppID", "CLSID", "*\\shellex\\PropertySheetHandlers"})
-    EXPECT_TRUE(KeyExists(HKEY_CLASSES_ROOT, key)) << key;
-  EXPECT_TRUE(KeyExists(HKEY_LOCAL_MACHINE, approved));
+    EXPECT_TRUE(RegistryKeyExists(HKEY_CLASSES_ROOT, key)) << key;
+  EXPECT_TRUE(RegistryKeyExists(HKEY_LOCAL_MACHINE, approved));
 }
 
 }  // namespace

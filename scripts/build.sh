@@ -43,7 +43,7 @@ done
 for arch in i686 x86_64; do
   stage=build/setup-$arch
   rm -rf "$stage"
-  mkdir -p "$stage"/{Background,Icon,Skins}
+  mkdir -p "$stage"/{Background,Effect,Icon,Skins}
   build/native/tools/authoring_data "$stage"
   cp assets/skins/* "$stage/Skins/"
   cp installer/data/{ReadMe.txt,Explain.txt,Pixolune.ini,viewer.ini} "$stage/"

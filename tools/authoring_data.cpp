@@ -1,6 +1,6 @@
 // authoring_data: writes the authoring program's own data files into an install folder:
-// the default and the offered background pictures, 48 x 48 icons, the splash picture, "Info.txt" and a user skin
-// with its "skins.ini" entry. Everything is drawn here; nothing is copied from elsewhere.
+// the default and the offered background pictures, 48 x 48 icons, the splash picture, "Info.txt", sample
+// effect sequences and a user skin with its "skins.ini" entry. Everything is drawn here; nothing is copied from elsewhere.
 //   authoring_data FOLDER
 #include <cmath>
 #include <cstdio>
@@ -136,6 +136,25 @@ int main(int argc, char** argv) {
                   "Set the caption, the author and the about text on the information page,\r\n"
                   "and the background, password and slide interval on this page.\r\n"
                   "[B]\r\nThen build a package, a player program, a screensaver or a lanternslide.\r\n");
+
+  // Sample effect sequences: one effect number per picture, each line ended by CR LF.
+  const struct {
+    const char* name;
+    std::vector<int> effects;
+  } sequences[] = {
+      {"Gentle", {1, 2, 1, 2}},
+      {"Slides", {3, 4, 5, 6}},
+      {"Shades", {7, 8, 9}},
+      {"Mixed", {2, 9, 4, 12, 1, 17, 6, 22, 3, 27}},
+      {"Tour", {}},
+  };
+  for (const auto& sequence : sequences) {
+    std::string text;
+    if (sequence.effects.empty())
+      for (int effect = 1; effect <= 29; ++effect) text += std::to_string(effect) + "\r\n";
+    for (int effect : sequence.effects) text += std::to_string(effect) + "\r\n";
+    ok &= WriteText(root + "Effect/" + sequence.name + ".tx", text);
+  }
 
   std::vector<uint8_t> skin;
   std::string error;

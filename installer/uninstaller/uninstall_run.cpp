@@ -9,6 +9,7 @@
 #include "common/byte_sink.h"
 #include "common/byte_source.h"
 #include "common/file_types.h"
+#include "common/shell_page_keys.h"
 #include "installer/core/install_registry.h"
 #include "installer/core/uninstall_list.h"
 #include "installer/uninstaller/self_removal.h"
@@ -30,13 +31,15 @@ void RemoveKeyTree(HKEY root, const char* root_name, const std::string& path, st
   if (rc != ERROR_SUCCESS && rc != ERROR_FILE_NOT_FOUND) failures->push_back(std::string(root_name) + "\\" + path);
 }
 
-// The property page is unregistered while its library is still there; then the uninstall
-// entry and the package file type go.
+// The property page is unregistered while its library is still there, and the shell's
+// handler key goes by the class identifier in any case, so that no file's properties ask
+// for a library that is gone; then the uninstall entry and the package file type go.
 void RemoveRegistration(const UninstallList& list, const std::string& folder, std::vector<std::string>* failures) {
   const std::string library = folder + kShellPageLibrary;
   std::string error;
   if (GetFileAttributesA(library.c_str()) != INVALID_FILE_ATTRIBUTES && !RunRegsvr32(library, true, &error))
     failures->push_back(error);
+  RemoveKeyTree(HKEY_CLASSES_ROOT, "HKEY_CLASSES_ROOT", ShellPageHandlerKey(), failures);
   if (!list.reg_name.empty())
     RemoveKeyTree(HKEY_LOCAL_MACHINE, "HKEY_LOCAL_MACHINE", std::string(kUninstallKeyPath) + "\\" + list.reg_name,
                   failures);

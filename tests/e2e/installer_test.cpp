@@ -13,6 +13,7 @@
 #include "harness.h"
 #include "installer/core/install_registry.h"
 #include "installer/core/setup_file.h"
+#include "installer/core/uninstall_list.h"
 #include "installer/setup/installer_ids.h"
 
 namespace e2e {
@@ -205,6 +206,37 @@ TEST(Installer, InstallsTheWholeSystemAndUninstallsIt) {
   EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, px::ShellPageHandlerKey()));
   EXPECT_TRUE(Exists(neighbour));
   CoUninitialize();
+}
+
+// An install folder whose property-page library is gone: regsvr32 cannot unregister it, so
+// the uninstaller removes the shell's handler key itself, by the page's class identifier.
+TEST(Installer, UninstallRemovesThePageHandlerKeyWhenTheLibraryIsGone) {
+  const std::string folder = WorkPath("uninstall_without_page") + "\\";
+  CreateDirectoryA(folder.c_str(), nullptr);
+  ASSERT_TRUE(CopyFileA(DistPath(px::kUninstallerName).c_str(), (folder + px::kUninstallerName).c_str(), FALSE));
+  px::UninstallList list;
+  list.files = {px::kShellPageLibrary};
+  WriteTextFile(folder + px::kUninstallListName, px::UninstallListText(list));
+  HKEY key = nullptr;
+  ASSERT_EQ(RegCreateKeyExA(HKEY_CLASSES_ROOT, px::ShellPageHandlerKey().c_str(), 0, nullptr, 0,
+                            KEY_WRITE | KEY_WOW64_64KEY, nullptr, &key, nullptr),
+            ERROR_SUCCESS);
+  RegSetValueExA(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(px::kQpkClassName),
+                 DWORD(sizeof px::kQpkClassName));
+  RegCloseKey(key);
+  ASSERT_TRUE(RegistryKeyExists(HKEY_CLASSES_ROOT, px::ShellPageHandlerKey()));
+
+  Process uninstall;
+  ASSERT_TRUE(uninstall.Start(folder + px::kUninstallerName));
+  HWND question = WaitForDialog(uninstall.Id(), 30000);
+  ASSERT_TRUE(question);
+  PostMessageA(question, WM_COMMAND, IDYES, 0);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(question); }, 5000));
+  HWND done = WaitForDialog(uninstall.Id(), 60000);
+  ASSERT_TRUE(done);
+  EXPECT_EQ(AnswerMessageBox(done), "UnInstall Complete!");
+  EXPECT_TRUE(uninstall.WaitExit(30000));
+  EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, px::ShellPageHandlerKey()));
 }
 
 TEST(Installer, DamagedSetupFilesStopBeforeWritingAnything) {

@@ -17,9 +17,12 @@ function(pixolune_deliverable target file_name)
     LIBRARY_OUTPUT_DIRECTORY "${PIXOLUNE_DIST_DIR}")
 endfunction()
 
-# Windows programs are linked statically so that no runtime DLL has to travel with them.
+# Windows programs are linked statically so that no runtime DLL has to travel with them,
+# without the sections nothing refers to, and with the small run-time replacements.
 function(pixolune_win32_program target)
-  target_link_options(${target} PRIVATE -static -static-libgcc -static-libstdc++ -mwindows -s)
+  target_link_options(${target} PRIVATE -static -static-libgcc -static-libstdc++ -mwindows -s
+    -Wl,--gc-sections)
+  target_link_libraries(${target} PRIVATE px_small_runtime)
 endfunction()
 
 # A console test program for Windows (run under wine in the end-to-end tests).

@@ -7,6 +7,8 @@
 
 namespace px {
 
+const char* const kNotEnoughMemory = "Not enough memory for the picture.";
+
 Rect ClipRect(Rect r, int w, int h) {
   int x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
   int x1 = std::min(r.x + r.w, w), y1 = std::min(r.y + r.h, h);

@@ -30,6 +30,9 @@ struct Rect {
   }
 };
 
+// The detail of a refusal for want of memory, from every reader and writer of pictures.
+extern const char* const kNotEnoughMemory;
+
 // The part of r that lies inside a w x h area.
 Rect ClipRect(Rect r, int w, int h);
 

@@ -1,4 +1,5 @@
-// JPEG decoding and encoding through libjpeg-turbo. Errors come back as values: a damaged
+// JPEG decoding and encoding through libjpeg-turbo (jpeg_decoder.cpp, jpeg_encoder.cpp: a
+// program that writes no JPEG links no encoder). Errors come back as values: a damaged
 // file never ends the process or jumps across our frames.
 #pragma once
 

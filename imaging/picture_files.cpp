@@ -10,8 +10,6 @@
 
 namespace px {
 
-const char* const kNotEnoughMemory = "Not enough memory for the picture.";
-
 namespace {
 
 struct ExtensionRow {

@@ -48,9 +48,6 @@ struct LoadResult {
 // 24-bit copy must fit into a 32-bit program's memory together.
 constexpr uint64_t kMaxPictureFileBytes = uint64_t(128) << 20;
 
-// The detail of a refusal for want of memory.
-extern const char* const kNotEnoughMemory;
-
 // Reads a whole picture file into memory. False for a file that cannot be read (*why
 // empty), one over kMaxPictureFileBytes (refused unread) and one that does not fit into
 // memory (*why says which).

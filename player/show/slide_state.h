@@ -14,6 +14,12 @@
 
 namespace px {
 
+inline uint32_t ClockSeed() {
+  LARGE_INTEGER now;
+  QueryPerformanceCounter(&now);
+  return uint32_t(now.QuadPart) ^ uint32_t(now.QuadPart >> 32) ^ GetTickCount();
+}
+
 struct SlideState {
   SlideSource source;          // the own program file and the package in it
   PictureEntry entry;          // the record most recently read
@@ -45,7 +51,9 @@ struct SlideState {
   int fitted_width = 0, fitted_height = 0;
   int overflow_x = 0, overflow_y = 0;
   HDC window_dc = nullptr;
-  std::mt19937 random{std::random_device{}()};  // the random effect choice
+  // The random effect choice, seeded from the fine clock (std::random_device would bring
+  // the C++ library's device and string code into every player).
+  std::mt19937 random{ClockSeed()};
   EffectVariant effect_variant;                  // how this program's transitions differ
 
   // Called at the start of every slide change (the thumbnail strip refills itself).

@@ -11,9 +11,17 @@ jobs=$(nproc)
 libs=(libjpeg-turbo libpng1.6 tiff giflib)
 archs=(i686 x86_64)
 
+# The stamp a finished library leaves; a new one makes ready machines build it again.
+stamp() {
+  case $1 in
+    libjpeg-turbo) echo "$deps/$2/.done-$1-sections" ;;
+    *) echo "$deps/$2/.done-$1" ;;
+  esac
+}
+
 all_done=1
 for a in "${archs[@]}"; do for l in "${libs[@]}"; do
-  [ -f "$deps/$a/.done-$l" ] || all_done=0
+  [ -f "$(stamp "$l" "$a")" ] || all_done=0
 done; done
 [ $all_done = 1 ] && exit 0
 
@@ -47,10 +55,17 @@ fetch_sources() {
 
 srcdir() { ls -d "$src/$1"-*/ | head -n 1; }
 
+# Built for size (its hot loops are the SIMD code, which the build type does not change), and
+# with one section per function and per table: a program's link then keeps only the routines it
+# calls (a player that writes no JPEG carries no encoder, nor its SIMD code and tables).
+# No unwind tables: nothing unwinds through the library (its errors come back by longjmp),
+# and on 32-bit Windows one table per file would keep every function of the file alive.
+# NO_GETENV: no environment variable changes how pictures are coded, and no scanf is linked.
 build_jpeg() {
   local a=$1 p=$2 b="$deps/build/$a/jpeg"
   cmake -S "$(srcdir libjpeg-turbo)" -B "$b" -G Ninja -Wno-dev \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-$a.cmake" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-$a.cmake" -DCMAKE_BUILD_TYPE=MinSizeRel \
+    -DCMAKE_C_FLAGS="-ffunction-sections -fdata-sections -fno-asynchronous-unwind-tables -DNO_GETENV" \
     -DCMAKE_INSTALL_PREFIX="$p" -DENABLE_SHARED=OFF -DWITH_TURBOJPEG=OFF -DWITH_JPEG8=OFF \
     -DCMAKE_ASM_NASM_COMPILER=nasm >/dev/null
   cmake --build "$b" -j "$jobs" >/dev/null
@@ -101,7 +116,7 @@ for a in "${archs[@]}"; do
   p="$deps/$a"
   mkdir -p "$p"
   for l in "${libs[@]}"; do
-    [ -f "$p/.done-$l" ] && continue
+    [ -f "$(stamp "$l" "$a")" ] && continue
     echo "setup: cross-building $l for $a"
     case $l in
       libjpeg-turbo) build_jpeg "$a" "$p" ;;
@@ -109,6 +124,6 @@ for a in "${archs[@]}"; do
       tiff) build_tiff "$a" "$p" ;;
       giflib) build_gif "$a" "$p" ;;
     esac
-    touch "$p/.done-$l"
+    touch "$(stamp "$l" "$a")"
   done
 done

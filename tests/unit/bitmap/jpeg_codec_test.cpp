@@ -4,8 +4,10 @@
 #include <cstring>
 
 #include <jpeglib.h>
+#include <jerror.h>
 
 #include "imaging/jpeg_codec.h"
+#include "imaging/jpeg_errors.h"
 
 namespace px {
 namespace {
@@ -84,6 +86,43 @@ TEST(JpegCodec, DamagedDataIsAnError) {
   if (DecodeJpeg(scrambled.data(), scrambled.size(), &partial, &error)) {
     EXPECT_EQ(partial.Width(), 40);
   }
+}
+
+// The library's messages, formatted by our own code, read as the library writes them.
+TEST(JpegCodec, ErrorMessagesCarryTheirValues) {
+  struct Case {
+    int code;
+    std::vector<int> numbers;
+    const char* text;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {JERR_BAD_PRECISION, {12}, nullptr, "Unsupported JPEG data precision 12"},
+      {JERR_NO_SOI, {0x42, 0x4D}, nullptr, "Not a JPEG file: starts with 0x42 0x4d"},
+      {JERR_UNKNOWN_MARKER, {5}, nullptr, "Unsupported marker type 0x05"},
+      {JTRC_QUANTVALS, {1, 22, 333, 4, 5, 6, 7, 8}, nullptr,
+       "           1   22  333    4    5    6    7    8"},
+      {JERR_TFILE_CREATE, {}, "tmp1", "Failed to create temporary file tmp1"},
+      {-3, {}, nullptr, "Bogus message code -3"},
+      {99999, {}, nullptr, "Bogus message code 99999"},
+  };
+  for (const Case& c : cases) {
+    JpegErrors err;
+    InitJpegErrors(err);
+    err.base.msg_code = c.code;
+    for (size_t k = 0; k < c.numbers.size(); ++k) err.base.msg_parm.i[k] = c.numbers[k];
+    if (c.text) std::strcpy(err.base.msg_parm.s, c.text);
+    char out[JMSG_LENGTH_MAX];
+    FormatJpegMessage(err.base, out, sizeof out);
+    EXPECT_STREQ(out, c.expected);
+  }
+  // A message longer than the buffer is cut, never overrun.
+  JpegErrors err;
+  InitJpegErrors(err);
+  err.base.msg_code = JERR_BAD_PRECISION;
+  char small[10];
+  FormatJpegMessage(err.base, small, sizeof small);
+  EXPECT_STREQ(small, "Unsupport");
 }
 
 }  // namespace

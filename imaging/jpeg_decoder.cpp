@@ -1,43 +1,14 @@
 #include "imaging/jpeg_codec.h"
 
-#include <csetjmp>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 
-#include <new>
-
-#include <jpeglib.h>
 #include <jerror.h>
 
-#include "imaging/picture_files.h"
+#include "imaging/jpeg_errors.h"
 
 namespace px {
 namespace {
-
-// libjpeg reports fatal errors through error_exit, which must not return: jump back to
-// the call that started the work, with the message kept for the caller.
-struct ErrorManager {
-  jpeg_error_mgr base;
-  std::jmp_buf jump;
-  char message[JMSG_LENGTH_MAX];
-};
-
-void OnError(j_common_ptr info) {
-  auto* err = reinterpret_cast<ErrorManager*>(info->err);
-  (*info->err->format_message)(info, err->message);
-  std::longjmp(err->jump, 1);
-}
-
-void OnMessage(j_common_ptr, int) {}  // warnings (corrupt but decodable data) are quiet
-
-void InitErrors(ErrorManager& err) {
-  jpeg_std_error(&err.base);
-  err.base.error_exit = OnError;
-  err.base.emit_message = OnMessage;
-  err.message[0] = 0;
-}
 
 // Adobe writes CMYK JPEG files inverted; both kinds are taken as inverted, which is how
 // every picture program in practice stores them.
@@ -156,8 +127,8 @@ bool LooksLikeJpeg(const uint8_t* head, size_t size, std::string* error) {
 bool DecodeJpegInto(const uint8_t* memory, size_t memory_size, ByteSource* file, Bitmap24* out, JpegSize* size,
                     std::string* const error) {
   jpeg_decompress_struct info;
-  ErrorManager err;
-  InitErrors(err);
+  JpegErrors err;
+  InitJpegErrors(err);
   info.err = &err.base;
   std::vector<uint8_t> cmyk_row;
   std::unique_ptr<ChunkSource> chunks;
@@ -186,52 +157,6 @@ bool DecodeJpegInto(const uint8_t* memory, size_t memory_size, ByteSource* file,
 bool ReadHead(ByteSource& file, uint8_t* head, size_t* size) {
   *size = file.Size() < 4 ? size_t(file.Size()) : 4;
   return file.ReadAt(0, head, *size);
-}
-
-bool EncodeJpegInto(const Bitmap24& picture, int quality, std::vector<uint8_t>* out,
-                    std::string* const error) {
-  out->clear();
-  if (picture.Empty()) {
-    *error = "Nothing to encode.";
-    return false;
-  }
-  jpeg_compress_struct info;
-  ErrorManager err;
-  InitErrors(err);
-  info.err = &err.base;
-  unsigned char* buffer = nullptr;
-  unsigned long length = 0;
-  volatile bool ok = false;
-  if (setjmp(err.jump) == 0) {
-    jpeg_create_compress(&info);
-    jpeg_mem_dest(&info, &buffer, &length);
-    info.image_width = JDIMENSION(picture.Width());
-    info.image_height = JDIMENSION(picture.Height());
-    info.input_components = 3;
-    info.in_color_space = JCS_EXT_BGR;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, quality, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    while (info.next_scanline < info.image_height) {
-      JSAMPROW row = const_cast<uint8_t*>(picture.Row(int(info.next_scanline)));
-      jpeg_write_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_compress(&info);
-    ok = true;
-  } else {
-    *error = std::string("JPEG error: ") + err.message;
-  }
-  jpeg_destroy_compress(&info);
-  // Copied out after the library is done, so that running out of memory here unwinds
-  // through no libjpeg frame.
-  try {
-    if (ok) out->assign(buffer, buffer + length);
-  } catch (const std::bad_alloc&) {
-    ok = false;
-    *error = kNotEnoughMemory;
-  }
-  std::free(buffer);
-  return ok;
 }
 
 }  // namespace
@@ -265,11 +190,6 @@ bool ReadJpegSize(ByteSource& file, JpegSize* size, std::string* error) {
   size_t n = 0;
   if (!ReadHead(file, head, &n) || !LooksLikeJpeg(head, n, error)) return false;
   return DecodeJpegInto(nullptr, 0, &file, nullptr, size, error);
-}
-
-bool EncodeJpeg(const Bitmap24& picture, int quality, std::vector<uint8_t>* out, std::string* error) {
-  std::string ignored;
-  return EncodeJpegInto(picture, quality, out, error ? error : &ignored);
 }
 
 }  // namespace px

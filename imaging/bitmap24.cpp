@@ -23,15 +23,14 @@ bool Bitmap24::CreateForOverwrite(int width, int height) {
     return false;
   }
   const size_t stride = StrideFor(width), bytes = stride * size_t(height);
-  if (bytes > capacity_) {
+  // Shared pixels belong to the other holders too: new content goes to a buffer of our own.
+  if (bytes > capacity_ || data_.use_count() > 1) {
     data_.reset();
     // Out of memory is a refusal like an oversized picture, not an exception.
-    data_.reset(new (std::nothrow) uint8_t[bytes]);
-    if (!data_) {
+    if (!Allocate(bytes)) {
       Clear();
       return false;
     }
-    capacity_ = bytes;
   }
   width_ = width;
   height_ = height;
@@ -45,6 +44,28 @@ bool Bitmap24::Create(int width, int height) {
   return true;
 }
 
+bool Bitmap24::Allocate(size_t bytes) {
+  uint8_t* raw = new (std::nothrow) uint8_t[bytes];
+  if (!raw) return false;
+  try {
+    data_.reset(raw);  // the count's own small block may still fail; reset frees raw then
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  capacity_ = bytes;
+  return true;
+}
+
+void Bitmap24::Unshare() {
+  std::shared_ptr<uint8_t[]> shared = std::move(data_);
+  const size_t bytes = stride_ * size_t(height_);
+  if (!Allocate(bytes)) {
+    data_ = std::move(shared);
+    throw std::bad_alloc();
+  }
+  std::memcpy(data_.get(), shared.get(), bytes);
+}
+
 void Bitmap24::Clear() {
   width_ = height_ = 0;
   stride_ = capacity_ = 0;
@@ -55,9 +76,13 @@ Bitmap24& Bitmap24::operator=(const Bitmap24& other) {
   if (this == &other) return *this;
   if (other.Empty()) {
     Clear();
-  } else if (CreateForOverwrite(other.width_, other.height_)) {
-    std::memcpy(data_.get(), other.data_.get(), stride_ * size_t(height_));
+    return *this;
   }
+  width_ = other.width_;
+  height_ = other.height_;
+  stride_ = other.stride_;
+  capacity_ = other.capacity_;
+  data_ = other.data_;
   return *this;
 }
 

@@ -1,6 +1,11 @@
 // A 24-bit picture in memory: blue, green, red bytes per pixel, rows top-down, each row
 // padded to a multiple of four bytes so that the buffer can go to GDI as a top-down DIB
 // without copying. Every program that holds, draws, scales or blends pictures uses it.
+//
+// Copies share their pixels until one of them is changed (copy on write): a shown picture
+// that no tool has changed costs no second buffer beside its decoded copy. Every writing
+// access (the non-const Row, Bits and SetPixel, and what is built on them) first gives the
+// bitmap pixels of its own; a pointer taken for writing is not valid across a later copy.
 #pragma once
 
 #include <cstddef>
@@ -64,10 +69,13 @@ class Bitmap24 {
   size_t Stride() const { return stride_; }
   static size_t StrideFor(int width) { return (size_t(width) * 3 + 3) & ~size_t(3); }
 
-  uint8_t* Row(int y) { return data_.get() + size_t(y) * stride_; }
+  uint8_t* Row(int y) { return Writable() + size_t(y) * stride_; }
   const uint8_t* Row(int y) const { return data_.get() + size_t(y) * stride_; }
-  uint8_t* Bits() { return data_.get(); }
+  uint8_t* Bits() { return Writable(); }
   const uint8_t* Bits() const { return data_.get(); }
+
+  // Whether this bitmap and other hold the same pixel buffer (neither changed since the copy).
+  bool SharesPixelsWith(const Bitmap24& other) const { return data_ && data_ == other.data_; }
 
   Rgb Pixel(int x, int y) const {
     const uint8_t* p = Row(y) + size_t(x) * 3;
@@ -92,11 +100,22 @@ class Bitmap24 {
   friend bool operator!=(const Bitmap24& a, const Bitmap24& b) { return !(a == b); }
 
  private:
+  // The pixels for writing: a buffer of this bitmap's own, copied from the shared one if
+  // need be. Running out of memory for that copy throws std::bad_alloc, as the deep copy
+  // it stands for would have.
+  uint8_t* Writable() {
+    if (data_.use_count() > 1) Unshare();
+    return data_.get();
+  }
+  void Unshare();
+  // A fresh buffer of `bytes`, or false when memory is short.
+  bool Allocate(size_t bytes);
+
   int width_ = 0;
   int height_ = 0;
   size_t stride_ = 0;
   size_t capacity_ = 0;
-  std::unique_ptr<uint8_t[]> data_;
+  std::shared_ptr<uint8_t[]> data_;
 };
 
 // Fills a w x h bitmap with the tile repeated from its top-left corner: the tile is copied

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks without sanitizers (build/bench) and runs them; extra arguments
-# name benchmark programs to run (default: all).
+# name benchmark programs to run (default: all). Then, unless benchmark programs were
+# named, prints the size of every shipped program (dist/i686) and the players' memory
+# figure (bench/memory: GazletQ3 of dist/x86_64 under wine64); scripts/build.sh builds both.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -8,6 +10,7 @@ cd "$root"
 cmake -S . -B build/bench -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=Release -DPIXOLUNE_SANITIZE=OFF >/dev/null
 cmake --build build/bench -j "$(nproc)" >/dev/null
 programs=("$@")
+named=${#programs[@]}
 [ ${#programs[@]} -gt 0 ] || mapfile -t programs < <(find build/bench/bench -maxdepth 1 -type f -perm -u+x -name 'bench_*' | sort)
 # The MPEG audio comparisons decode a 30-second tone stream and 60 seconds of pink noise at
 # 192 and 320 kbit/s, made once by the test streams script (lame, sox).
@@ -54,3 +57,20 @@ for p in "${programs[@]}"; do
     *) "$p" ;;
   esac
 done
+[ "$named" = 0 ] || exit 0
+
+echo "== sizes of the shipped programs (dist/i686)"
+if compgen -G "dist/i686/*.*" >/dev/null; then
+  for f in dist/i686/*.exe dist/i686/*.scr; do
+    if [ -f "$f" ]; then printf '%-14s %9d bytes\n' "$(basename "$f")" "$(stat -c %s "$f")"; fi
+  done
+else
+  echo "dist/i686 is empty: run scripts/build.sh first"
+fi
+
+echo "== player_peak_memory"
+if [ -f dist/x86_64/GazletQ3.exe ]; then
+  bench/memory/player_peak_memory.sh build/bench/tools/make_package dist/x86_64/GazletQ3.exe build/bench/memory
+else
+  echo "dist/x86_64/GazletQ3.exe is missing: run scripts/build.sh first"
+fi

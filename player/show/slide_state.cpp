@@ -128,6 +128,9 @@ void PlacePicture(HWND window, SlideState& s, bool draw) {
 }
 
 bool LoadCurrentPicture(SlideState& s) {
+  // The old picture goes before the next is decoded: a large picture then never sits in
+  // memory beside its successor. The decoded copy shares the new picture's pixels.
+  s.decoded.Clear();
   for (int tries = 0; tries < s.Count() - 1; ++tries) {
     std::string error;
     if (s.source.LoadEntry(s.index, &s.entry, &s.picture, &error)) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "imaging/bitmap24.h"
 
 namespace px {
@@ -34,6 +37,41 @@ TEST(Bitmap24, BlitClipsOnBothSides) {
   dst.Blit(0, 0, src, Rect{-2, -2, 3, 3});  // source rectangle partly outside the source
   EXPECT_EQ(dst.Pixel(2, 2), src.Pixel(0, 0));
   dst.Blit(5, 5, src);  // wholly outside: nothing happens
+}
+
+// A copy shares the pixels until either side writes; every kind of write gives the writer
+// pixels of its own and leaves the other holder as it was.
+TEST(Bitmap24, CopiesShareUntilOneIsChanged) {
+  const Bitmap24 original = Numbered(5, 4);
+  const std::vector<std::pair<const char*, void (*)(Bitmap24&)>> writes = {
+      {"SetPixel", [](Bitmap24& b) { b.SetPixel(1, 1, Rgb{200, 201, 202}); }},
+      {"Row", [](Bitmap24& b) { b.Row(3)[0] = 77; }},
+      {"Bits", [](Bitmap24& b) { b.Bits()[2] = 78; }},
+      {"Fill", [](Bitmap24& b) { b.Fill(Rgb{1, 2, 3}); }},
+      {"Blit", [](Bitmap24& b) { b.Blit(1, 1, Numbered(2, 2)); }},
+      {"DrawOutline", [](Bitmap24& b) { b.DrawOutline(Rgb{0, 0, 0}); }},
+      {"Create", [](Bitmap24& b) { b.Create(5, 4); }},
+      {"CreateForOverwrite", [](Bitmap24& b) {
+         b.CreateForOverwrite(5, 4);
+         b.Fill(Rgb{4, 5, 6});
+       }},
+  };
+  for (const auto& [name, write] : writes) {
+    SCOPED_TRACE(name);
+    const Bitmap24 kept = original;  // an untouched holder of the same pixels
+    Bitmap24 copy = original;
+    EXPECT_TRUE(copy.SharesPixelsWith(original));
+    write(copy);
+    EXPECT_FALSE(copy.SharesPixelsWith(original));
+    EXPECT_NE(copy, original);
+    EXPECT_EQ(kept, Numbered(5, 4));
+    EXPECT_TRUE(kept.SharesPixelsWith(original));
+  }
+  // A bitmap that holds its pixels alone keeps its buffer when written.
+  Bitmap24 alone = Numbered(5, 4);
+  const uint8_t* before = static_cast<const Bitmap24&>(alone).Bits();
+  alone.SetPixel(0, 0, Rgb{9, 9, 9});
+  EXPECT_EQ(static_cast<const Bitmap24&>(alone).Bits(), before);
 }
 
 TEST(TileFill, RepeatsFromTheOriginAndContinuesAcrossEdges) {

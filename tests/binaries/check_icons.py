@@ -11,6 +11,8 @@ failure."""
 import struct
 import sys
 
+from program_checks import check_each
+
 IMAGE_SIZE = 3752  # header 40, palette 1024, pixels 48 x 48, mask 48 x 48 at one bit per pixel
 HEADER = struct.pack("<iiiHH", 40, 48, 96, 1, 8)
 
@@ -24,22 +26,16 @@ def icon_images(data):
     return found
 
 
+def check(path):
+    with open(path, "rb") as f:
+        images = icon_images(f.read())
+    if len(images) == 1:
+        return True, f"one 48 x 48 icon image at {images[0]}"
+    return False, f"{len(images)} 48 x 48 icon images of 8 bits, one expected"
+
+
 def main(programs):
-    passed = failed = 0
-    for path in programs:
-        with open(path, "rb") as f:
-            images = icon_images(f.read())
-        if len(images) == 1:
-            print(f"[  PASSED  ] {path}: one 48 x 48 icon image at {images[0]}")
-            passed += 1
-        else:
-            print(f"[  FAILED  ] {path}: {len(images)} 48 x 48 icon images of 8 bits, one expected")
-            failed += 1
-    if not programs:
-        print("[  FAILED  ] no player programs given")
-        failed += 1
-    print(f"{passed} passed, {failed} failed")
-    return 1 if failed else 0
+    return check_each(programs, check)
 
 
 if __name__ == "__main__":

@@ -9,22 +9,16 @@ failure."""
 import os
 import sys
 
+from program_checks import check_each
+
 
 def main(limit, programs):
-    passed = failed = 0
-    for path in programs:
+    def check(path):
         size = os.path.getsize(path)
         if size <= limit:
-            print(f"[  PASSED  ] {path}: {size} bytes")
-            passed += 1
-        else:
-            print(f"[  FAILED  ] {path}: {size} bytes, more than {limit}")
-            failed += 1
-    if not programs:
-        print("[  FAILED  ] no player programs given")
-        failed += 1
-    print(f"{passed} passed, {failed} failed")
-    return 1 if failed else 0
+            return True, f"{size} bytes"
+        return False, f"{size} bytes, more than {limit}"
+    return check_each(programs, check)
 
 
 if __name__ == "__main__":

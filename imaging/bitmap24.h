@@ -5,7 +5,10 @@
 // Copies share their pixels until one of them is changed (copy on write): a shown picture
 // that no tool has changed costs no second buffer beside its decoded copy. Every writing
 // access (the non-const Row, Bits and SetPixel, and what is built on them) first gives the
-// bitmap pixels of its own; a pointer taken for writing is not valid across a later copy.
+// bitmap pixels of its own. A pointer from a writing access is therefore good only until
+// the bitmap is next assigned, created, cleared or copied: an assignment may free the
+// pixels it points at, and after a copy they are the copy's too. Take it again after any
+// of these.
 #pragma once
 
 #include <cstddef>

@@ -88,6 +88,8 @@ struct PixelView {
   int height = 0;
 };
 
+// A view of a bitmap's own pixels (a shared buffer is copied first). Valid until the bitmap
+// is next assigned, created, cleared or copied (see Bitmap24).
 inline PixelView ViewOf(Bitmap24& b) { return PixelView{b.Bits(), b.Stride(), b.Width(), b.Height()}; }
 
 // Draws one operation onto the canvas (waits draw nothing). Clips again, so that a canvas of

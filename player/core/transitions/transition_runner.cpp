@@ -52,8 +52,10 @@ class ChangedAreas {
 
 void RunTransitionPlan(const TransitionPlan& plan, TransitionSurface& surface, TransitionClock& clock,
                        const std::function<bool()>& abort) {
-  const PixelView canvas = surface.Canvas();
+  // Loading may give the surface other pixels (a bitmap canvas is assigned the shown
+  // picture): the view is taken from what the load left.
   surface.LoadShown();
+  const PixelView canvas = surface.Canvas();
   ChangedAreas changed;
   const int64_t start = clock.NowNanoseconds();
   int64_t due = start;

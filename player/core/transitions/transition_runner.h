@@ -12,12 +12,13 @@ namespace px {
 class TransitionSurface {
  public:
   virtual ~TransitionSurface() = default;
-  // The canvas the operations draw on: the plan's canvas size, client coordinates.
-  virtual PixelView Canvas() = 0;
-  // Fills the canvas with what the window shows now. The runner calls it before the first
-  // operation: changed parts are joined before they are shown, so a shown rectangle can
-  // hold pixels no operation has drawn, and those must keep what the window showed.
+  // Fills the canvas with what the window shows now. The runner calls it first of all:
+  // changed parts are joined before they are shown, so a shown rectangle can hold pixels
+  // no operation has drawn, and those must keep what the window showed.
   virtual void LoadShown() = 0;
+  // The canvas the operations draw on: the plan's canvas size, client coordinates. Asked
+  // for once, after LoadShown; the view must stay valid to the end of the run.
+  virtual PixelView Canvas() = 0;
   // Makes a part of the canvas visible (the window executor copies it to the window).
   virtual void Show(const Rect& area) = 0;
 };

@@ -71,6 +71,21 @@ TEST(RunTransitionPlan, WaitsTheBudgetAndShowsEveryChangeBeforeWaiting) {
   }
 }
 
+// The fake loads its canvas by assignment, so after LoadShown the canvas shares its pixels
+// with the visible picture and the caller's copy of the old screen, and its earlier pixels
+// are gone: the run draws on pixels of the canvas's own, and leaves the caller's copy alone.
+TEST(RunTransitionPlan, DrawsOnTheCanvasAsLoaded) {
+  RunnerScene s;
+  const Bitmap24 old_screen = s.win.Screen(&s.old_picture);
+  for (int effect : {7, 14, 24}) {
+    TransitionPlan plan = s.Plan(effect, 5);
+    FakeWindow window(old_screen, 0);
+    RunTransitionPlan(plan, window, window);
+    EXPECT_TRUE(window.Visible() == s.win.Screen(&s.new_picture)) << effect;
+    EXPECT_TRUE(old_screen == s.win.Screen(&s.old_picture)) << effect;
+  }
+}
+
 // Drawing slower than the waits: the transition takes the drawing time, not drawing plus
 // waits, and the screen is still updated while it runs.
 TEST(RunTransitionPlan, SlowDrawingEatsIntoTheWaits) {

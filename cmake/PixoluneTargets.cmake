@@ -37,3 +37,12 @@ function(pixolune_unit_test name)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
 endfunction()
+
+# Sources whose loops lose measurably at -Os (the benchmarks show it: the MPEG audio decoder,
+# the transitions) keep -O2 where the rest is built for size. Call it in the folder that
+# adds the sources' target.
+function(pixolune_compile_for_speed)
+  if(PIXOLUNE_BUILD_FOR_SIZE)
+    set_property(SOURCE ${ARGN} APPEND PROPERTY COMPILE_OPTIONS -O2)
+  endif()
+endfunction()

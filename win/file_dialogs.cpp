@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "common/open_dialog_result.h"
-#include "win/picture_preview.h"
 
 namespace px {
 

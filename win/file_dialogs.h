@@ -8,7 +8,16 @@
 
 namespace px {
 
-class PicturePreview;
+// A part added beside an open dialog's file list (the picture preview): it fills in the
+// dialog's hook and template. Reached only through this interface, so that a program that
+// adds none links none of it.
+class FileDialogAddition {
+ public:
+  virtual void Attach(OPENFILENAMEA* ofn) = 0;
+
+ protected:
+  ~FileDialogAddition() = default;
+};
 
 // The dialogs' filter text with its parts separated by '|' as the system wants it: parts
 // ended by zero bytes, the whole ended by one more.
@@ -33,7 +42,7 @@ struct OpenFileRequest {
   std::string default_extension;
   std::string start_folder;
   bool multi_select = false;
-  PicturePreview* preview = nullptr;  // shown beside the file list when given
+  FileDialogAddition* preview = nullptr;  // shown beside the file list when given
 };
 // The chosen files as full paths, in the dialog's order. False when cancelled or when the
 // choice does not fit (CommDlgExtendedError() then says FNERR_BUFFERTOOSMALL).

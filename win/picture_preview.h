@@ -8,14 +8,15 @@
 #include <vector>
 
 #include "imaging/bitmap24.h"
+#include "win/file_dialogs.h"
 
 namespace px {
 
-class PicturePreview {
+class PicturePreview : public FileDialogAddition {
  public:
   // Adds the preview to the dialog `ofn` describes. The preview must live until the
   // dialog has ended.
-  void Attach(OPENFILENAMEA* ofn);
+  void Attach(OPENFILENAMEA* ofn) override;
 
  private:
   friend UINT_PTR CALLBACK PicturePreviewHook(HWND, UINT, WPARAM, LPARAM);

@@ -14,7 +14,7 @@ archs=(i686 x86_64)
 # The stamp a finished library leaves; a new one makes ready machines build it again.
 stamp() {
   case $1 in
-    libjpeg-turbo) echo "$deps/$2/.done-$1-sections" ;;
+    libjpeg-turbo) echo "$deps/$2/.done-$1-decoder-paths" ;;
     *) echo "$deps/$2/.done-$1" ;;
   esac
 }
@@ -61,9 +61,24 @@ srcdir() { ls -d "$src/$1"-*/ | head -n 1; }
 # No unwind tables: nothing unwinds through the library (its errors come back by longjmp),
 # and on 32-bit Windows one table per file would keep every function of the file alive.
 # NO_GETENV: no environment variable changes how pictures are coded, and no scanf is linked.
+# The programs decode at full size, with the accurate integer IDCT, smooth upsampling and no
+# colour quantisation, and encode with the accurate integer DCT: the library's other paths
+# (scaled, fast and floating-point transforms, merged upsampling, the quantisers) are compiled
+# out, since a decoder reaches them through switches that no link can drop.
+jpeg_source() {
+  local s="$deps/build/jpeg-src"
+  rm -rf "$s"
+  cp -a "$(srcdir libjpeg-turbo)" "$s"
+  sed -i -E 's/^#define (DCT_IFAST|DCT_FLOAT|IDCT_SCALING|UPSAMPLE_MERGING|QUANT_1PASS|QUANT_2PASS)_SUPPORTED\b/#undef  \1_SUPPORTED/' \
+    "$s/jmorecfg.h"
+  echo "$s"
+}
+
 build_jpeg() {
-  local a=$1 p=$2 b="$deps/build/$a/jpeg"
-  cmake -S "$(srcdir libjpeg-turbo)" -B "$b" -G Ninja -Wno-dev \
+  local a=$1 p=$2 b="$deps/build/$a/jpeg" s
+  s=$(jpeg_source)
+  rm -rf "$b"
+  cmake -S "$s" -B "$b" -G Ninja -Wno-dev \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-$a.cmake" -DCMAKE_BUILD_TYPE=MinSizeRel \
     -DCMAKE_C_FLAGS="-ffunction-sections -fdata-sections -fno-asynchronous-unwind-tables -DNO_GETENV" \
     -DCMAKE_INSTALL_PREFIX="$p" -DENABLE_SHARED=OFF -DWITH_TURBOJPEG=OFF -DWITH_JPEG8=OFF \

@@ -25,6 +25,40 @@ function(pixolune_win32_program target)
   target_link_libraries(${target} PRIVATE px_small_runtime)
 endfunction()
 
+# Exceptions serve the Windows programs for one thing: a file, picture or package too large
+# for memory is refused with a message rather than ending the program. They stay in the code
+# that catches them and in the code that allocates as much as it reads or writes (the file,
+# settings, skin and package readers and writers, the picture codecs, the builder, the
+# authoring program, the viewer, the installer). The rest of what a player is made of (its
+# windows, show, dialogs, music, picture tools, the Win32 layer, the small records, names and
+# texts) catches nothing, and runs beneath no catch or allocates small blocks only there: it
+# is built without exceptions and, for 32-bit Windows, without unwind tables, which takes a
+# tenth off every player (there a file's unwind table also keeps all of its functions in the
+# program; 64-bit Windows unwinds every frame through its own tables, so they stay). An
+# allocation that fails there ends the program, as the exception nobody caught did; beneath
+# a catch, a small one does too.
+#   pixolune_without_exceptions(TARGET t [EXCEPT sources...])  a target, but for some sources
+#   pixolune_without_exceptions(SOURCES sources...)             some sources of a target
+function(pixolune_without_exceptions)
+  cmake_parse_arguments(arg "" "TARGET" "SOURCES;EXCEPT" ${ARGN})
+  if(NOT WIN32 OR PIXOLUNE_E2E_RUNNER)
+    return()
+  endif()
+  set(flags -fno-exceptions)
+  if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    list(APPEND flags -fno-asynchronous-unwind-tables)
+  endif()
+  if(arg_TARGET)
+    target_compile_options(${arg_TARGET} PRIVATE ${flags})
+  endif()
+  if(arg_SOURCES)
+    set_property(SOURCE ${arg_SOURCES} APPEND PROPERTY COMPILE_OPTIONS ${flags})
+  endif()
+  if(arg_EXCEPT)
+    set_property(SOURCE ${arg_EXCEPT} APPEND PROPERTY COMPILE_OPTIONS -fexceptions -fasynchronous-unwind-tables)
+  endif()
+endfunction()
+
 # A console test program for Windows (run under wine in the end-to-end tests).
 function(pixolune_win32_console target)
   target_link_options(${target} PRIVATE -static -static-libgcc -static-libstdc++ -mconsole)

@@ -73,9 +73,8 @@ grep -E '^\[' "$log/icons.log"
 add_counts "$log/icons.log"
 
 # Every package, screensaver and lanternslide carries a whole player program, and the
-# authoring program carries all eight: no i686 player may grow past the limit. (The
-# players stood at 1.1 MB each before their size was cut; the aim is 300 KB.)
-player_size_limit=$((560 * 1024))
+# authoring program carries all eight: no i686 player may grow past 300 KB.
+player_size_limit=$((300 * 1024))
 python3 tests/binaries/check_sizes.py "$player_size_limit" dist/i686/Gazlet* > "$log/sizes.log" 2>&1
 grep -E '^\[' "$log/sizes.log"
 add_counts "$log/sizes.log"

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the 16 toolbar images (16 x 16 each, one 256 x 16 strip) and writes them as an
-8-bit BMP file: python3 make_toolbar_bitmap.py OUT.bmp"""
+"""Draws the 16 toolbar images (16 x 16 each, one 256 x 16 strip) and writes them as a
+16-colour BMP file: python3 make_toolbar_bitmap.py OUT.bmp"""
 import math
 import struct
 import sys
@@ -134,11 +134,20 @@ for (x, y) in ((6, 4), (7, 3), (8, 3), (9, 4), (9, 5), (8, 6), (7, 7), (7, 8), (
 landscape(15)
 line(15, 15, 0, 8, 7, RED)
 
-row = (W + 3) & ~3
-palette = b"".join(struct.pack("<BBBB", b, g, r, 0) for (r, g, b) in PALETTE + [(0, 0, 0)] * (256 - len(PALETTE)))
-data = b"".join(bytes(pixels[y]) + b"\0" * (row - W) for y in reversed(range(H)))
+# Four bits a pixel (the palette has 11 colours): every player that shows the toolbar
+# carries these bytes.
+COLOURS = 16
+row = (W // 2 + 3) & ~3
+palette = b"".join(struct.pack("<BBBB", b, g, r, 0) for (r, g, b) in PALETTE + [(0, 0, 0)] * (COLOURS - len(PALETTE)))
+
+
+def packed(line):
+    return bytes(line[x] << 4 | line[x + 1] for x in range(0, W, 2))
+
+
+data = b"".join(packed(pixels[y]) + b"\0" * (row - W // 2) for y in reversed(range(H)))
 offset = 14 + 40 + len(palette)
 header = struct.pack("<2sIHHI", b"BM", offset + len(data), 0, 0, offset)
-info = struct.pack("<IiiHHIIiiII", 40, W, H, 1, 8, 0, len(data), 2835, 2835, 256, 0)
+info = struct.pack("<IiiHHIIiiII", 40, W, H, 1, 4, 0, len(data), 2835, 2835, COLOURS, 0)
 with open(sys.argv[1], "wb") as f:
     f.write(header + info + palette + data)

@@ -14,7 +14,7 @@ archs=(i686 x86_64)
 # The stamp a finished library leaves; a new one makes ready machines build it again.
 stamp() {
   case $1 in
-    libjpeg-turbo) echo "$deps/$2/.done-$1-decoder-paths" ;;
+    libjpeg-turbo) echo "$deps/$2/.done-$1-x64-unwind" ;;
     *) echo "$deps/$2/.done-$1" ;;
   esac
 }
@@ -58,8 +58,10 @@ srcdir() { ls -d "$src/$1"-*/ | head -n 1; }
 # Built for size (its hot loops are the SIMD code, which the build type does not change), and
 # with one section per function and per table: a program's link then keeps only the routines it
 # calls (a player that writes no JPEG carries no encoder, nor its SIMD code and tables).
-# No unwind tables: nothing unwinds through the library (its errors come back by longjmp),
-# and on 32-bit Windows one table per file would keep every function of the file alive.
+# No unwind tables on 32-bit Windows: nothing unwinds through the library there (its errors
+# come back by longjmp along the frame chain), and one table per file would keep every function
+# of the file alive. 64-bit Windows keeps them: its longjmp unwinds frame by frame through the
+# library's tables, and the ABI requires them of every function that is not a leaf.
 # NO_GETENV: no environment variable changes how pictures are coded, and no scanf is linked.
 # The programs decode at full size, with the accurate integer IDCT, smooth upsampling and no
 # colour quantisation, and encode with the accurate integer DCT: the library's other paths
@@ -76,11 +78,13 @@ jpeg_source() {
 
 build_jpeg() {
   local a=$1 p=$2 b="$deps/build/$a/jpeg" s
+  local unwind=-fno-asynchronous-unwind-tables
+  [ "$a" = x86_64 ] && unwind=
   s=$(jpeg_source)
   rm -rf "$b"
   cmake -S "$s" -B "$b" -G Ninja -Wno-dev \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-$a.cmake" -DCMAKE_BUILD_TYPE=MinSizeRel \
-    -DCMAKE_C_FLAGS="-ffunction-sections -fdata-sections -fno-asynchronous-unwind-tables -DNO_GETENV" \
+    -DCMAKE_C_FLAGS="-ffunction-sections -fdata-sections $unwind -DNO_GETENV" \
     -DCMAKE_INSTALL_PREFIX="$p" -DENABLE_SHARED=OFF -DWITH_TURBOJPEG=OFF -DWITH_JPEG8=OFF \
     -DCMAKE_ASM_NASM_COMPILER=nasm >/dev/null
   cmake --build "$b" -j "$jobs" >/dev/null

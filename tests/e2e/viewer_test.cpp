@@ -268,6 +268,34 @@ TEST(Viewer, NextWalksThePictureFolderAndWraps) {
   EXPECT_TRUE(ShowsColour(v, colour_of(order[2]))) << Describe(Centre(v));
 }
 
+// A JPEG whose first Huffman table names a DC symbol past 15: the header reads, and the
+// library gives up only inside its start of decoding, several of its frames deep. Its error
+// comes back through them (a 64-bit program unwinds them by their tables).
+std::vector<uint8_t> JpegWithBadDcTable(px::Rgb colour) {
+  std::vector<uint8_t> bytes = SolidJpeg(90, 70, colour);
+  for (size_t i = 0; i + 21 < bytes.size(); ++i)
+    if (bytes[i] == 0xFF && bytes[i + 1] == 0xC4 && bytes[i + 4] == 0x00) {
+      bytes[i + 21] = 0x20;
+      return bytes;
+    }
+  return {};
+}
+
+TEST(Viewer, AJpegTheLibraryRefusesShowsNothingAndTheNextPictureFollows) {
+  const std::string folder = FreshFolder("viewer_bad_jpeg");
+  const std::vector<uint8_t> damaged = JpegWithBadDcTable(kRed);
+  ASSERT_FALSE(damaged.empty());
+  WriteFileBytes(folder + "damaged.jpg", damaged);
+  px::Bitmap24 refused;
+  ASSERT_EQ(px::LoadPictureFile(folder + "damaged.jpg", &refused).status, px::LoadStatus::kFailed);
+  WriteFileBytes(folder + "good.jpg", SolidJpeg(90, 70, kGreen));
+  RunningViewer v;
+  StartViewer(ViewerIn(folder), folder + "damaged.jpg", &v);
+  PostMessageA(v.frame, WM_COMMAND, kCmdNext, 0);
+  EXPECT_TRUE(ShowsColour(v, kGreen)) << Describe(Centre(v));
+  EXPECT_TRUE(v.process.Running());
+}
+
 TEST(Viewer, PlacementIsWrittenOnExitAndRestored) {
   const std::string folder = FreshFolder("viewer_placement");
   const std::string viewer = ViewerIn(folder);

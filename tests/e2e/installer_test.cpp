@@ -112,6 +112,21 @@ px::SetupPayload ReadPayload(const std::string& path) {
   return payload;
 }
 
+// Runs the uninstaller, says yes to its question and waits for it to finish.
+void RunUninstaller(const std::string& path) {
+  Process uninstall;
+  ASSERT_TRUE(uninstall.Start(path));
+  HWND question = WaitForDialog(uninstall.Id(), 30000);
+  ASSERT_TRUE(question);
+  EXPECT_NE(MessageBoxText(question).find("completely remove"), std::string::npos);
+  PostMessageA(question, WM_COMMAND, IDYES, 0);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(question); }, 5000));
+  HWND done = WaitForDialog(uninstall.Id(), 60000);
+  ASSERT_TRUE(done);
+  EXPECT_EQ(AnswerMessageBox(done), "UnInstall Complete!");
+  EXPECT_TRUE(uninstall.WaitExit(30000));
+}
+
 TEST(Installer, InstallsTheWholeSystemAndUninstallsIt) {
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   const px::SetupPayload payload = ReadPayload(DistPath(kSetupFile));
@@ -182,17 +197,7 @@ TEST(Installer, InstallsTheWholeSystemAndUninstallsIt) {
     authoring.Kill();
   }
 
-  Process uninstall;
-  ASSERT_TRUE(uninstall.Start(destination + "uninst.exe"));
-  HWND question = WaitForDialog(uninstall.Id(), 30000);
-  ASSERT_TRUE(question);
-  EXPECT_NE(MessageBoxText(question).find("completely remove"), std::string::npos);
-  PostMessageA(question, WM_COMMAND, IDYES, 0);
-  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(question); }, 5000));
-  HWND done = WaitForDialog(uninstall.Id(), 60000);
-  ASSERT_TRUE(done);
-  EXPECT_EQ(AnswerMessageBox(done), "UnInstall Complete!");
-  EXPECT_TRUE(uninstall.WaitExit(30000));
+  ASSERT_NO_FATAL_FAILURE(RunUninstaller(destination + "uninst.exe"));
   // The batch removes the uninstaller and then the emptied folder.
   EXPECT_TRUE(WaitUntil([&] { return !Exists(destination); }, 120000)) << destination;
   EXPECT_FALSE(Exists(programs));
@@ -226,16 +231,7 @@ TEST(Installer, UninstallRemovesThePageHandlerKeyWhenTheLibraryIsGone) {
   RegCloseKey(key);
   ASSERT_TRUE(RegistryKeyExists(HKEY_CLASSES_ROOT, px::ShellPageHandlerKey()));
 
-  Process uninstall;
-  ASSERT_TRUE(uninstall.Start(folder + px::kUninstallerName));
-  HWND question = WaitForDialog(uninstall.Id(), 30000);
-  ASSERT_TRUE(question);
-  PostMessageA(question, WM_COMMAND, IDYES, 0);
-  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(question); }, 5000));
-  HWND done = WaitForDialog(uninstall.Id(), 60000);
-  ASSERT_TRUE(done);
-  EXPECT_EQ(AnswerMessageBox(done), "UnInstall Complete!");
-  EXPECT_TRUE(uninstall.WaitExit(30000));
+  ASSERT_NO_FATAL_FAILURE(RunUninstaller(folder + px::kUninstallerName));
   EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, px::ShellPageHandlerKey()));
 }
 

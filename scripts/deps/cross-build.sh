@@ -70,6 +70,7 @@ srcdir() { ls -d "$src/$1"-*/ | head -n 1; }
 jpeg_source() {
   local s="$deps/build/jpeg-src"
   rm -rf "$s"
+  mkdir -p "$deps/build"
   cp -a "$(srcdir libjpeg-turbo)" "$s"
   sed -i -E 's/^#define (DCT_IFAST|DCT_FLOAT|IDCT_SCALING|UPSAMPLE_MERGING|QUANT_1PASS|QUANT_2PASS)_SUPPORTED\b/#undef  \1_SUPPORTED/' \
     "$s/jmorecfg.h"

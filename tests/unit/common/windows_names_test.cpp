@@ -1,0 +1,35 @@
+#include "common/windows_names.h"
+
+#include <gtest/gtest.h>
+
+namespace px {
+namespace {
+
+TEST(WindowsNames, DevicesAreRecognisedInAnyCaseAndWithAnyExtension) {
+  struct Case {
+    const char* name;
+    bool device;
+  } cases[] = {
+      {"NUL", true},       {"nul", true},        {"nul.txt", true},    {"LPT1.jpg", true},
+      {"COM1", true},      {"com9.tar.gz", true}, {"AUX", true},       {"Aux .jpg", true},
+      {"CONIN$", true},    {"conout$.log", true}, {"PRN", true},       {"CON", true},
+      {"COM0", false},     {"LPT10", false},     {"NULL", false},      {"CONSOLE.txt", false},
+      {"Viewer.exe", false}, {"my nul.txt", false}, {"", false},       {".nul", false},
+      {"Skins", false},    {"COM", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsReservedDeviceName(c.name), c.device) << c.name;
+}
+
+TEST(WindowsNames, NamesEndingInDotOrBlankAreNotOrdinary) {
+  struct Case {
+    const char* name;
+    bool ordinary;
+  } cases[] = {
+      {"Viewer.exe", true}, {"Viewer.exe.", false}, {"Viewer.exe ", false}, {". .", false},
+      {"...", false},       {"a b", true},          {"nul.txt", false},     {"Gentle", true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsOrdinaryWindowsName(c.name), c.ordinary) << c.name;
+}
+
+}  // namespace
+}  // namespace px

@@ -17,12 +17,6 @@ bool IsPlainSequenceFile(const FolderEntry& e) {
   return ext == ".TX" && !(e.attributes & (kAttrHidden | kAttrSystem | kAttrDirectory));
 }
 
-// Characters that a file name cannot hold, and names that would leave the Effect folder.
-bool IsUsableSequenceName(const std::string& name) {
-  if (name.find_first_of("\\/:*?\"<>|") != std::string::npos) return false;
-  return name != "." && name != "..";
-}
-
 }  // namespace
 
 std::string MainWindow::SequencePath(const std::string& name) const {
@@ -31,28 +25,27 @@ std::string MainWindow::SequencePath(const std::string& name) const {
 
 void MainWindow::FillSequenceLists() {
   // The main list shows every "*.tx" file; the name window knows the ordinary ones.
-  for (const auto& path : FindFiles(files_.Path("Effect\\*.tx"))) {
-    const std::string name = EffectSequenceName(path.substr(path.find_last_of('\\') + 1));
+  for (const FolderEntry& e : ListFolder(files_.Path("Effect"))) {
+    if (UpperExtension(e.name) != ".TX" || (e.attributes & kAttrDirectory)) continue;
+    const std::string name = EffectSequenceName(e.name);
     SendMessageA(sequence_list_, LB_ADDSTRING, 0, LPARAM(name.c_str()));
+    if (IsPlainSequenceFile(e)) sequence_names_.push_back(name);
   }
-  for (const FolderEntry& e : ListFolder(files_.Path("Effect")))
-    if (IsPlainSequenceFile(e)) sequence_names_.push_back(EffectSequenceName(e.name));
 }
 
 void MainWindow::ApplyNamedSequence(const std::string& name) {
-  ui::SetChecked(per_file_check_, true);
-  UpdateEnableRules();
   const std::string path = SequencePath(name);
-  std::vector<uint8_t> bytes;
-  if (!ReadWholeFile(path, &bytes)) {
-    Say("Cannot open the effect sequence file " + path);
+  const SequenceFile file = ReadSequenceFile(path, list_.Count() - 1);
+  if (file.status != SequenceReadStatus::kRead) {
+    Say(SequenceReadMessage(file.status, path));
     return;
   }
-  const std::vector<std::string> lines = ReadSequenceLines(std::string(bytes.begin(), bytes.end()));
-  ApplySequenceLines(lines, &list_);
+  ui::SetChecked(per_file_check_, true);
+  UpdateEnableRules();
+  ApplySequenceLines(file.lines, &list_);
   RefreshList();
   // Texts that name no effect stay on show; the package gets no effect for them.
-  const std::string unknown = DescribeUnknownEffects(name, lines);
+  const std::string unknown = DescribeUnknownEffects(name, file.lines, SystemLeadBytes());
   if (!unknown.empty()) Say(unknown);
 }
 
@@ -81,12 +74,15 @@ void MainWindow::SaveEffectSequence() {
     Say(kNoPictures);
   } else {
     const std::string name = AskSequenceName(hwnd_, DialogSkin(), SequenceChooseMode::kSave, sequence_names_);
-    if (!name.empty() && !IsUsableSequenceName(name)) {
-      Say("\"" + name + "\" cannot be a file name: a sequence name holds none of \\ / : * ? \" < > |");
+    const std::string refusal = name.empty() ? std::string() : SequenceNameRefusal(name);
+    if (!refusal.empty()) {
+      Say(refusal);
     } else if (!name.empty()) {
       AddSequenceName(&sequence_names_, name);
       const std::string path = SequencePath(name);
-      if (!WriteText(path, SequenceFileText(list_))) Say("Cannot write the effect sequence file " + path);
+      std::string error;
+      if (!WriteText(path, SequenceFileText(list_), &error))
+        Say("Cannot write the effect sequence file " + path + "\n" + error);
     }
   }
   // The main list follows the name window's list after every attempt.

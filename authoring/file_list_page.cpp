@@ -183,7 +183,7 @@ void MainWindow::AddFolder(bool recursive) {
     EnsureBackgroundEntry();
     SetCurrentDirectoryA(chosen.c_str());
     ui::Show(loading_label_, true);
-    AddFolderPictures(&list_, chosen, recursive, ListFolder, failed_pictures_,
+    AddFolderPictures(&list_, chosen, recursive, ListFolder, SystemLeadBytes(), failed_pictures_,
                       [&](const std::string& m) { Say(m); });
     ui::Show(loading_label_, false);
     RefreshList();

@@ -57,7 +57,9 @@ void MainWindow::BuildWorkspace() {
   tree_splitter_.Create(&workspace_, tree_dock, true, 30, 30);
   workspace_.Dock(tree_splitter_.Handle(), Dock::kLeft, kSplitterSize + 1);
   browser_ = ui::CreateControl(workspace_.Handle(), WC_LISTVIEWA, "",
-                               WS_TABSTOP | LVS_ICON | LVS_NOCOLUMNHEADER | LVS_SHOWSELALWAYS | LVS_AUTOARRANGE, 0,
+                               WS_TABSTOP | LVS_ICON | LVS_NOCOLUMNHEADER | LVS_SHOWSELALWAYS | LVS_AUTOARRANGE |
+                                   LVS_SHAREIMAGELISTS,
+                               0,
                                0, 0, 0, ids::kBrowserList, WS_EX_CLIENTEDGE);
   workspace_.Dock(browser_, Dock::kClient, 0);
   ListView_SetExtendedListViewStyle(browser_, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
@@ -70,6 +72,8 @@ void MainWindow::BuildWorkspace() {
     c.pszText = const_cast<char*>(columns[i].first);
     ListView_InsertColumn(browser_, i, &c);
   }
+  // One list serves both views; the list view only borrows it (LVS_SHAREIMAGELISTS), and
+  // the window frees it once, after the list view is gone (DestroyThumbnails).
   thumbnails_ = ImageList_Create(kThumbnailSide, kThumbnailSide, ILC_COLOR24, 16, 16);
   ListView_SetImageList(browser_, thumbnails_, LVSIL_NORMAL);
   ListView_SetImageList(browser_, thumbnails_, LVSIL_SMALL);
@@ -77,11 +81,15 @@ void MainWindow::BuildWorkspace() {
 }
 
 void MainWindow::ReleaseWorkspace() {
-  // The worker ends before the lists and images it fills go.
+  // The worker fills no window's list itself: stopping it is enough.
   thumbnail_worker_.Cancel();
   if (browser_) ListView_DeleteAllItems(browser_);
+}
+
+void MainWindow::DestroyThumbnails() {
   if (thumbnails_) ImageList_Destroy(thumbnails_);
   thumbnails_ = nullptr;
+  browser_ = nullptr;
 }
 
 void MainWindow::SetBrowserView(bool report) {
@@ -110,15 +118,15 @@ void MainWindow::OnFolderChosen(const std::string& folder) {
   browsed_folder_ = folder;
   SetWindowTextA(add_all_button_, AddButtonCaption(false));
 
-  std::vector<std::string> names;
+  std::vector<std::string> names, unreadable;
   for (const FolderEntry& entry : ListFolder(folder)) {
     if (!IsBrowserCandidate(entry)) continue;
-    const std::string path = BrowserRowPath(folder, entry.name);
+    const std::string path = BrowserRowPath(folder, entry.name, SystemLeadBytes());
     uint8_t head[3];
     size_t got = 0;
     if (!ReadFileHead(path, head, &got)) {
-      // One unreadable file does not end the listing.
-      Say("File:" + path + " cannot be read");
+      // An unreadable file does not end the listing; they are reported together below.
+      unreadable.push_back(entry.name);
       continue;
     }
     const SignatureResult check = CheckSignature(path, head, got);
@@ -128,12 +136,13 @@ void MainWindow::OnFolderChosen(const std::string& folder) {
     }
     names.push_back(entry.name);
   }
+  if (!unreadable.empty()) Say(UnreadableFilesMessage(folder, unreadable));
 
   AddCell(thumbnails_, PlaceholderCell());
   SendMessageA(browser_, WM_SETREDRAW, FALSE, 0);
   std::vector<std::string> paths;
   for (const std::string& name : names) {
-    const std::string path = BrowserRowPath(folder, name);
+    const std::string path = BrowserRowPath(folder, name, SystemLeadBytes());
     LVITEMA item{};
     item.mask = LVIF_TEXT | LVIF_IMAGE;
     item.iItem = int(browser_rows_.size());
@@ -206,7 +215,7 @@ void MainWindow::AddFromBrowser(bool whole_folder, bool show_list_page) {
   EnsureBackgroundEntry();
   if (whole_folder) {
     if (!browsed_folder_.empty()) {
-      AddFolderPictures(&list_, browsed_folder_, false, ListFolder, failed_pictures_,
+      AddFolderPictures(&list_, browsed_folder_, false, ListFolder, SystemLeadBytes(), failed_pictures_,
                         [&](const std::string& m) { Say(m); });
     }
   } else {

@@ -549,6 +549,9 @@ LRESULT MainWindow::OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
       SetStripRunning(false);
       PostQuitMessage(0);
       return 0;
+    case WM_NCDESTROY:
+      DestroyThumbnails();
+      break;
   }
   return Window::OnMessage(msg, wparam, lparam);
 }

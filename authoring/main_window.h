@@ -108,6 +108,8 @@ class MainWindow : public ui::Window {
   // folder_browser.cpp
   void BuildWorkspace();
   void ReleaseWorkspace();
+  // After the child windows are destroyed (WM_NCDESTROY): the browser's image list.
+  void DestroyThumbnails();
   void OnFolderChosen(const std::string& folder);
   void OnThumbnailsReady();
   std::vector<int> SelectedBrowserRows() const;

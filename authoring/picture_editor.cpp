@@ -17,6 +17,7 @@
 #include "player/dialogs/framed_dialog.h"
 #include "win/dib_draw.h"
 #include "win/gdi_handles.h"
+#include "win/system_code_page.h"
 
 namespace px {
 namespace {
@@ -334,7 +335,7 @@ void Replace(Editor& e) {
   }
   // Each name is taken by creating it, so an existing file is never overwritten.
   NewFile result = NewFile::kFailed;
-  const std::string name = FreePictureName(FolderOfPath(e.path), [&](const std::string& candidate) {
+  const std::string name = FreePictureName(FolderOfPath(e.path, SystemLeadBytes()), [&](const std::string& candidate) {
     result = WriteNewFile(candidate, jpeg);
     return result == NewFile::kExists;
   });
@@ -344,6 +345,19 @@ void Replace(Editor& e) {
   }
   const int row = e.host->selected_row();
   if (row > 0) e.host->set_row_path(row, name);
+}
+
+// A quarter turn into a new bitmap; when there is no memory for it the picture stays.
+void Turn(Editor& e, bool clockwise) {
+  if (e.picture.Empty()) return;
+  Bitmap24 turned = clockwise ? RotateClockwise(e.picture) : RotateCounterClockwise(e.picture);
+  if (turned.Empty()) {
+    MessageBoxA(e.dialog, kNotEnoughMemory, "Error", MB_OK | MB_ICONERROR);
+    return;
+  }
+  e.modified = true;
+  e.picture = std::move(turned);
+  ShowPicture(e);
 }
 
 void OnSizeField(Editor& e, int changed) {
@@ -386,9 +400,7 @@ INT_PTR EditorBody(HWND dialog, UINT msg, WPARAM wparam, LPARAM lparam, void* da
         case IDC_EDITOR_PREVIOUS: Step(e, false); return TRUE;
         case IDC_EDITOR_NEXT: Step(e, true); return TRUE;
         case IDC_EDITOR_ROTATE_CW: case IDC_EDITOR_ROTATE_CCW:
-          e.modified = true;
-          e.picture = id == IDC_EDITOR_ROTATE_CW ? RotateClockwise(e.picture) : RotateCounterClockwise(e.picture);
-          ShowPicture(e);
+          Turn(e, id == IDC_EDITOR_ROTATE_CW);
           return TRUE;
         case IDC_EDITOR_PRESETS:
           if (code == CBN_SELCHANGE && !e.picture.Empty()) {

@@ -45,7 +45,7 @@ void ForEachEntry(const std::string& mask, Visit visit) {
 
 std::vector<std::string> FindFiles(const std::string& mask) {
   std::vector<std::string> out;
-  const std::string folder = FolderOfPath(mask);
+  const std::string folder = FolderOfPath(mask, SystemLeadBytes());
   ForEachEntry(mask, [&](const std::string& name, DWORD attributes) {
     if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) out.push_back(folder + name);
   });
@@ -54,7 +54,7 @@ std::vector<std::string> FindFiles(const std::string& mask) {
 
 std::vector<FolderEntry> ListFolder(const std::string& folder) {
   std::vector<FolderEntry> out;
-  ForEachEntry(WithTrailingBackslash(folder) + "*.*", [&](const std::string& name, DWORD attributes) {
+  ForEachEntry(WithTrailingBackslash(folder, SystemLeadBytes()) + "*.*", [&](const std::string& name, DWORD attributes) {
     // The classic attribute bits, and the reparse point bit of folder links and junctions:
     // a plain folder is exactly the folder bit.
     out.push_back(FolderEntry{name, uint32_t(attributes & (0x3F | FILE_ATTRIBUTE_REPARSE_POINT))});
@@ -87,8 +87,8 @@ bool ReadTextLines(const std::string& path, std::vector<std::string>* lines) {
   return true;
 }
 
-bool WriteText(const std::string& path, const std::string& text) {
-  return WriteWholeFile(path, std::vector<uint8_t>(text.begin(), text.end()));
+bool WriteText(const std::string& path, const std::string& text, std::string* error) {
+  return WriteWholeFile(path, std::vector<uint8_t>(text.begin(), text.end()), error);
 }
 
 }  // namespace px

@@ -88,7 +88,7 @@ bool ConvertPicture(const BuildPicture& picture, std::vector<uint8_t>* jpeg, Bit
 // anything is written.
 bool KnownSize(const BuildRequest& request, PackageLayout layout, uint64_t* size, BuildResult* failure) {
   const uint64_t n = request.pictures.size();
-  uint64_t total = request.player.size() + PackageOptions::kSize + PictureEntry::kSize * n;
+  uint64_t total = request.player.size() + PackagePartHeadSize(n);
   for (size_t i = 0; i < request.pictures.size(); ++i) {
     if (!IsJpegPath(request.pictures[i].path)) continue;
     FileByteSource file;

@@ -63,6 +63,10 @@ CappedRead ReadFileUpTo(const std::string& path, uint64_t max_bytes, std::vector
 
 // Text files the programs keep beside themselves are never larger than this.
 constexpr uint64_t kMaxTextFileSize = 1024 * 1024;
-bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes);
+
+// Writes a file whole through a temporary file beside it that then takes its place in one
+// step: on failure (a read-only file, a full disk) an existing file is left exactly as it
+// was and *error, when given, says why.
+bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error = nullptr);
 
 }  // namespace px

@@ -11,7 +11,7 @@ bool IsFullPath(const std::string& name) {
 
 }  // namespace
 
-std::vector<std::string> SplitOpenDialogResult(const char* buffer, size_t size) {
+std::vector<std::string> SplitOpenDialogResult(const char* buffer, size_t size, const LeadByteTable& lead) {
   std::vector<std::string> parts;
   size_t i = 0;
   while (i < size && buffer[i] != '\0') {
@@ -22,7 +22,7 @@ std::vector<std::string> SplitOpenDialogResult(const char* buffer, size_t size) 
   }
   if (parts.size() <= 1) return parts;
   std::vector<std::string> paths;
-  const std::string folder = WithTrailingBackslash(parts[0]);
+  const std::string folder = WithTrailingBackslash(parts[0], lead);
   for (size_t k = 1; k < parts.size(); ++k)
     paths.push_back(IsFullPath(parts[k]) ? parts[k] : folder + parts[k]);
   return paths;

@@ -34,7 +34,7 @@ WriteError PackagePartWriter::Begin(ByteSink* sink, PackageOptions options, int3
   start_ = sink->Position();
   entries_.clear();
   if (count < 0) return WriteError::kWrongCount;
-  const uint64_t head = PackageOptions::kSize + uint64_t(PictureEntry::kSize) * uint64_t(count);
+  const uint64_t head = PackagePartHeadSize(uint64_t(count));
   if (!Fits(*sink, head)) return WriteError::kTooLarge;
   options.count = count;
   options.base = int32_t(start_);

@@ -19,6 +19,12 @@ namespace px {
 // longer than this.
 constexpr uint64_t kMaxPackageFileSize = 0x7FFFFFFF;
 
+// The bytes of a package part in front of its pictures' data: the options and one entry
+// record per picture (count includes the background).
+constexpr uint64_t PackagePartHeadSize(uint64_t count) {
+  return PackageOptions::kSize + uint64_t(PictureEntry::kSize) * count;
+}
+
 enum class WriteError {
   kNone,
   kWriteFailed,  // the sink refused bytes

@@ -2,8 +2,21 @@
 
 namespace px {
 
-std::string FolderOfPath(const std::string& path) {
-  const size_t slash = path.find_last_of("\\/");
+size_t LastSeparator(const std::string& path, const LeadByteTable& lead) {
+  size_t last = std::string::npos;
+  for (size_t i = 0; i < path.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(path[i]);
+    if (lead[byte]) {
+      ++i;  // the trail byte is part of the character, whatever its value
+    } else if (byte == '\\' || byte == '/') {
+      last = i;
+    }
+  }
+  return last;
+}
+
+std::string FolderOfPath(const std::string& path, const LeadByteTable& lead) {
+  const size_t slash = LastSeparator(path, lead);
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
@@ -17,8 +30,8 @@ std::string UpperExtension(const std::string& path) {
   return ext;
 }
 
-std::string WithTrailingBackslash(const std::string& folder) {
-  if (!folder.empty() && folder.back() == '\\') return folder;
+std::string WithTrailingBackslash(const std::string& folder, const LeadByteTable& lead) {
+  if (!folder.empty() && LastSeparator(folder, lead) == folder.size() - 1) return folder;
   return folder + "\\";
 }
 

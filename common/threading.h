@@ -50,6 +50,9 @@ class Thread {
   // Waits at most the given time; true when the thread has ended (it can then be joined
   // at once).
   bool WaitFor(unsigned milliseconds);
+  // Lets a running thread go on by itself: nothing waits for it, and this object can start
+  // another. Its body must own all it uses; the end of the process ends it.
+  void Detach();
 
   struct Impl;  // the platform's thread state
 

@@ -249,10 +249,7 @@ SaveStatus SavePictureAs(const std::string& path, const Bitmap24& picture, std::
   } else {
     return SaveStatus::kIgnored;
   }
-  if (!WriteWholeFile(path, bytes)) {
-    *why = "The file cannot be written.";
-    return SaveStatus::kFailed;
-  }
+  if (!WriteWholeFile(path, bytes, why)) return SaveStatus::kFailed;
   return SaveStatus::kWritten;
 }
 

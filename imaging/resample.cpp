@@ -2,19 +2,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <climits>
 #include <cstdint>
 #include <vector>
 
 namespace px {
 namespace {
 
-constexpr int kWeightBits = 14;
-constexpr int kWeightOne = 1 << kWeightBits;
+// Weights are fixed-point fractions of one. At the largest reduction (kMaxSide pixels to one)
+// a tap near the middle still weighs some 64 steps of 22 bits, and 255 times one still fits
+// in the 32-bit sums.
+constexpr int kWeightBits = 22;
+constexpr int32_t kWeightOne = int32_t(1) << kWeightBits;
+static_assert(int64_t(255) * kWeightOne + kWeightOne / 2 <= INT32_MAX, "the sums must fit in 32 bits");
 
 // For each output position: the first source index and the fixed-point weights of the
 // consecutive source pixels that contribute (indexes already clamped at the edges).
 struct Contributions {
-  std::vector<int> first;     // per output position
   std::vector<int> count;     // per output position
   std::vector<int> index;     // source index per tap
   std::vector<int32_t> weight;
@@ -40,17 +44,20 @@ Contributions Build(int src_len, int dst_len) {
       sum += v;
     }
     c.start[size_t(i)] = c.index.size();
-    int32_t total = 0;
-    size_t biggest = c.weight.size();
+    // Each weight is the step between rounded running sums: the weights sum to exactly one,
+    // none is negative, and rounding never drifts however many taps there are.
+    double running = 0;
+    int32_t taken = 0;
     for (size_t k = 0; k < w.size(); ++k) {
       if (w[k] <= 0) continue;
-      const int32_t fixed = int32_t(std::lround(w[k] / sum * kWeightOne));
+      running += w[k];
+      const int32_t upto = int32_t(std::lround(running / sum * kWeightOne));
+      const int32_t fixed = upto - taken;
+      if (fixed <= 0) continue;
       c.index.push_back(std::min(std::max(left + int(k), 0), src_len - 1));
       c.weight.push_back(fixed);
-      if (fixed > c.weight[biggest]) biggest = c.weight.size() - 1;
-      total += fixed;
+      taken = upto;
     }
-    c.weight[biggest] += kWeightOne - total;  // the weights of each position sum to exactly one
     c.count.push_back(int(c.index.size() - c.start[size_t(i)]));
   }
   return c;

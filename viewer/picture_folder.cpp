@@ -5,6 +5,7 @@
 #include "imaging/picture_files.h"
 #include "player/core/viewer/folder_walk.h"
 #include "viewer/viewer_app.h"
+#include "win/system_code_page.h"
 
 namespace px {
 
@@ -46,7 +47,7 @@ void LoadPictureFile(HWND picture, const std::string& path) {
 }
 
 void ShowPictureAndItsFolder(HWND picture, const std::string& path, bool unlisted_shows_first) {
-  ScanPictureFolder(FolderOfPath(path), path);
+  ScanPictureFolder(FolderOfPath(path, SystemLeadBytes()), path);
   ViewerState& v = Viewer();
   v.folder_index = FolderIndexOf(v.folder_list, path);
   if (v.folder_index < 0 && unlisted_shows_first && !v.folder_list.empty()) v.folder_index = 0;

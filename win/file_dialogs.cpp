@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/open_dialog_result.h"
+#include "win/system_code_page.h"
 
 namespace px {
 
@@ -70,7 +71,7 @@ bool AskOpenFileName(HWND owner, const std::string& title, const std::string& fi
 bool AskOpenFileNames(HWND owner, const OpenFileRequest& request, std::vector<std::string>* paths) {
   std::vector<char> names;
   if (!RunFileDialog(false, owner, request, &names, nullptr)) return false;
-  *paths = SplitOpenDialogResult(names.data(), names.size());
+  *paths = SplitOpenDialogResult(names.data(), names.size(), SystemLeadBytes());
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/path_names.h"
+#include "win/system_code_page.h"
 
 namespace px {
 
@@ -19,7 +20,7 @@ std::string OwnProgramPath() {
 }
 
 std::string OwnProgramFolder() {
-  return FolderOfPath(OwnProgramPath());
+  return FolderOfPath(OwnProgramPath(), SystemLeadBytes());
 }
 
 }  // namespace px

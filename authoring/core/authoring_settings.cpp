@@ -21,10 +21,11 @@ int GetInRange(const IniFile& ini, const char* key, int fallback, int low, int h
 
 AuthoringSettings DefaultAuthoringSettings(int screen_width, int screen_height) {
   AuthoringSettings s;
-  s.window.left = (screen_width - kDesignedWindowWidth) / 2;
   s.window.top = 3;
   s.window.width = screen_width - 18;
   s.window.height = screen_height - 40;
+  // Centred on the width the window gets, so that its right edge stays on the screen.
+  s.window.left = (screen_width - s.window.width) / 2;
   return s;
 }
 

@@ -41,9 +41,7 @@ struct AuthoringSettings {
   int icon_position = 0;           // USE icon
 };
 
-// The designed outer width of the main window, which centres the default position.
-constexpr int kDesignedWindowWidth = 759;
-
+// Without a settings file: the screen less 18 by the screen less 40, at top 3, centred.
 AuthoringSettings DefaultAuthoringSettings(int screen_width, int screen_height);
 
 // Values outside what the controls allow fall back to their defaults; a missing file or

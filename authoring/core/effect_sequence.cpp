@@ -1,13 +1,39 @@
 #include "authoring/core/effect_sequence.h"
 
 #include "builder/option_fields.h"
+#include "common/byte_source.h"
+#include "common/windows_names.h"
 
 namespace px {
+namespace {
 
-std::vector<std::string> ReadSequenceLines(const std::string& text) {
+constexpr size_t kShownEffectBytes = 40;
+
+// A text as a message line: control bytes as <hex>, cut at a character boundary.
+std::string VisibleText(const std::string& text, const LeadByteTable& lead) {
+  static const char kHex[] = "0123456789ABCDEF";
+  const std::string cut = CutToByteLimit(text, kShownEffectBytes, lead);
+  std::string out;
+  for (char c : cut) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x20 || b == 0x7F) {
+      out += '<';
+      out += kHex[b >> 4];
+      out += kHex[b & 0xF];
+      out += '>';
+    } else {
+      out += c;
+    }
+  }
+  return cut.size() < text.size() ? out + "..." : out;
+}
+
+}  // namespace
+
+std::vector<std::string> ReadSequenceLines(const std::string& text, size_t max_lines) {
   std::vector<std::string> lines;
   size_t start = 0;
-  while (start < text.size()) {
+  while (start < text.size() && lines.size() < max_lines) {
     size_t end = text.find_first_of("\r\n", start);
     if (end == std::string::npos) {
       lines.push_back(text.substr(start));
@@ -38,15 +64,52 @@ int32_t StoredEffectNumber(const std::string& effect_text) {
 
 bool IsStoredEffectText(const std::string& effect_text) { return StoredEffectNumber(effect_text) != 0; }
 
-std::string DescribeUnknownEffects(const std::string& sequence_name, const std::vector<std::string>& lines) {
+SequenceFile ReadSequenceFile(const std::string& path, size_t pictures) {
+  SequenceFile file;
+  std::vector<uint8_t> bytes;
+  switch (ReadFileUpTo(path, kMaxTextFileSize, &bytes)) {
+    case CappedRead::kRead: file.status = SequenceReadStatus::kRead; break;
+    case CappedRead::kTooLarge: file.status = SequenceReadStatus::kTooLarge; return file;
+    case CappedRead::kCannotRead: file.status = SequenceReadStatus::kCannotRead; return file;
+  }
+  file.lines = ReadSequenceLines(std::string(bytes.begin(), bytes.end()), pictures);
+  return file;
+}
+
+std::string SequenceReadMessage(SequenceReadStatus status, const std::string& path) {
+  switch (status) {
+    case SequenceReadStatus::kRead: return {};
+    case SequenceReadStatus::kTooLarge:
+      return "The effect sequence file " + path + " is larger than " + std::to_string(kMaxTextFileSize / 1024) +
+             " KB, which no effect sequence is: nothing was applied.";
+    case SequenceReadStatus::kCannotRead: break;
+  }
+  return "Cannot open the effect sequence file " + path;
+}
+
+std::string DescribeUnknownEffects(const std::string& sequence_name, const std::vector<std::string>& lines,
+                                   const LeadByteTable& lead) {
   std::string listed;
+  size_t unknown = 0;
   for (size_t i = 0; i < lines.size(); ++i) {
     if (IsStoredEffectText(lines[i])) continue;
-    listed += "\nline " + std::to_string(i + 1) + ": \"" + lines[i] + "\"";
+    if (++unknown <= kListedUnknownEffects)
+      listed += "\nline " + std::to_string(i + 1) + ": \"" + VisibleText(lines[i], lead) + "\"";
   }
-  if (listed.empty()) return {};
+  if (unknown == 0) return {};
+  if (unknown > kListedUnknownEffects)
+    listed += "\nand " + std::to_string(unknown - kListedUnknownEffects) + " more lines";
   return "The effect sequence " + sequence_name + " holds texts that are not effect numbers from 1 to 29:" +
          listed + "\nThe pictures that get them are packaged without an effect.";
+}
+
+std::string SequenceNameRefusal(const std::string& name) {
+  if (name.find_first_of("\\/:*?\"<>|") != std::string::npos || name == "." || name == "..")
+    return "\"" + name + "\" cannot be a file name: a sequence name holds none of \\ / : * ? \" < > |";
+  // The file name is what Windows judges: "NUL" and "nul.old" both give a device's name.
+  if (!IsOrdinaryWindowsName(SequenceFileName(name)))
+    return "\"" + name + "\" cannot be a sequence name: Windows keeps that name for a device.";
+  return {};
 }
 
 std::string SequenceFileName(const std::string& name) { return name + ".tx"; }

@@ -4,8 +4,8 @@
 
 namespace px {
 
-std::string BrowserRowPath(const std::string& folder, const std::string& name) {
-  return WithTrailingBackslash(folder) + name;
+std::string BrowserRowPath(const std::string& folder, const std::string& name, const LeadByteTable& lead) {
+  return WithTrailingBackslash(folder, lead) + name;
 }
 
 bool IsBrowserCandidate(const FolderEntry& entry) {
@@ -25,6 +25,17 @@ std::string BrowserTypeText(const std::string& e) {
   if (e == ".PCX") return "PCX File";
   if (e == ".PSP") return "PSP File";
   return "";
+}
+
+std::string UnreadableFilesMessage(const std::string& folder, const std::vector<std::string>& names) {
+  if (names.empty()) return {};
+  std::string text = names.size() == 1 ? "A file of the folder " + folder + " cannot be read:"
+                                       : std::to_string(names.size()) + " files of the folder " + folder +
+                                             " cannot be read:";
+  for (size_t i = 0; i < names.size() && i < kListedUnreadableFiles; ++i) text += "\n" + names[i];
+  if (names.size() > kListedUnreadableFiles)
+    text += "\nand " + std::to_string(names.size() - kListedUnreadableFiles) + " more";
+  return text + "\nA name with characters outside the system's code page cannot be opened by this program.";
 }
 
 std::string PictureSizeText(int width, int height) {

@@ -4,14 +4,16 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "authoring/core/picture_list.h"
+#include "common/text_limits.h"
 
 namespace px {
 
 // A folder as the tree gives it: a drive root keeps its backslash ("C:\"), other folders
 // have none. The full path of a file in it.
-std::string BrowserRowPath(const std::string& folder, const std::string& name);
+std::string BrowserRowPath(const std::string& folder, const std::string& name, const LeadByteTable& lead);
 
 // Entries the browser considers at all: plain files (not hidden, system, volume or folder)
 // whose extension is a picture extension. The signature test comes after.
@@ -19,6 +21,12 @@ bool IsBrowserCandidate(const FolderEntry& entry);
 
 // The "Style" column: "JPEG File" and so on; empty for ".PDD" and unknown extensions.
 std::string BrowserTypeText(const std::string& upper_extension);
+
+// One message for the files of a folder that could not be opened while it was listed (a
+// name holding characters outside the system's code page reaches the program with '?' in
+// their place, and opens nothing): the first few names, and how many more.
+constexpr size_t kListedUnreadableFiles = 5;
+std::string UnreadableFilesMessage(const std::string& folder, const std::vector<std::string>& names);
 
 // "Size: 640*480" (0*0 for a picture that could not be loaded).
 std::string PictureSizeText(int width, int height);

@@ -12,7 +12,7 @@ struct PackageSizeEstimate {
   uint64_t total_bytes = 0;
   uint64_t qpk_kb = 0;  // whole tens of kilobytes, as the estimate has always rounded
   uint64_t exe_kb = 0;  // the package and the player in front of it
-  bool too_large = false;  // past what a package's 32-bit offsets can reach
+  bool too_large = false;  // the package file would pass what its 32-bit offsets can reach
 };
 
 PackageSizeEstimate EstimatePackageSize(const std::vector<uint64_t>& file_sizes);

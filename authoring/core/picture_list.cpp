@@ -157,16 +157,16 @@ bool ContainsPath(const std::vector<std::string>& paths, const std::string& path
 }
 
 void AddFolderPictures(PictureList* list, const std::string& folder, bool recursive,
-                       const FolderLister& lister, const std::vector<std::string>& failed,
+                       const FolderLister& lister, const LeadByteTable& lead, const std::vector<std::string>& failed,
                        const std::function<void(const std::string&)>& report) {
-  const std::string base = WithTrailingBackslash(folder);
+  const std::string base = WithTrailingBackslash(folder, lead);
   const std::vector<FolderEntry> entries = lister(base);
   if (recursive) {
     // Only plain folders: one with any other attribute bit (read-only, hidden, system,
     // archive) is passed over, as are "." names.
     for (const auto& e : entries) {
       if (e.name.empty() || e.name[0] == '.' || e.attributes != kAttrDirectory) continue;  // links too
-      AddFolderPictures(list, base + e.name, true, lister, failed, report);
+      AddFolderPictures(list, base + e.name, true, lister, lead, failed, report);
     }
   }
   for (const auto& e : entries) {

@@ -112,7 +112,7 @@ using FolderLister = std::function<std::vector<FolderEntry>(const std::string& f
 // A path in `failed` (compared without regard to case) is reported with its message
 // instead of being added.
 void AddFolderPictures(PictureList* list, const std::string& folder, bool recursive,
-                       const FolderLister& lister, const std::vector<std::string>& failed,
+                       const FolderLister& lister, const LeadByteTable& lead, const std::vector<std::string>& failed,
                        const std::function<void(const std::string&)>& report);
 
 bool SameTextIgnoringCase(const std::string& a, const std::string& b);

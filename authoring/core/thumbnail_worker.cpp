@@ -22,26 +22,18 @@ Bitmap24 MakeThumbnailCell(const Bitmap24& picture) {
 
 bool ThumbnailWorker::Start(std::vector<std::string> paths, PictureLoader load, std::function<void()> notify) {
   if (thread_.Joinable()) return false;
-  {
-    MutexLock lock(mutex_);
-    queue_.clear();
-  }
-  run_ = true;
-  ended_ = false;
-  // The thread owns its inputs; the window may change its own lists meanwhile.
-  const bool started = thread_.Start([this, paths = std::move(paths), load = std::move(load),
-                                      notify = std::move(notify)] { Run(paths, load, notify); });
-  if (!started) {
-    run_ = false;
-    ended_ = true;
-  }
+  auto run = std::make_shared<Run>();
+  // The thread owns its inputs and its block; the window may change its own lists meanwhile.
+  const bool started = thread_.Start([run, paths = std::move(paths), load = std::move(load),
+                                      notify = std::move(notify)] { Work(*run, paths, load, notify); });
+  run_ = started ? std::move(run) : nullptr;
   return started;
 }
 
-void ThumbnailWorker::Run(const std::vector<std::string>& paths, const PictureLoader& load,
-                          const std::function<void()>& notify) {
+void ThumbnailWorker::Work(Run& run, const std::vector<std::string>& paths, const PictureLoader& load,
+                           const std::function<void()>& notify) {
   for (const std::string& path : paths) {
-    if (!run_) break;
+    if (run.stop) break;
     ThumbnailResult result;
     result.path = path;
     Bitmap24 picture;
@@ -53,33 +45,34 @@ void ThumbnailWorker::Run(const std::vector<std::string>& paths, const PictureLo
     } else {
       result.cell = MakeThumbnailCell(Bitmap24());
     }
+    if (run.stop) break;
     {
-      MutexLock lock(mutex_);
-      queue_.push_back(std::move(result));
+      MutexLock lock(run.mutex);
+      run.queue.push_back(std::move(result));
     }
     notify();
   }
-  ended_ = true;
+  run.ended = true;
   notify();
 }
 
 void ThumbnailWorker::Cancel() {
-  run_ = false;
-  thread_.Join();
-  ended_ = true;
-  MutexLock lock(mutex_);
-  queue_.clear();
+  if (!run_) return;
+  run_->stop = true;
+  thread_.Detach();
+  run_.reset();
 }
 
 std::vector<ThumbnailResult> ThumbnailWorker::TakeResults() {
-  MutexLock lock(mutex_);
   std::vector<ThumbnailResult> out;
-  out.swap(queue_);
+  if (!run_) return out;
+  MutexLock lock(run_->mutex);
+  out.swap(run_->queue);
   return out;
 }
 
 void ThumbnailWorker::Release() {
-  if (ended_) thread_.Join();
+  if (run_ && run_->ended) thread_.Join();
 }
 
 }  // namespace px

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/path_names.h"
+#include "win/system_code_page.h"
 
 namespace px {
 namespace {
@@ -42,7 +43,7 @@ bool StartBuiltProgram(const std::string& path, std::string* error) {
   std::string line = "\"" + path + "\"";
   std::vector<char> command(line.begin(), line.end());
   command.push_back('\0');
-  const std::string folder = FolderOfPath(path);
+  const std::string folder = FolderOfPath(path, SystemLeadBytes());
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESHOWWINDOW;

@@ -1,6 +1,7 @@
 // Threads and locks on the C++ library, for the native builds.
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -18,11 +19,17 @@ Mutex::~Mutex() = default;
 void Mutex::Lock() { impl_->mutex.lock(); }
 void Mutex::Unlock() { impl_->mutex.unlock(); }
 
+// What the thread reports when it ends, shared with it so that a detached thread never
+// reaches into a Thread that is gone.
+struct ThreadEnd {
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool done = false;
+};
+
 struct Thread::Impl {
   std::thread thread;
-  std::mutex done_mutex;
-  std::condition_variable done_changed;
-  bool done = false;
+  std::shared_ptr<ThreadEnd> end;
 };
 
 Thread::Thread() : impl_(std::make_unique<Impl>()) {}
@@ -30,18 +37,18 @@ Thread::~Thread() { Join(); }
 
 bool Thread::Start(std::function<void()> body) {
   if (impl_->thread.joinable()) return false;
-  impl_->done = false;
-  Impl* impl = impl_.get();
+  auto end = std::make_shared<ThreadEnd>();
   try {
-    impl_->thread = std::thread([impl, body = std::move(body)] {
+    impl_->thread = std::thread([end, body = std::move(body)] {
       body();
-      std::lock_guard<std::mutex> lock(impl->done_mutex);
-      impl->done = true;
-      impl->done_changed.notify_all();
+      std::lock_guard<std::mutex> lock(end->mutex);
+      end->done = true;
+      end->changed.notify_all();
     });
   } catch (const std::system_error&) {
     return false;
   }
+  impl_->end = std::move(end);
   return true;
 }
 
@@ -49,13 +56,19 @@ bool Thread::Joinable() const { return impl_->thread.joinable(); }
 
 void Thread::Join() {
   if (impl_->thread.joinable()) impl_->thread.join();
+  impl_->end.reset();
 }
 
 bool Thread::WaitFor(unsigned milliseconds) {
   if (!impl_->thread.joinable()) return true;
-  std::unique_lock<std::mutex> lock(impl_->done_mutex);
-  return impl_->done_changed.wait_for(lock, std::chrono::milliseconds(milliseconds),
-                                      [this] { return impl_->done; });
+  ThreadEnd& end = *impl_->end;
+  std::unique_lock<std::mutex> lock(end.mutex);
+  return end.changed.wait_for(lock, std::chrono::milliseconds(milliseconds), [&end] { return end.done; });
+}
+
+void Thread::Detach() {
+  if (impl_->thread.joinable()) impl_->thread.detach();
+  impl_->end.reset();
 }
 
 }  // namespace px

@@ -19,15 +19,15 @@ void Mutex::Unlock() { LeaveCriticalSection(&impl_->section); }
 
 struct Thread::Impl {
   HANDLE handle = nullptr;
-  std::function<void()> body;
 };
 
 namespace {
 
-// _beginthreadex rather than CreateThread: the thread uses the C runtime.
+// _beginthreadex rather than CreateThread: the thread uses the C runtime. The thread owns
+// its body, so that it may outlive a detached Thread.
 unsigned __stdcall RunThreadBody(void* param) {
-  auto* impl = static_cast<Thread::Impl*>(param);
-  impl->body();
+  std::unique_ptr<std::function<void()>> body(static_cast<std::function<void()>*>(param));
+  (*body)();
   return 0;
 }
 
@@ -38,12 +38,10 @@ Thread::~Thread() { Join(); }
 
 bool Thread::Start(std::function<void()> body) {
   if (impl_->handle) return false;
-  impl_->body = std::move(body);
-  uintptr_t handle = _beginthreadex(nullptr, 0, &RunThreadBody, impl_.get(), 0, nullptr);
-  if (handle == 0) {
-    impl_->body = nullptr;
-    return false;
-  }
+  auto owned = std::make_unique<std::function<void()>>(std::move(body));
+  uintptr_t handle = _beginthreadex(nullptr, 0, &RunThreadBody, owned.get(), 0, nullptr);
+  if (handle == 0) return false;
+  owned.release();  // the thread's now
   impl_->handle = reinterpret_cast<HANDLE>(handle);
   return true;
 }
@@ -55,12 +53,17 @@ void Thread::Join() {
   WaitForSingleObject(impl_->handle, INFINITE);
   CloseHandle(impl_->handle);
   impl_->handle = nullptr;
-  impl_->body = nullptr;
 }
 
 bool Thread::WaitFor(unsigned milliseconds) {
   if (!impl_->handle) return true;
   return WaitForSingleObject(impl_->handle, milliseconds) == WAIT_OBJECT_0;
+}
+
+void Thread::Detach() {
+  if (!impl_->handle) return;
+  CloseHandle(impl_->handle);
+  impl_->handle = nullptr;
 }
 
 }  // namespace px

@@ -109,6 +109,29 @@ TEST(AuthoringSequences, TextsThatNameNoEffectAreShownAndReported) {
   ASSERT_TRUE(run.Close());
 }
 
+// A sequence saved over a file that cannot be replaced leaves that file as it was, and says why.
+TEST(AuthoringSequences, SavingOverAReadOnlyFileKeepsItWhole) {
+  AuthoringRun run("sequence_read_only");
+  ASSERT_NO_FATAL_FAILURE(StartWithSequence(run, "Spring", "5\r\n7\r\n", 3));
+  const std::string path = run.Path("Effect\\Spring.tx");
+  const std::vector<uint8_t> before = ReadFileBytes(path);
+  ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
+  PostMessageA(run.Main(), WM_COMMAND, ids::kSaveSequence, 0);
+  HWND dialog = WaitForDialogTitled(run.Program().Id(), "Effect Sequence", 10000);
+  ASSERT_TRUE(dialog);
+  SetDlgItemTextA(dialog, IDC_SEQUENCE_NAME, "Spring");
+  PressAndExpectClosed(dialog, IDOK);
+  HWND box = WaitForDialogTitled(run.Program().Id(), "Hint", 20000);
+  ASSERT_TRUE(box);
+  const std::string said = MessageBoxText(box);
+  EXPECT_NE(said.find("read-only"), std::string::npos) << said;
+  PressAndExpectClosed(box, IDOK);
+  EXPECT_EQ(ReadFileBytes(path), before);
+  EXPECT_NE(GetFileAttributesA(path.c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
+  SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+  ASSERT_TRUE(run.Close());
+}
+
 TEST(AuthoringActions, PackageSizeCountsEveryRowInTensOfKilobytes) {
   AuthoringRun run("package_size");
   const std::string folder = WorkPath("package_size_files");

@@ -27,8 +27,8 @@ TEST(AuthoringSettings, MissingFileGivesEveryDefault) {
   EXPECT_FALSE(s.workspace_hidden);
   EXPECT_EQ(s.background_index, 0);
   EXPECT_EQ(s.toolbar_scheme, AuthoringSettings::kNoToolbarScheme);
-  // Centred on the designed width, top 3, the screen less 18 and 40.
-  EXPECT_EQ(s.window, (WindowBounds{(1024 - kDesignedWindowWidth) / 2, 3, 1006, 728}));
+  // Top 3, the screen less 18 and 40, centred on that width.
+  EXPECT_EQ(s.window, (WindowBounds{9, 3, 1006, 728}));
 }
 
 TEST(AuthoringSettings, ShippedFileRoundTrips) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "common/byte_source.h"
+
 namespace px {
 namespace {
 
@@ -76,11 +80,71 @@ TEST(EffectSequence, OnlyEffectNumbersReachAPackage) {
                {"Fade", 0}, {"", 0}, {"99999999999", 0}};
   for (const auto& c : cases) EXPECT_EQ(StoredEffectNumber(c.text), c.stored) << c.text;
 
-  EXPECT_EQ(DescribeUnknownEffects("Spring", {"5", "7"}), "");
-  EXPECT_EQ(DescribeUnknownEffects("Spring", {"5", "Fade", "31"}),
+  const LeadByteTable single = SingleByteCodePage();
+  EXPECT_EQ(DescribeUnknownEffects("Spring", {"5", "7"}, single), "");
+  EXPECT_EQ(DescribeUnknownEffects("Spring", {"5", "Fade", "31"}, single),
             "The effect sequence Spring holds texts that are not effect numbers from 1 to 29:\n"
             "line 2: \"Fade\"\nline 3: \"31\"\n"
             "The pictures that get them are packaged without an effect.");
+}
+
+// The message stays short whatever the file holds: a few lines, each cut, control bytes
+// shown as <hex> (a zero would otherwise end the message there), the rest counted.
+TEST(EffectSequence, UnknownEffectsMessageListsAFewLinesVisibly) {
+  const LeadByteTable single = SingleByteCodePage();
+  const std::string message =
+      DescribeUnknownEffects("Junk", {std::string("5\0junk", 6), "\x1b[2J", "7", std::string(1000, 'x')}, single);
+  EXPECT_NE(message.find("line 1: \"5<00>junk\""), std::string::npos) << message;
+  EXPECT_NE(message.find("line 2: \"<1B>[2J\""), std::string::npos) << message;
+  EXPECT_NE(message.find("line 4: \"" + std::string(40, 'x') + "...\""), std::string::npos) << message;
+  EXPECT_EQ(message.find('\0'), std::string::npos);
+
+  const std::vector<std::string> many(100000, "Fade");
+  const std::string counted = DescribeUnknownEffects("Junk", many, single);
+  EXPECT_NE(counted.find("line 5: \"Fade\""), std::string::npos);
+  EXPECT_EQ(counted.find("line 6:"), std::string::npos);
+  EXPECT_NE(counted.find("\nand 99995 more lines\n"), std::string::npos);
+  EXPECT_LT(counted.size(), 400u);
+}
+
+// A sequence file is read only up to the text-file cap: over it nothing is read (and so
+// nothing applied); under it only the lines the list's pictures use are kept.
+TEST(EffectSequence, FilesAreReadUpToTheCapAndOnlyForTheLinesUsed) {
+  const std::string path = (std::filesystem::temp_directory_path() / "px_sequence.tx").string();
+  const struct {
+    std::string text;
+    size_t pictures;
+    SequenceReadStatus status;
+    Lines lines;
+  } cases[] = {
+      {"5\r\n7\r\n9\r\n", 7, SequenceReadStatus::kRead, {"5", "7", "9"}},
+      {"5\r\n7\r\n9\r\n", 2, SequenceReadStatus::kRead, {"5", "7"}},
+      {std::string(size_t(kMaxTextFileSize), '\n'), 3, SequenceReadStatus::kRead, {"", "", ""}},
+      {std::string(size_t(kMaxTextFileSize) + 1, '\n'), 3, SequenceReadStatus::kTooLarge, {}},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(WriteWholeFile(path, std::vector<uint8_t>(c.text.begin(), c.text.end())));
+    const SequenceFile file = ReadSequenceFile(path, c.pictures);
+    EXPECT_EQ(file.status, c.status) << c.text.size();
+    EXPECT_EQ(file.lines, c.lines) << c.text.size();
+  }
+  EXPECT_NE(SequenceReadMessage(SequenceReadStatus::kTooLarge, path).find("nothing was applied"), std::string::npos);
+  std::filesystem::remove(path);
+  EXPECT_EQ(ReadSequenceFile(path, 3).status, SequenceReadStatus::kCannotRead);
+  EXPECT_NE(SequenceReadMessage(SequenceReadStatus::kCannotRead, path).find(path), std::string::npos);
+  EXPECT_EQ(SequenceReadMessage(SequenceReadStatus::kRead, path), "");
+}
+
+// Names that would not give a file of their own in the Effect folder are refused.
+TEST(EffectSequence, DeviceNamesAndPathCharactersAreRefused) {
+  const std::pair<const char*, bool> cases[] = {
+      {"Spring", true}, {"NULL", true},   {"COM0", true},   {"con tour", true}, {"Spring.", true},
+      {"NUL", false},   {"nul", false},   {"Con", false},   {"aux.old", false}, {"COM1", false},
+      {"lpt9", false},  {"CONIN$", false}, {"PRN ", false}, {"a\\b", false},   {"a/b", false},
+      {"x:y", false},   {"what?", false}, {".", false},     {"..", false},
+  };
+  for (const auto& [name, usable] : cases) EXPECT_EQ(SequenceNameRefusal(name).empty(), usable) << name;
+  EXPECT_NE(SequenceNameRefusal("NUL").find("device"), std::string::npos);
 }
 
 TEST(EffectSequence, NamesAreKeptOnceWhateverTheirCase) {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <thread>
 
 #include "authoring/core/folder_browser_rules.h"
@@ -11,8 +12,8 @@ namespace px {
 namespace {
 
 TEST(FolderBrowserRules, RowPathsTypesAndTexts) {
-  EXPECT_EQ(BrowserRowPath("C:\\", "a.jpg"), "C:\\a.jpg");
-  EXPECT_EQ(BrowserRowPath("C:\\Pictures", "a.jpg"), "C:\\Pictures\\a.jpg");
+  EXPECT_EQ(BrowserRowPath("C:\\", "a.jpg", SingleByteCodePage()), "C:\\a.jpg");
+  EXPECT_EQ(BrowserRowPath("C:\\Pictures", "a.jpg", SingleByteCodePage()), "C:\\Pictures\\a.jpg");
   const std::pair<const char*, const char*> types[] = {
       {".BMP", "BMP File"}, {".JPG", "JPEG File"}, {".JPEG", "JPEG File"}, {".PNG", "PNG File"},
       {".TGA", "TGA File"}, {".TIF", "TIFF File"}, {".TIFF", "TIFF File"}, {".PSD", "PSD File"},
@@ -23,6 +24,28 @@ TEST(FolderBrowserRules, RowPathsTypesAndTexts) {
   EXPECT_EQ(FileSizeText(5000000000ull), "5000000000 Byte");
   EXPECT_STREQ(AddButtonCaption(false), "Add All Files");
   EXPECT_STREQ(AddButtonCaption(true), "Add Selected Files");
+}
+
+// A folder ending in a double-byte character whose second byte is 5C still gets its
+// separator (Shift-JIS "能" is 94 5C).
+TEST(FolderBrowserRules, RowPathsInADoubleByteCodePage) {
+  const unsigned char ranges[] = {0x81, 0x9F, 0xE0, 0xFC};
+  const LeadByteTable sjis = LeadBytesFromRanges(ranges, 2);
+  EXPECT_EQ(BrowserRowPath("C:\\\x94\x5C", "a.jpg", sjis), "C:\\\x94\x5C\\a.jpg");
+  EXPECT_EQ(BrowserRowPath("C:\\", "a.jpg", sjis), "C:\\a.jpg");
+}
+
+// Files the listing cannot open are told in one message for the folder, whatever their number.
+TEST(FolderBrowserRules, UnreadableFilesGiveOneMessage) {
+  EXPECT_EQ(UnreadableFilesMessage("C:\\P", {}), "");
+  const std::string one = UnreadableFilesMessage("C:\\P", {"?.jpg"});
+  EXPECT_EQ(one.rfind("A file of the folder C:\\P cannot be read:\n?.jpg\n", 0), 0u) << one;
+  std::vector<std::string> names;
+  for (int i = 0; i < 300; ++i) names.push_back("??" + std::to_string(i) + ".jpg");
+  const std::string many = UnreadableFilesMessage("C:\\P", names);
+  EXPECT_EQ(many.rfind("300 files of the folder C:\\P cannot be read:\n??0.jpg\n", 0), 0u) << many;
+  EXPECT_NE(many.find("??4.jpg\nand 295 more\n"), std::string::npos) << many;
+  EXPECT_EQ(many.find("??5.jpg"), std::string::npos);
 }
 
 TEST(FolderBrowserRules, ListsPlainPictureFilesOnly) {
@@ -109,30 +132,42 @@ TEST(ThumbnailWorker, HandsOutEveryPathInOrderAndMarksFailures) {
   EXPECT_FALSE(worker.Started());
 }
 
-TEST(ThumbnailWorker, CancelStopsAfterThePictureInHandAndAllowsANewRun) {
+// A new folder does not wait for the picture being decoded: Cancel returns while the loader
+// is still busy, a new run starts at once, and the old run ends by itself after that picture,
+// handing out nothing. The loader owns what it uses, as a cancelled run outlives the call.
+TEST(ThumbnailWorker, CancelDoesNotWaitForThePictureInHand) {
+  struct Gate {
+    std::atomic<int> loads{0};
+    std::atomic<bool> release{false};
+  };
+  auto gate = std::make_shared<Gate>();
   ThumbnailWorker worker;
-  std::atomic<int> loads{0};
-  std::atomic<bool> release{false};
-  std::vector<std::string> many(50, "x.jpg");
-  ASSERT_TRUE(worker.Start(many,
-                           [&](const std::string&, Bitmap24* picture) {
-                             ++loads;
-                             while (!release) std::this_thread::yield();
+  ASSERT_TRUE(worker.Start(std::vector<std::string>(50, "x.jpg"),
+                           [gate](const std::string&, Bitmap24* picture) {
+                             ++gate->loads;
+                             while (!gate->release) std::this_thread::yield();
                              *picture = Solid(2, 2, Rgb{});
                              return true;
                            },
                            [] {}));
-  while (loads == 0) std::this_thread::yield();
+  while (gate->loads == 0) std::this_thread::yield();
   EXPECT_FALSE(worker.Start({"other.jpg"}, [](const std::string&, Bitmap24*) { return false; }, [] {}));
-  release = true;
-  worker.Cancel();
-  EXPECT_LT(loads.load(), 50);
-  EXPECT_TRUE(worker.TakeResults().empty());  // dropped with the old folder
+  worker.Cancel();  // the loader is still held at the gate
+  EXPECT_TRUE(worker.Ended());
+  EXPECT_TRUE(worker.TakeResults().empty());
 
   ASSERT_TRUE(worker.Start({"other.jpg"}, [](const std::string&, Bitmap24*) { return false; }, [] {}));
   std::vector<ThumbnailResult> results = Collect(worker);
+  worker.Release();
   ASSERT_EQ(results.size(), 1u);
   EXPECT_EQ(results[0].path, "other.jpg");
+
+  gate->release = true;
+  // The old thread lets go of its loader when it ends.
+  for (int i = 0; i < 2000 && gate.use_count() > 1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_EQ(gate.use_count(), 1);
+  EXPECT_EQ(gate->loads.load(), 1);  // no picture after the one in hand
+  EXPECT_TRUE(worker.TakeResults().empty());
 }
 
 }  // namespace

@@ -191,14 +191,14 @@ TEST(PictureList, FolderScansGoDepthFirstThroughPlainFolders) {
   auto report = [&](const std::string& m) { messages.push_back(m); };
 
   PictureList deep = ListOf({});
-  AddFolderPictures(&deep, "C:\\T", true, lister, failed, report);
+  AddFolderPictures(&deep, "C:\\T", true, lister, SingleByteCodePage(), failed, report);
   EXPECT_EQ(Paths(deep), (std::vector<std::string>{"C:\\P\\Background.jpg", "C:\\T\\one\\deep\\d.JPG",
                                                    "C:\\T\\one\\1.bmp", "C:\\T\\two\\2.tif",
                                                    "C:\\T\\top.jpg", "C:\\T\\secret.png"}));
   EXPECT_EQ(messages, std::vector<std::string>{"C:\\T\\bad.tga\nError File! Error Load!"});
 
   PictureList flat = ListOf({});
-  AddFolderPictures(&flat, "C:\\T\\", false, lister, {}, report);
+  AddFolderPictures(&flat, "C:\\T\\", false, lister, SingleByteCodePage(), {}, report);
   EXPECT_EQ(Paths(flat), (std::vector<std::string>{"C:\\P\\Background.jpg", "C:\\T\\top.jpg",
                                                    "C:\\T\\secret.png", "C:\\T\\bad.tga"}));
 }
@@ -213,15 +213,15 @@ namespace {
 
 TEST(OpenDialogResult, OneFileOrAFolderWithNames) {
   const char one[] = "C:\\p\\a.jpg\0";
-  EXPECT_EQ(SplitOpenDialogResult(one, sizeof one), std::vector<std::string>{"C:\\p\\a.jpg"});
+  EXPECT_EQ(SplitOpenDialogResult(one, sizeof one, SingleByteCodePage()), std::vector<std::string>{"C:\\p\\a.jpg"});
   const char many[] = "C:\\p\0b.jpg\0a.bmp\0";
-  EXPECT_EQ(SplitOpenDialogResult(many, sizeof many),
+  EXPECT_EQ(SplitOpenDialogResult(many, sizeof many, SingleByteCodePage()),
             (std::vector<std::string>{"C:\\p\\b.jpg", "C:\\p\\a.bmp"}));
   const char root[] = "C:\\\0x.png\0";
-  EXPECT_EQ(SplitOpenDialogResult(root, sizeof root), std::vector<std::string>{"C:\\x.png"});
+  EXPECT_EQ(SplitOpenDialogResult(root, sizeof root, SingleByteCodePage()), std::vector<std::string>{"C:\\x.png"});
   const char unended[] = {'C', ':', '\\', 'q'};  // no terminating zero: stays inside
-  EXPECT_EQ(SplitOpenDialogResult(unended, sizeof unended), std::vector<std::string>{"C:\\q"});
-  EXPECT_TRUE(SplitOpenDialogResult("", 1).empty());
+  EXPECT_EQ(SplitOpenDialogResult(unended, sizeof unended, SingleByteCodePage()), std::vector<std::string>{"C:\\q"});
+  EXPECT_TRUE(SplitOpenDialogResult("", 1, SingleByteCodePage()).empty());
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // The file that replaces its target only when committed.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "builder_fixtures.h"
 #include "common/byte_sink.h"
+#include "common/byte_source.h"
 
 namespace px {
 namespace {
@@ -49,6 +52,29 @@ TEST(ReplacingFile, NewFileAndUnwritableFolder) {
   EXPECT_FALSE(nowhere.Open(folder + "/missing/new.qpk", &error));
   EXPECT_FALSE(error.empty());
   EXPECT_FALSE(nowhere.Write(std::vector<uint8_t>{1}));
+}
+
+// Whole-file writes go through a replacing file: an existing file changes in one step, and
+// one that cannot be replaced keeps every byte, with the reason given.
+TEST(WriteWholeFile, ReplacesInOneStepOrLeavesTheOldFile) {
+  const std::string folder = ScratchFolder("WriteWholeFile");
+  const std::string target = folder + "/Spring.tx";
+  WriteFile(target, {'5', '\r', '\n'});
+  std::string error;
+  ASSERT_TRUE(WriteWholeFile(target, {'7', '\r', '\n', '9', '\r', '\n'}, &error)) << error;
+  EXPECT_EQ(ReadFile(target), (std::vector<uint8_t>{'7', '\r', '\n', '9', '\r', '\n'}));
+
+  std::filesystem::permissions(target, std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+  EXPECT_FALSE(WriteWholeFile(target, {'1'}, &error));
+  EXPECT_NE(error.find("read-only"), std::string::npos) << error;
+  EXPECT_EQ(ReadFile(target), (std::vector<uint8_t>{'7', '\r', '\n', '9', '\r', '\n'}));
+  std::filesystem::permissions(target, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+
+  std::filesystem::create_directory(folder + "/Autumn.tx");
+  error.clear();
+  EXPECT_FALSE(WriteWholeFile(folder + "/Autumn.tx", {'1'}, &error));
+  EXPECT_NE(error.find("folder"), std::string::npos) << error;
+  EXPECT_EQ(FolderContents(folder), (std::vector<std::string>{"Autumn.tx", "Spring.tx"}));  // no leftovers
 }
 
 }  // namespace

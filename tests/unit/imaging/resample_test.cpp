@@ -76,6 +76,33 @@ TEST(ResampleTriangle, EdgeIsSmoothedSymmetricallyAndMonotonically) {
   EXPECT_GT(dst.Pixel(8, 0).g, dst.Pixel(7, 0).g);
 }
 
+// Shrunk to one pixel, a picture gives its mean at every reduction a picture can have, across
+// and down: a ramp its middle value (about 127 for 0..255), alternate black and white columns
+// about 127 too (every source pixel counts, not a sample of them).
+TEST(ResampleTriangle, OnePixelIsTheMeanAtEveryReduction) {
+  for (const int factor : {2, 1000, 32768, Bitmap24::kMaxSide}) {
+    const auto ramp_value = [factor](int x) { return uint8_t(int64_t(x) * 256 / factor); };
+    const double middle = (ramp_value(0) + ramp_value(factor - 1)) / 2.0;
+    const int even = factor & ~1;  // as many white columns as black ones, edges included
+    Bitmap24 ramp(factor, 1), column(1, factor), stripes(even, 1), dst;
+    for (int x = 0; x < factor; ++x) {
+      const uint8_t v = ramp_value(x);
+      ramp.SetPixel(x, 0, Rgb{v, v, v});
+      column.SetPixel(0, x, Rgb{v, v, v});
+    }
+    for (int x = 0; x < even; ++x) {
+      const uint8_t s = (x & 1) ? 255 : 0;
+      stripes.SetPixel(x, 0, Rgb{s, s, s});
+    }
+    ASSERT_TRUE(ResampleTriangle(ramp, 1, 1, &dst));
+    EXPECT_NEAR(dst.Pixel(0, 0).g, middle, 1) << "ramp across, " << factor << ":1";
+    ASSERT_TRUE(ResampleTriangle(column, 1, 1, &dst));
+    EXPECT_NEAR(dst.Pixel(0, 0).g, middle, 1) << "ramp down, " << factor << ":1";
+    ASSERT_TRUE(ResampleTriangle(stripes, 1, 1, &dst));
+    EXPECT_NEAR(dst.Pixel(0, 0).g, 127.5, 1) << "stripes, " << even << ":1";
+  }
+}
+
 TEST(ResampleTriangle, RefusesBadSizes) {
   Bitmap24 src(4, 4), dst;
   EXPECT_FALSE(ResampleTriangle(src, 0, 4, &dst));

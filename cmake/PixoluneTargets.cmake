@@ -6,6 +6,13 @@ function(pixolune_optional_subdirectory dir)
   endif()
 endfunction()
 
+# The Windows trees but the end-to-end test program's build as the programs ship.
+if(WIN32 AND NOT PIXOLUNE_E2E_RUNNER)
+  set(PIXOLUNE_SHIPPED_TREE ON)
+else()
+  set(PIXOLUNE_SHIPPED_TREE OFF)
+endif()
+
 # A Windows program or library users get: lands in dist/<arch>/ under its deliverable name.
 set(PIXOLUNE_DIST_DIR "${CMAKE_SOURCE_DIR}/dist/${PIXOLUNE_ARCH}" CACHE PATH "Where deliverables land")
 function(pixolune_deliverable target file_name)
@@ -41,12 +48,7 @@ endfunction()
 # ships (the tests themselves keep exceptions).
 #   pixolune_without_exceptions(TARGET t [EXCEPT sources...])  a target, but for some sources
 #   pixolune_without_exceptions(SOURCES sources...)             some sources of a target
-if(WIN32 AND NOT PIXOLUNE_E2E_RUNNER)
-  set(_shipped_flags ON)
-else()
-  set(_shipped_flags OFF)
-endif()
-option(PIXOLUNE_SHIPPED_EXCEPTION_FLAGS "Build the players' own code without exceptions" ${_shipped_flags})
+option(PIXOLUNE_SHIPPED_EXCEPTION_FLAGS "Build the players' own code without exceptions" ${PIXOLUNE_SHIPPED_TREE})
 function(pixolune_without_exceptions)
   cmake_parse_arguments(arg "" "TARGET" "SOURCES;EXCEPT" ${ARGN})
   if(NOT PIXOLUNE_SHIPPED_EXCEPTION_FLAGS)

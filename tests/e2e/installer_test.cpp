@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "authoring/authoring_ids.h"
+#include "common/byte_order.h"
 #include "harness.h"
 #include "installer/core/install_registry.h"
 #include "installer/core/setup_file.h"
@@ -445,10 +446,21 @@ TEST(Installer, DamagedSetupFilesStopBeforeWritingAnything) {
   std::vector<uint8_t> truncated = ReadFileBytes(DistPath(kSetupFile));
   ASSERT_GT(truncated.size(), program.size() + 20000);
   truncated.erase(truncated.end() - px::kSetupTrailerSize - 10000, truncated.end() - px::kSetupTrailerSize);
+  // Five archives, each declaring just under the size one archive may have: together more
+  // than a setup file may unpack to, refused from the declared sizes before any is inflated.
+  px::MemoryByteSink oversized_sink;
+  ASSERT_TRUE(px::WriteSetupFile(program, trailer, std::vector<std::vector<px::PayloadFile>>(5, {{"ok.txt", "", text}}),
+                                 &oversized_sink, &error));
+  std::vector<uint8_t> oversized = oversized_sink.Take();
+  for (size_t i = 0; i < 5; ++i) {
+    const size_t table = program.size(), stream = table + 5 * 8 + px::GetU32(&oversized[table + 8 * i]);
+    px::PutU32(&oversized[stream], px::kMaxInflatedArchive - 1);
+  }
 
   const std::pair<const char*, std::vector<uint8_t>> cases[] = {
       {"traversal setup.exe", traversal.Take()},
       {"truncated setup.exe", truncated},
+      {"oversized setup.exe", oversized},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.first);

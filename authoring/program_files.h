@@ -41,7 +41,7 @@ std::string FullPathOf(const std::string& path);
 // Lines of a text file (CR LF or LF); false when it cannot be read or is larger than
 // kMaxTextFileSize.
 bool ReadTextLines(const std::string& path, std::vector<std::string>* lines);
-// Replaces a text file whole (see WriteWholeFile): a failed write leaves the old one as it was.
+// Replaces a text file whole (see ReplaceWholeFile): a failed write leaves the old one as it was.
 bool WriteText(const std::string& path, const std::string& text, std::string* error = nullptr);
 
 }  // namespace px

@@ -14,8 +14,7 @@ if(TARGET px_audio)
   pkg_check_modules(MPG123 REQUIRED IMPORTED_TARGET libmpg123)
   file(GLOB _px_audio_sources "${CMAKE_SOURCE_DIR}/audio/*.cpp")
   add_executable(bench_mp3 ${CMAKE_CURRENT_LIST_DIR}/audio/bench_mp3.cpp ${_px_audio_sources}
-                 ${CMAKE_SOURCE_DIR}/common/byte_source.cpp ${CMAKE_SOURCE_DIR}/common/byte_sink.cpp
-                 ${CMAKE_SOURCE_DIR}/common/platform/file_replace_std.cpp
+                 ${CMAKE_SOURCE_DIR}/common/byte_source.cpp
                  ${CMAKE_SOURCE_DIR}/common/platform/threading_std.cpp)
   target_compile_options(bench_mp3 PRIVATE -O3 -fno-sanitize=all)
   target_link_options(bench_mp3 PRIVATE -fno-sanitize=all)

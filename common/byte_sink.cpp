@@ -119,6 +119,11 @@ bool ReplacingFile::Commit(std::string* error) {
   return true;
 }
 
+bool ReplaceWholeFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error) {
+  ReplacingFile file;
+  return file.Open(path, error) && file.Write(bytes) && file.Commit(error);
+}
+
 void ReplacingFile::Abandon() {
   if (file_) {
     std::fclose(file_);

@@ -80,6 +80,10 @@ class ReplacingFile : public ByteSink {
   bool failed_ = false;
 };
 
+// Writes a file whole through a ReplacingFile: on failure (a read-only file, a full disk) an
+// existing file keeps every byte, and *error, when given, says why.
+bool ReplaceWholeFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error = nullptr);
+
 // A short name in the folder of `path` that names no existing file: "~px" and a number
 // (after 1000 names in use, the last one tried). No longer than the shortest target name,
 // so that a target path the system accepts has a temporary path it accepts too.

@@ -3,7 +3,6 @@
 #include <cstring>
 #include <new>
 
-#include "common/byte_sink.h"
 #include "common/file_seek.h"
 
 namespace px {
@@ -75,9 +74,12 @@ CappedRead ReadFileUpTo(const std::string& path, uint64_t max_bytes, std::vector
   }
 }
 
-bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error) {
-  ReplacingFile file;
-  return file.Open(path, error) && file.Write(bytes) && file.Commit(error);
+bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  ok = (std::fclose(f) == 0) && ok;
+  return ok;
 }
 
 }  // namespace px

@@ -64,9 +64,9 @@ CappedRead ReadFileUpTo(const std::string& path, uint64_t max_bytes, std::vector
 // Text files the programs keep beside themselves are never larger than this.
 constexpr uint64_t kMaxTextFileSize = 1024 * 1024;
 
-// Writes a file whole through a temporary file beside it that then takes its place in one
-// step: on failure (a read-only file, a full disk) an existing file is left exactly as it
-// was and *error, when given, says why.
-bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error = nullptr);
+// Writes a file whole, emptying an existing one first: for new files and for the players,
+// which carry no more than this. ReplaceWholeFile (byte_sink.h) keeps an existing file
+// whole when the write fails.
+bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes);
 
 }  // namespace px

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "common/byte_sink.h"
 #include "common/byte_source.h"
 #include "imaging/formats/readers.h"
 #include "imaging/picture_encoders.h"
@@ -249,7 +250,7 @@ SaveStatus SavePictureAs(const std::string& path, const Bitmap24& picture, std::
   } else {
     return SaveStatus::kIgnored;
   }
-  if (!WriteWholeFile(path, bytes, why)) return SaveStatus::kFailed;
+  if (!ReplaceWholeFile(path, bytes, why)) return SaveStatus::kFailed;
   return SaveStatus::kWritten;
 }
 

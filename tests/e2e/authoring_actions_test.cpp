@@ -112,14 +112,14 @@ TEST(AuthoringSequences, TextsThatNameNoEffectAreShownAndReported) {
 // A sequence saved over a file that cannot be replaced leaves that file as it was, and says why.
 TEST(AuthoringSequences, SavingOverAReadOnlyFileKeepsItWhole) {
   AuthoringRun run("sequence_read_only");
-  ASSERT_NO_FATAL_FAILURE(StartWithSequence(run, "Spring", "5\r\n7\r\n", 3));
-  const std::string path = run.Path("Effect\\Spring.tx");
+  ASSERT_NO_FATAL_FAILURE(StartWithSequence(run, "Summer", "5\r\n7\r\n", 3));
+  const std::string path = run.Path("Effect\\Summer.tx");
   const std::vector<uint8_t> before = ReadFileBytes(path);
   ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
   PostMessageA(run.Main(), WM_COMMAND, ids::kSaveSequence, 0);
   HWND dialog = WaitForDialogTitled(run.Program().Id(), "Effect Sequence", 10000);
   ASSERT_TRUE(dialog);
-  SetDlgItemTextA(dialog, IDC_SEQUENCE_NAME, "Spring");
+  SetDlgItemTextA(dialog, IDC_SEQUENCE_NAME, "Summer");
   PressAndExpectClosed(dialog, IDOK);
   HWND box = WaitForDialogTitled(run.Program().Id(), "Hint", 20000);
   ASSERT_TRUE(box);

@@ -51,13 +51,14 @@ TEST(AuthoringStart, FirstStartMakesTheBackgroundAndWritesDefaultsAtExit) {
   EXPECT_EQ(run.Text(ids::kAmountLabel), "Picture files amount:0");
   EXPECT_FALSE(Exists(run.Path("Pixolune.ini")));  // nothing is written while running
 
-  // The default window: the screen less 18 x 40, top 3, centred on the designed width.
+  // The default window: the screen less 18 x 40, top 3, centred on that width, so that it
+  // lies wholly on the screen.
   const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
   RECT r = WindowRectOf(run.Main());
   EXPECT_EQ(r.right - r.left, sw - 18);
   EXPECT_EQ(r.bottom - r.top, sh - 40);
   EXPECT_EQ(r.top, 3);
-  EXPECT_EQ(r.left, (sw - 759) / 2);
+  EXPECT_EQ(r.left, 9);
 
   ASSERT_TRUE(run.Close());
   px::IniFile ini = run.Settings();

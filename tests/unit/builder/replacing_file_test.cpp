@@ -5,7 +5,6 @@
 
 #include "builder_fixtures.h"
 #include "common/byte_sink.h"
-#include "common/byte_source.h"
 
 namespace px {
 namespace {
@@ -56,23 +55,23 @@ TEST(ReplacingFile, NewFileAndUnwritableFolder) {
 
 // Whole-file writes go through a replacing file: an existing file changes in one step, and
 // one that cannot be replaced keeps every byte, with the reason given.
-TEST(WriteWholeFile, ReplacesInOneStepOrLeavesTheOldFile) {
-  const std::string folder = ScratchFolder("WriteWholeFile");
+TEST(ReplaceWholeFile, ReplacesInOneStepOrLeavesTheOldFile) {
+  const std::string folder = ScratchFolder("ReplaceWholeFile");
   const std::string target = folder + "/Spring.tx";
   WriteFile(target, {'5', '\r', '\n'});
   std::string error;
-  ASSERT_TRUE(WriteWholeFile(target, {'7', '\r', '\n', '9', '\r', '\n'}, &error)) << error;
+  ASSERT_TRUE(ReplaceWholeFile(target, {'7', '\r', '\n', '9', '\r', '\n'}, &error)) << error;
   EXPECT_EQ(ReadFile(target), (std::vector<uint8_t>{'7', '\r', '\n', '9', '\r', '\n'}));
 
   std::filesystem::permissions(target, std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
-  EXPECT_FALSE(WriteWholeFile(target, {'1'}, &error));
+  EXPECT_FALSE(ReplaceWholeFile(target, {'1'}, &error));
   EXPECT_NE(error.find("read-only"), std::string::npos) << error;
   EXPECT_EQ(ReadFile(target), (std::vector<uint8_t>{'7', '\r', '\n', '9', '\r', '\n'}));
   std::filesystem::permissions(target, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
 
   std::filesystem::create_directory(folder + "/Autumn.tx");
   error.clear();
-  EXPECT_FALSE(WriteWholeFile(folder + "/Autumn.tx", {'1'}, &error));
+  EXPECT_FALSE(ReplaceWholeFile(folder + "/Autumn.tx", {'1'}, &error));
   EXPECT_NE(error.find("folder"), std::string::npos) << error;
   EXPECT_EQ(FolderContents(folder), (std::vector<std::string>{"Autumn.tx", "Spring.tx"}));  // no leftovers
 }

@@ -397,6 +397,39 @@ TEST(Installer, AStoppedInstallLeavesNothingItWrote) {
   RemoveFolder(destination);
 }
 
+// An install over an earlier one replaces its files, read-only ones too, and leaves no
+// temporary file and no kept-aside copy behind.
+TEST(Installer, InstallOverAnEarlierOneReplacesItsFiles) {
+  const std::string destination = ProgramFiles() + "\\PixoluneAgain\\";
+  ASSERT_NO_FATAL_FAILURE(RemoveFolder(destination));
+  CreateDirectoryA(destination.c_str(), nullptr);
+  CreateDirectoryA((destination + "Skins").c_str(), nullptr);
+  WriteTextFile(destination + "one.txt", "earlier");
+  WriteTextFile(destination + "Skins\\two.txt", "earlier");
+  SetFileAttributesA((destination + "Skins\\two.txt").c_str(), FILE_ATTRIBUTE_READONLY);
+  WriteTextFile(destination + "mine.txt", "the user's");
+  const std::string setup =
+      SmallSetup("PixoluneAgain", {{{"one.txt", "", Text("one")}, {"two.txt", "Skins", Text("two")}}});
+  Process wizard_process;
+  ASSERT_TRUE(wizard_process.Start(setup));
+  HWND wizard = WaitForDialogTitled(wizard_process.Id(), kTitle, 60000);
+  ASSERT_TRUE(wizard);
+  PressForPage(wizard, ids::kNext, ids::kLicenceText);
+  PressForPage(wizard, ids::kNext, ids::kDestination);
+  PressForPage(wizard, ids::kNext, ids::kViewReadme, 60000);
+  wizard_process.Kill();
+  wizard_process.WaitExit(10000);
+  std::vector<std::string> names = FolderNames(destination);
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Skins", "mine.txt", "one.txt"}));
+  EXPECT_EQ(FolderNames(destination + "Skins\\"), std::vector<std::string>{"two.txt"});
+  EXPECT_EQ(ReadFileBytes(destination + "one.txt"), Text("one"));
+  EXPECT_EQ(ReadFileBytes(destination + "Skins\\two.txt"), Text("two"));
+  EXPECT_EQ(ReadFileBytes(destination + "mine.txt"), Text("the user's"));
+  RemoveFolder(destination);
+  RemoveFolder(SpecialFolder(CSIDL_COMMON_PROGRAMS) + "\\PixoluneAgain");
+}
+
 // Keys pressed while the files are written were meant for the page that showed then: the
 // last page waits for the user instead of finishing at once.
 TEST(Installer, KeysPressedWhileInstallingAreDropped) {

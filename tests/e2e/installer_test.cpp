@@ -324,16 +324,23 @@ std::string SmallSetup(const std::string& folder, const std::vector<std::vector<
 
 std::vector<uint8_t> Text(const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); }
 
+// Starts a setup file and takes its wizard to the destination page; nullptr when it fails.
+HWND WizardAtDestination(Process& setup, const std::string& setup_path) {
+  EXPECT_TRUE(setup.Start(setup_path));
+  HWND wizard = WaitForDialogTitled(setup.Id(), kTitle, 60000);
+  EXPECT_TRUE(wizard);
+  if (!wizard) return nullptr;
+  PressForPage(wizard, ids::kNext, ids::kLicenceText);
+  PressForPage(wizard, ids::kNext, ids::kDestination);
+  return wizard;
+}
+
 // Runs a setup file through its pages to the install, which must stop: the message it
 // shows, after which the wizard is on the destination page again and is cancelled.
 std::string InstallThatStops(const std::string& setup_path) {
   Process setup;
-  EXPECT_TRUE(setup.Start(setup_path));
-  HWND wizard = WaitForDialogTitled(setup.Id(), kTitle, 60000);
-  EXPECT_TRUE(wizard);
+  HWND wizard = WizardAtDestination(setup, setup_path);
   if (!wizard) return std::string();
-  PressForPage(wizard, ids::kNext, ids::kLicenceText);
-  PressForPage(wizard, ids::kNext, ids::kDestination);
   Press(wizard, ids::kNext);
   HWND box = WaitForOtherDialog(setup.Id(), wizard, 60000);
   EXPECT_TRUE(box) << "the install did not stop";
@@ -411,11 +418,8 @@ TEST(Installer, InstallOverAnEarlierOneReplacesItsFiles) {
   const std::string setup =
       SmallSetup("PixoluneAgain", {{{"one.txt", "", Text("one")}, {"two.txt", "Skins", Text("two")}}});
   Process wizard_process;
-  ASSERT_TRUE(wizard_process.Start(setup));
-  HWND wizard = WaitForDialogTitled(wizard_process.Id(), kTitle, 60000);
+  HWND wizard = WizardAtDestination(wizard_process, setup);
   ASSERT_TRUE(wizard);
-  PressForPage(wizard, ids::kNext, ids::kLicenceText);
-  PressForPage(wizard, ids::kNext, ids::kDestination);
   PressForPage(wizard, ids::kNext, ids::kViewReadme, 60000);
   wizard_process.Kill();
   wizard_process.WaitExit(10000);
@@ -437,11 +441,8 @@ TEST(Installer, KeysPressedWhileInstallingAreDropped) {
   ASSERT_NO_FATAL_FAILURE(RemoveFolder(destination));
   const std::string setup = SmallSetup("PixoluneKeys", {{{"one.txt", "", Text("one")}}});
   Process wizard_process;
-  ASSERT_TRUE(wizard_process.Start(setup));
-  HWND wizard = WaitForDialogTitled(wizard_process.Id(), kTitle, 60000);
+  HWND wizard = WizardAtDestination(wizard_process, setup);
   ASSERT_TRUE(wizard);
-  PressForPage(wizard, ids::kNext, ids::kLicenceText);
-  PressForPage(wizard, ids::kNext, ids::kDestination);
   // Next, Escape and Enter reach the queue together while the wizard's thread stands still,
   // so that both keys are certainly queued behind the install.
   HANDLE thread = OpenThread(THREAD_SUSPEND_RESUME, FALSE, GetWindowThreadProcessId(wizard, nullptr));

@@ -31,6 +31,13 @@ void SetSlider(HWND dialog, int control, int low, int high, int position) {
 
 void ShowSigned(HWND dialog, int control, int value) { SetDlgItemInt(dialog, control, UINT(value), TRUE); }
 
+// A preview without memory for its work: the slider's drag ends with the message, since
+// each further move would only ask again.
+void SayPreviewNotEnoughMemory(HWND dialog) {
+  ReleaseCapture();
+  SayNotEnoughMemory(dialog);
+}
+
 // Runs a picture tool with the slide timer held off for its lifetime.
 INT_PTR RunPictureTool(const DialogHost& host, int resource, const char* title, DialogBody body) {
   DialogHost copy = host;
@@ -64,13 +71,14 @@ INT_PTR FilterDlgProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam, v
       // Each preview starts again from the backup, in the buffer the last one used.
       Bitmap24& target = s.Displayed();
       if (!target.CopyPixelsFrom(s.backup)) {
-        SayNotEnoughMemory(dialog);
+        SayPreviewNotEnoughMemory(dialog);
         break;
       }
       SeededRandom random(GetTickCount());
       const FilterResult result = ApplyNamedFilter(host->filters, name, amount, target, random);
-      if (result == FilterResult::kApplied) DrawBitmap(s.window_dc, s.x0, s.y0, target);
-      else if (result == FilterResult::kNotEnoughMemory) SayNotEnoughMemory(dialog);
+      // Without memory for the filter the picture is shown as the backup has it.
+      if (result != FilterResult::kUnknownName) DrawBitmap(s.window_dc, s.x0, s.y0, target);
+      if (result == FilterResult::kNotEnoughMemory) SayPreviewNotEnoughMemory(dialog);
       break;
     }
     case WM_COMMAND:
@@ -107,7 +115,7 @@ INT_PTR AdjustDlgProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam, v
       const PictureAdjustment a = AdjustmentFromSliders(v[0], v[1], v[2], v[3], v[4], v[5]);
       // Each preview starts again from the backup, in the buffer the last one used.
       if (!s.picture.CopyPixelsFrom(s.backup) || !ApplyPictureAdjustment(s.picture, a)) {
-        SayNotEnoughMemory(dialog);
+        SayPreviewNotEnoughMemory(dialog);
         break;
       }
       FitAndRedraw(host->picture, s);

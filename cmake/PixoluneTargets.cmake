@@ -6,6 +6,13 @@ function(pixolune_optional_subdirectory dir)
   endif()
 endfunction()
 
+# The Windows trees but the end-to-end test program's build as the programs ship.
+if(WIN32 AND NOT PIXOLUNE_E2E_RUNNER)
+  set(PIXOLUNE_SHIPPED_TREE ON)
+else()
+  set(PIXOLUNE_SHIPPED_TREE OFF)
+endif()
+
 # A Windows program or library users get: lands in dist/<arch>/ under its deliverable name.
 set(PIXOLUNE_DIST_DIR "${CMAKE_SOURCE_DIR}/dist/${PIXOLUNE_ARCH}" CACHE PATH "Where deliverables land")
 function(pixolune_deliverable target file_name)
@@ -36,12 +43,15 @@ endfunction()
 # tenth off every player (there a file's unwind table also keeps all of its functions in the
 # program; 64-bit Windows unwinds every frame through its own tables, so they stay). An
 # allocation that fails there ends the program, as the exception nobody caught did; beneath
-# a catch, a small one does too.
+# a catch, a small one does too. A native tree configured with PIXOLUNE_SHIPPED_EXCEPTION_FLAGS
+# compiles the same code with the same flags, so that its unit tests run that code as it
+# ships (the tests themselves keep exceptions).
 #   pixolune_without_exceptions(TARGET t [EXCEPT sources...])  a target, but for some sources
 #   pixolune_without_exceptions(SOURCES sources...)             some sources of a target
+option(PIXOLUNE_SHIPPED_EXCEPTION_FLAGS "Build the players' own code without exceptions" ${PIXOLUNE_SHIPPED_TREE})
 function(pixolune_without_exceptions)
   cmake_parse_arguments(arg "" "TARGET" "SOURCES;EXCEPT" ${ARGN})
-  if(NOT WIN32 OR PIXOLUNE_E2E_RUNNER)
+  if(NOT PIXOLUNE_SHIPPED_EXCEPTION_FLAGS)
     return()
   endif()
   set(flags -fno-exceptions)

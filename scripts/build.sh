@@ -22,7 +22,9 @@ configure() {  # dir, extra args...
 }
 
 configure build/native -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIXOLUNE_SANITIZE=ON
-configure build/native32 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_TOOLCHAIN_FILE=cmake/linux-i386.cmake
+# The 32-bit tree compiles the players' own code without exceptions, as it ships.
+configure build/native32 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_TOOLCHAIN_FILE=cmake/linux-i386.cmake \
+  -DPIXOLUNE_SHIPPED_EXCEPTION_FLAGS=ON
 configure build/x86_64 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake
 configure build/i686 -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake
 configure build/e2e-runner -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIXOLUNE_E2E_RUNNER=ON \

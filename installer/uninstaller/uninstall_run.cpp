@@ -17,6 +17,7 @@
 #include "win/file_type_keys.h"
 #include "win/install_folders.h"
 #include "win/module_path.h"
+#include "win/reparse_points.h"
 #include "win/server_registration.h"
 
 namespace px {

@@ -61,11 +61,16 @@ INT_PTR FilterDlgProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam, v
       GetDlgItemTextA(dialog, IDC_FILTER_NAME, name, sizeof name);
       if (HWND(lparam) == GetDlgItem(dialog, IDC_FILTER_AMOUNT))
         ShowSigned(dialog, IDC_FILTER_VALUE, short(HIWORD(wparam)));
+      // Each preview starts again from the backup, in the buffer the last one used.
       Bitmap24& target = s.Displayed();
-      target = s.backup;
+      if (!target.CopyPixelsFrom(s.backup)) {
+        SayNotEnoughMemory(dialog);
+        break;
+      }
       SeededRandom random(GetTickCount());
-      if (ApplyNamedFilter(host->filters, name, amount, target, random))
-        DrawBitmap(s.window_dc, s.x0, s.y0, target);
+      const FilterResult result = ApplyNamedFilter(host->filters, name, amount, target, random);
+      if (result == FilterResult::kApplied) DrawBitmap(s.window_dc, s.x0, s.y0, target);
+      else if (result == FilterResult::kNotEnoughMemory) SayNotEnoughMemory(dialog);
       break;
     }
     case WM_COMMAND:
@@ -100,8 +105,11 @@ INT_PTR AdjustDlgProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam, v
       int v[6];
       for (int i = 0; i < 6; ++i) v[i] = SliderPosition(dialog, IDC_ADJUST_FIRST_SLIDER + i);
       const PictureAdjustment a = AdjustmentFromSliders(v[0], v[1], v[2], v[3], v[4], v[5]);
-      s.picture = s.backup;
-      ApplyPictureAdjustment(s.picture, a);
+      // Each preview starts again from the backup, in the buffer the last one used.
+      if (!s.picture.CopyPixelsFrom(s.backup) || !ApplyPictureAdjustment(s.picture, a)) {
+        SayNotEnoughMemory(dialog);
+        break;
+      }
       FitAndRedraw(host->picture, s);
       const int shown[6] = {a.brightness, a.contrast, a.saturation, a.red, a.green, a.blue};
       for (int i = 0; i < 6; ++i)
@@ -150,6 +158,10 @@ INT_PTR RotateDlgProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam, v
 }
 
 }  // namespace
+
+void SayNotEnoughMemory(HWND owner) {
+  MessageBoxA(owner, kNotEnoughMemory, "Error", MB_OK | MB_ICONEXCLAMATION);
+}
 
 void ShowFilterDialog(const DialogHost& host) {
   RunPictureTool(host, IDD_FILTER, "Effect        ", FilterDlgProc);

@@ -8,11 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "authoring/authoring_ids.h"
 #include "common/byte_order.h"
+#include "common/byte_source.h"
 #include "harness.h"
 #include "installer/core/install_registry.h"
 #include "installer/core/setup_file.h"
@@ -236,6 +238,71 @@ TEST(Installer, UninstallRemovesThePageHandlerKeyWhenTheLibraryIsGone) {
 
   ASSERT_NO_FATAL_FAILURE(RunUninstaller(folder + px::kUninstallerName));
   EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, px::ShellPageHandlerKey()));
+}
+
+// A name in the system's code page from its wide form (the test's source stays ASCII).
+std::string SystemCodePageName(const wchar_t* name) {
+  char bytes[MAX_PATH] = "";
+  BOOL lossy = FALSE;
+  WideCharToMultiByte(CP_ACP, 0, name, -1, bytes, MAX_PATH, nullptr, &lossy);
+  EXPECT_FALSE(lossy) << "the system code page has no place for the test's name";
+  return bytes;
+}
+
+bool HoldsBatchFile(const std::string& folder) {
+  WIN32_FIND_DATAA found{};
+  HANDLE search = FindFirstFileA((folder + "*.bat").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return false;
+  FindClose(search);
+  return true;
+}
+
+// The install folder and the temporary folder are named with an e acute, which the system's code
+// page and the console's write differently (0xE9 and 0x82 in Western Windows, and in wine
+// under the test's locale): the batch must still find the uninstaller, the folder and itself.
+TEST(Installer, UninstallerRemovesItselfFromAFolderWithAnAccent) {
+  const wchar_t kAccented[] = L"Pix\u00e9 d\u00e9sinstall";
+  char oem[MAX_PATH] = "";
+  WideCharToMultiByte(CP_OEMCP, 0, kAccented, -1, oem, MAX_PATH, nullptr, nullptr);
+  if (SystemCodePageName(kAccented) == oem)
+    std::cout << "note: code pages " << GetACP() << " and " << GetOEMCP() << " write the name alike\n";
+  const std::string folder = WorkPath(SystemCodePageName(kAccented)) + "\\";
+  const std::string temp = WorkPath(SystemCodePageName(L"Temp \u00e9")) + "\\";
+  ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
+  ASSERT_TRUE(CreateDirectoryA(temp.c_str(), nullptr));
+  ASSERT_TRUE(CopyFileA(DistPath(px::kUninstallerName).c_str(), (folder + px::kUninstallerName).c_str(), FALSE));
+  WriteTextFile(folder + "ReadMe.txt", "listed");
+  px::UninstallList list;
+  list.files = {"ReadMe.txt"};
+  WriteTextFile(folder + px::kUninstallListName, px::UninstallListText(list));
+
+  // The uninstaller writes its batch where TMP says, as under a user named with an accent.
+  char old_tmp[MAX_PATH] = "";
+  const DWORD had_tmp = GetEnvironmentVariableA("TMP", old_tmp, MAX_PATH);
+  SetEnvironmentVariableA("TMP", temp.c_str());
+  RunUninstaller(folder + px::kUninstallerName);
+  SetEnvironmentVariableA("TMP", had_tmp ? old_tmp : nullptr);
+  if (HasFatalFailure()) return;
+
+  EXPECT_TRUE(WaitUntil([&] { return !Exists(folder); }, 120000)) << "the uninstaller or its folder stayed";
+  EXPECT_TRUE(WaitUntil([&] { return !HoldsBatchFile(temp); }, 60000)) << "the batch did not delete itself";
+}
+
+// A list far larger than any the installer writes is refused before anything is removed.
+TEST(Installer, UninstallerRefusesAnOversizedList) {
+  const std::string folder = WorkPath("uninstall_oversized") + "\\";
+  CreateDirectoryA(folder.c_str(), nullptr);
+  ASSERT_TRUE(CopyFileA(DistPath(px::kUninstallerName).c_str(), (folder + px::kUninstallerName).c_str(), FALSE));
+  WriteTextFile(folder + "ReadMe.txt", "listed");
+  px::UninstallList list;
+  list.files = {"ReadMe.txt"};
+  WriteTextFile(folder + px::kUninstallListName,
+                px::UninstallListText(list) + std::string(size_t(px::kMaxTextFileSize), ';'));
+  Process uninstall;
+  ASSERT_TRUE(uninstall.Start(folder + px::kUninstallerName));
+  ExpectMessageThenExit(uninstall, "is damaged");
+  EXPECT_TRUE(Exists(folder + "ReadMe.txt"));
+  EXPECT_TRUE(Exists(folder + px::kUninstallListName));
 }
 
 // A Linux path for a Windows one, through Wine's own export of that conversion.

@@ -8,11 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "authoring/authoring_ids.h"
 #include "common/byte_order.h"
+#include "common/byte_source.h"
 #include "harness.h"
 #include "installer/core/install_registry.h"
 #include "installer/core/setup_file.h"
@@ -238,6 +240,71 @@ TEST(Installer, UninstallRemovesThePageHandlerKeyWhenTheLibraryIsGone) {
   EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, px::ShellPageHandlerKey()));
 }
 
+// A name in the system's code page from its wide form (the test's source stays ASCII).
+std::string SystemCodePageName(const wchar_t* name) {
+  char bytes[MAX_PATH] = "";
+  BOOL lossy = FALSE;
+  WideCharToMultiByte(CP_ACP, 0, name, -1, bytes, MAX_PATH, nullptr, &lossy);
+  EXPECT_FALSE(lossy) << "the system code page has no place for the test's name";
+  return bytes;
+}
+
+bool HoldsBatchFile(const std::string& folder) {
+  WIN32_FIND_DATAA found{};
+  HANDLE search = FindFirstFileA((folder + "*.bat").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return false;
+  FindClose(search);
+  return true;
+}
+
+// The install folder and the temporary folder are named with an e acute, which the system's code
+// page and the console's write differently (0xE9 and 0x82 in Western Windows, and in wine
+// under the test's locale): the batch must still find the uninstaller, the folder and itself.
+TEST(Installer, UninstallerRemovesItselfFromAFolderWithAnAccent) {
+  const wchar_t kAccented[] = L"Pix\u00e9 d\u00e9sinstall";
+  char oem[MAX_PATH] = "";
+  WideCharToMultiByte(CP_OEMCP, 0, kAccented, -1, oem, MAX_PATH, nullptr, nullptr);
+  if (SystemCodePageName(kAccented) == oem)
+    std::cout << "note: code pages " << GetACP() << " and " << GetOEMCP() << " write the name alike\n";
+  const std::string folder = WorkPath(SystemCodePageName(kAccented)) + "\\";
+  const std::string temp = WorkPath(SystemCodePageName(L"Temp \u00e9")) + "\\";
+  ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
+  ASSERT_TRUE(CreateDirectoryA(temp.c_str(), nullptr));
+  ASSERT_TRUE(CopyFileA(DistPath(px::kUninstallerName).c_str(), (folder + px::kUninstallerName).c_str(), FALSE));
+  WriteTextFile(folder + "ReadMe.txt", "listed");
+  px::UninstallList list;
+  list.files = {"ReadMe.txt"};
+  WriteTextFile(folder + px::kUninstallListName, px::UninstallListText(list));
+
+  // The uninstaller writes its batch where TMP says, as under a user named with an accent.
+  char old_tmp[MAX_PATH] = "";
+  const DWORD had_tmp = GetEnvironmentVariableA("TMP", old_tmp, MAX_PATH);
+  SetEnvironmentVariableA("TMP", temp.c_str());
+  RunUninstaller(folder + px::kUninstallerName);
+  SetEnvironmentVariableA("TMP", had_tmp ? old_tmp : nullptr);
+  if (HasFatalFailure()) return;
+
+  EXPECT_TRUE(WaitUntil([&] { return !Exists(folder); }, 120000)) << "the uninstaller or its folder stayed";
+  EXPECT_TRUE(WaitUntil([&] { return !HoldsBatchFile(temp); }, 60000)) << "the batch did not delete itself";
+}
+
+// A list far larger than any the installer writes is refused before anything is removed.
+TEST(Installer, UninstallerRefusesAnOversizedList) {
+  const std::string folder = WorkPath("uninstall_oversized") + "\\";
+  CreateDirectoryA(folder.c_str(), nullptr);
+  ASSERT_TRUE(CopyFileA(DistPath(px::kUninstallerName).c_str(), (folder + px::kUninstallerName).c_str(), FALSE));
+  WriteTextFile(folder + "ReadMe.txt", "listed");
+  px::UninstallList list;
+  list.files = {"ReadMe.txt"};
+  WriteTextFile(folder + px::kUninstallListName,
+                px::UninstallListText(list) + std::string(size_t(px::kMaxTextFileSize), ';'));
+  Process uninstall;
+  ASSERT_TRUE(uninstall.Start(folder + px::kUninstallerName));
+  ExpectMessageThenExit(uninstall, "is damaged");
+  EXPECT_TRUE(Exists(folder + "ReadMe.txt"));
+  EXPECT_TRUE(Exists(folder + px::kUninstallListName));
+}
+
 // A Linux path for a Windows one, through Wine's own export of that conversion.
 std::string UnixPath(const std::string& windows_path) {
   using Convert = char*(CDECL*)(const wchar_t*);
@@ -324,16 +391,23 @@ std::string SmallSetup(const std::string& folder, const std::vector<std::vector<
 
 std::vector<uint8_t> Text(const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); }
 
+// Starts a setup file and takes its wizard to the destination page; nullptr when it fails.
+HWND WizardAtDestination(Process& setup, const std::string& setup_path) {
+  EXPECT_TRUE(setup.Start(setup_path));
+  HWND wizard = WaitForDialogTitled(setup.Id(), kTitle, 60000);
+  EXPECT_TRUE(wizard);
+  if (!wizard) return nullptr;
+  PressForPage(wizard, ids::kNext, ids::kLicenceText);
+  PressForPage(wizard, ids::kNext, ids::kDestination);
+  return wizard;
+}
+
 // Runs a setup file through its pages to the install, which must stop: the message it
 // shows, after which the wizard is on the destination page again and is cancelled.
 std::string InstallThatStops(const std::string& setup_path) {
   Process setup;
-  EXPECT_TRUE(setup.Start(setup_path));
-  HWND wizard = WaitForDialogTitled(setup.Id(), kTitle, 60000);
-  EXPECT_TRUE(wizard);
+  HWND wizard = WizardAtDestination(setup, setup_path);
   if (!wizard) return std::string();
-  PressForPage(wizard, ids::kNext, ids::kLicenceText);
-  PressForPage(wizard, ids::kNext, ids::kDestination);
   Press(wizard, ids::kNext);
   HWND box = WaitForOtherDialog(setup.Id(), wizard, 60000);
   EXPECT_TRUE(box) << "the install did not stop";
@@ -397,6 +471,36 @@ TEST(Installer, AStoppedInstallLeavesNothingItWrote) {
   RemoveFolder(destination);
 }
 
+// An install over an earlier one replaces its files, read-only ones too, and leaves no
+// temporary file and no kept-aside copy behind.
+TEST(Installer, InstallOverAnEarlierOneReplacesItsFiles) {
+  const std::string destination = ProgramFiles() + "\\PixoluneAgain\\";
+  ASSERT_NO_FATAL_FAILURE(RemoveFolder(destination));
+  CreateDirectoryA(destination.c_str(), nullptr);
+  CreateDirectoryA((destination + "Skins").c_str(), nullptr);
+  WriteTextFile(destination + "one.txt", "earlier");
+  WriteTextFile(destination + "Skins\\two.txt", "earlier");
+  SetFileAttributesA((destination + "Skins\\two.txt").c_str(), FILE_ATTRIBUTE_READONLY);
+  WriteTextFile(destination + "mine.txt", "the user's");
+  const std::string setup =
+      SmallSetup("PixoluneAgain", {{{"one.txt", "", Text("one")}, {"two.txt", "Skins", Text("two")}}});
+  Process wizard_process;
+  HWND wizard = WizardAtDestination(wizard_process, setup);
+  ASSERT_TRUE(wizard);
+  PressForPage(wizard, ids::kNext, ids::kViewReadme, 60000);
+  wizard_process.Kill();
+  wizard_process.WaitExit(10000);
+  std::vector<std::string> names = FolderNames(destination);
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Skins", "mine.txt", "one.txt"}));
+  EXPECT_EQ(FolderNames(destination + "Skins\\"), std::vector<std::string>{"two.txt"});
+  EXPECT_EQ(ReadFileBytes(destination + "one.txt"), Text("one"));
+  EXPECT_EQ(ReadFileBytes(destination + "Skins\\two.txt"), Text("two"));
+  EXPECT_EQ(ReadFileBytes(destination + "mine.txt"), Text("the user's"));
+  RemoveFolder(destination);
+  RemoveFolder(SpecialFolder(CSIDL_COMMON_PROGRAMS) + "\\PixoluneAgain");
+}
+
 // Keys pressed while the files are written were meant for the page that showed then: the
 // last page waits for the user instead of finishing at once.
 TEST(Installer, KeysPressedWhileInstallingAreDropped) {
@@ -404,11 +508,8 @@ TEST(Installer, KeysPressedWhileInstallingAreDropped) {
   ASSERT_NO_FATAL_FAILURE(RemoveFolder(destination));
   const std::string setup = SmallSetup("PixoluneKeys", {{{"one.txt", "", Text("one")}}});
   Process wizard_process;
-  ASSERT_TRUE(wizard_process.Start(setup));
-  HWND wizard = WaitForDialogTitled(wizard_process.Id(), kTitle, 60000);
+  HWND wizard = WizardAtDestination(wizard_process, setup);
   ASSERT_TRUE(wizard);
-  PressForPage(wizard, ids::kNext, ids::kLicenceText);
-  PressForPage(wizard, ids::kNext, ids::kDestination);
   // Next, Escape and Enter reach the queue together while the wizard's thread stands still,
   // so that both keys are certainly queued behind the install.
   HANDLE thread = OpenThread(THREAD_SUSPEND_RESUME, FALSE, GetWindowThreadProcessId(wizard, nullptr));

@@ -50,6 +50,26 @@ enum Command : unsigned {
   kViewReport = 175,
 };
 
+// The actions' images: 16 x 16 each, in this order in the bitmap IDB_ACTION_IMAGES
+// (res/image_ids.h, drawn at build time by res/make_authoring_images.py).
+enum ActionImage : int {
+  kNoImage = -1,
+  kImageClearList,
+  kImageExePackage,
+  kImageRegisterType,
+  kImageAbout,
+  kImageSlideshow,
+  kImagePackageSize,
+  kImageQpkPackage,
+  kImageRegisterPage,
+  kImageFileList,
+  kImageAddFiles,
+  kImageFolder,
+  kImageInformation,
+  kImageOptions,
+  kActionImageCount
+};
+
 // Controls.
 enum Control : unsigned {
   kPictureListView = 1001,

@@ -60,7 +60,7 @@ void MainWindow::BuildWorkspace() {
                                WS_TABSTOP | LVS_ICON | LVS_NOCOLUMNHEADER | LVS_SHOWSELALWAYS | LVS_AUTOARRANGE, 0,
                                0, 0, 0, ids::kBrowserList, WS_EX_CLIENTEDGE);
   workspace_.Dock(browser_, Dock::kClient, 0);
-  ListView_SetExtendedListViewStyle(browser_, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+  ListView_SetExtendedListViewStyle(browser_, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_FLATSB);
   const std::pair<const char*, int> columns[] = {
       {"FileName", kNameColumn}, {"Picture Size", kSizeColumn}, {"FileSize", kFileSizeColumn}, {"Style", kTypeColumn}};
   for (int i = 0; i < 4; ++i) {

@@ -5,6 +5,7 @@
 
 #include "authoring/authoring_ids.h"
 #include "authoring/core/about_text.h"
+#include "authoring/res/image_ids.h"
 #include "authoring/ui/command_table.h"
 #include "common/ini_file.h"
 #include "player/core/skin/frame_geometry.h"
@@ -15,41 +16,54 @@ namespace {
 
 constexpr int kStatusHeight = 19;
 constexpr int kSplitterSize = 2;
+constexpr int kSequenceRowHeight = 18;
 
 ui::CommandTable MainCommands() {
   using ui::Command;
   ui::CommandTable t;
   t.menus = {
       {"&File",
-       {{ids::kCreateExe, "Create &EXE Package ..."}, {ids::kCreateQpk, "Create QP&K Package ..."},
-        {ids::kCreateSlideshow, "Create &Screensaver/Lanternslide ..."}, {0, ""}, {ids::kExit, "E&xit"}}},
+       {{ids::kCreateExe, "Create &EXE Package ...", ids::kImageExePackage},
+        {ids::kCreateQpk, "Create QP&K Package ...", ids::kImageQpkPackage},
+        {ids::kCreateSlideshow, "Create &Screensaver/Lanternslide ...", ids::kImageSlideshow}, {0, ""},
+        {ids::kExit, "E&xit"}}},
       {"&Edit",
-       {{ids::kAddFiles, "&Add Files ..."},
-        {ids::kAddFolderDeep, "A&dd Directory (All Subdirectory) ..."},
-        {ids::kAddFolderFlat, "Add D&irectory (No Subdirectory) ..."},
-        {ids::kClearList, "&Clear Filelist"}, {0, ""},
+       {{ids::kAddFiles, "&Add Files ...", ids::kImageAddFiles},
+        {ids::kAddFolderDeep, "A&dd Directory (All Subdirectory) ...", ids::kImageFolder},
+        {ids::kAddFolderFlat, "Add D&irectory (No Subdirectory) ...", ids::kImageFolder},
+        {ids::kClearList, "&Clear Filelist", ids::kImageClearList}, {0, ""},
         {ids::kLoadSequence, "&Load Effect Sequence..."}, {ids::kSaveSequence, "&Save Effect Sequence..."},
-        {0, ""}, {ids::kPackageSize, "&Picture Package Size ..."}}},
+        {0, ""}, {ids::kPackageSize, "&Picture Package Size ...", ids::kImagePackageSize}}},
       {"&View",
-       {{ids::kViewWorkspace, "&View File WorkSpace"}, {0, ""}, {ids::kShowFileList, "&FileList"},
-        {ids::kShowInformation, "&Information"}, {ids::kShowOptions, "&Options"}, {0, ""},
+       {{ids::kViewWorkspace, "&View File WorkSpace"}, {0, ""},
+        {ids::kShowFileList, "&FileList", ids::kImageFileList},
+        {ids::kShowInformation, "&Information", ids::kImageInformation},
+        {ids::kShowOptions, "&Options", ids::kImageOptions}, {0, ""},
         {ids::kLoadSkin, "&Load Skin  ..."}, {ids::kWindowsSkin, "Windows Skin"},
-        {ids::kToolbarGeneral, "&General Toolbar", true}, {ids::kToolbarWhite, "&White Toolbar", true},
-        {ids::kToolbarGreen, "G&reen Toolbar", true}, {ids::kToolbarBlue, "&Blue Toobar", true}}},
+        {ids::kToolbarGeneral, "&General Toolbar", ids::kNoImage, true},
+        {ids::kToolbarWhite, "&White Toolbar", ids::kNoImage, true},
+        {ids::kToolbarGreen, "G&reen Toolbar", ids::kNoImage, true},
+        {ids::kToolbarBlue, "&Blue Toobar", ids::kNoImage, true}}},
       {"&System",
-       {{ids::kRegisterType, "&Register File Type (.qpk)"}, {ids::kCancelType, "&Cancel File Type (.qpk)"},
-        {0, ""}, {ids::kRegisterPage, "R&egister Attribute Page"},
+       {{ids::kRegisterType, "&Register File Type (.qpk)", ids::kImageRegisterType},
+        {ids::kCancelType, "&Cancel File Type (.qpk)"}, {0, ""},
+        {ids::kRegisterPage, "R&egister Attribute Page", ids::kImageRegisterPage},
         {ids::kCancelPage, "C&ancel Attribute Page"}}},
       {"&Help",
-       {{ids::kHelp, "&Help ..."}, {0, ""}, {ids::kHomepage, "H&omepage ..."}, {ids::kAbout, "&About..."},
-        {ids::kSupport, "&Internet Service and Support.."}}},
+       {{ids::kHelp, "&Help ...", ids::kImageFileList}, {0, ""}, {ids::kHomepage, "H&omepage ..."},
+        {ids::kAbout, "&About...", ids::kImageAbout}, {ids::kSupport, "&Internet Service and Support.."}}},
   };
-  t.toolbar = {{ids::kAddFiles, "&Add Files"},     {ids::kAddFolderFlat, "&Directory"},
-               {ids::kClearList, "&Clear"},        {0, ""},
-               {ids::kCreateExe, "Create &EXE"},   {ids::kCreateQpk, "Create QP&K"},
-               {ids::kCreateSlideshow, " &Screensaver/Lanternslide"}, {0, ""},
-               {ids::kShowFileList, "&FileList"},  {ids::kShowInformation, "&Information"},
-               {ids::kShowOptions, "&Options"}};
+  t.toolbar = {{ids::kAddFiles, "&Add Files", ids::kImageAddFiles},
+               {ids::kAddFolderFlat, "&Directory", ids::kImageFolder},
+               {ids::kClearList, "&Clear", ids::kImageClearList},
+               {0, ""},
+               {ids::kCreateExe, "Create &EXE", ids::kImageExePackage},
+               {ids::kCreateQpk, "Create QP&K", ids::kImageQpkPackage},
+               {ids::kCreateSlideshow, " &Screensaver/Lanternslide", ids::kImageSlideshow},
+               {0, ""},
+               {ids::kShowFileList, "&FileList", ids::kImageFileList},
+               {ids::kShowInformation, "&Information", ids::kImageInformation},
+               {ids::kShowOptions, "&Options", ids::kImageOptions}};
   return t;
 }
 
@@ -115,7 +129,7 @@ bool MainWindow::TranslateKeys(MSG* msg) {
 void MainWindow::BuildLayout() {
   content_.Create(hwnd_, hwnd_);
   commands_ = MainCommands();
-  bar_.Create(content_.Handle(), hwnd_, commands_, ids::kOpenMenuBase);
+  bar_.Create(content_.Handle(), hwnd_, commands_, ids::kOpenMenuBase, IDB_ACTION_IMAGES);
   accelerators_ = ui::BuildAccelerators(commands_, ids::kOpenMenuBase);
   content_.Dock(bar_.Handle(), Dock::kTop, bar_.Height());
 
@@ -155,6 +169,8 @@ void MainWindow::BuildLayout() {
   ui::SetFontAll(hwnd_, font_);
   hand_cursor_ = LoadCursor(nullptr, IDC_HAND);
   for (HWND label : bold_labels_) ui::SetFont(label, bold_font_.Get());
+  // A font sets a list box's row height: the sequence rows take theirs after it.
+  SendMessageA(sequence_list_, LB_SETITEMHEIGHT, 0, kSequenceRowHeight);
   AddHints();
   LayoutContent();
 }
@@ -327,7 +343,7 @@ void MainWindow::SetWorkspaceShown(bool shown) {
 
 void MainWindow::OnCommand(UINT id, UINT code, HWND control) {
   if (const unsigned link = ids::LinkOfPicture(id)) id = link;
-  if (id >= ids::kOpenMenuBase && id < ids::kOpenMenuBase + 5) {
+  if (id >= ids::kOpenMenuBase && id < ids::kOpenMenuBase + commands_.menus.size()) {
     bar_.OpenMenu(id - ids::kOpenMenuBase);
     return;
   }
@@ -467,11 +483,13 @@ LRESULT MainWindow::OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_MEASUREITEM: {
       auto* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lparam);
+      if (ui::MeasureMenuImage(m)) return TRUE;
       m->itemHeight = m->CtlID == ids::kBackgroundCombo ? UINT(kBackgroundEntryHeight) : 16u;
       return TRUE;
     }
     case WM_DRAWITEM: {
       auto* d = reinterpret_cast<DRAWITEMSTRUCT*>(lparam);
+      if (ui::DrawMenuImage(*d, bar_.Images())) return TRUE;
       if (d->CtlID == ids::kBackgroundCombo) DrawBackgroundEntry(*d);
       else if (d->CtlID == ids::kInfoStrip) PaintInfoStrip(d->hDC);
       else if (ids::LinkOfPicture(d->CtlID)) DrawLinkPicture(*d);

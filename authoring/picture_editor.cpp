@@ -3,9 +3,13 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <optional>
 
+#include "authoring/core/authoring_options.h"
 #include "authoring/core/picture_editor_rules.h"
 #include "authoring/picture_editor_ids.h"
+#include "authoring/res/image_ids.h"
+#include "authoring/ui/command_table.h"
 #include "authoring/ui/colour_combo.h"
 #include "authoring/ui/window.h"
 #include "common/byte_sink.h"
@@ -23,6 +27,7 @@ namespace {
 
 constexpr char kPictureAreaClass[] = "PixolunePictureArea";
 constexpr int kColourPanelHeight = 49, kToolPanelWidth = 145;
+constexpr int kToolButtonSide = 23;
 constexpr char kFrameTitle[] = "View Picture";
 constexpr int kFrameTitleBlanks = 20;
 
@@ -125,6 +130,7 @@ struct Editor {
   PictureArea area;
   HWND dialog = nullptr, area_window = nullptr;
   bool colour_panel = false;
+  HIMAGELIST tool_images = nullptr;  // the toolbar's, destroyed after the window
 };
 
 bool LoadPicture(HWND owner, const std::string& path, Bitmap24* picture) {
@@ -183,8 +189,7 @@ void Layout(Editor& e) {
   struct Place {
     int id, x, y, w, h;
   } const places[] = {
-      {IDC_EDITOR_PREVIOUS, 4, 4, 32, 23},          {IDC_EDITOR_NEXT, 38, 4, 32, 23},
-      {IDC_EDITOR_ROTATE_CW, 78, 4, 30, 23},        {IDC_EDITOR_ROTATE_CCW, 110, 4, 30, 23},
+      {IDC_EDITOR_TOOLBAR, 4, 4, 137, kToolButtonSide + 2},
       {IDC_EDITOR_SIZE_GROUP, 4, 34, 137, 176},     {IDC_EDITOR_KEEP_PROPORTIONS, 10, 52, 128, 18},
       {IDC_EDITOR_PRESETS, 10, 76, 125, 120},       {IDC_EDITOR_WIDTH_LABEL, 10, 108, 40, 16},
       {IDC_EDITOR_WIDTH, 54, 104, 64, 22},          {IDC_EDITOR_HEIGHT_LABEL, 10, 136, 40, 16},
@@ -204,6 +209,23 @@ void Layout(Editor& e) {
   }
 }
 
+// Previous, next, a separator, rotate clockwise and counter-clockwise: image buttons
+// whose commands come to the window as the push buttons' would.
+void BuildToolbar(Editor& e) {
+  HWND bar = ui::CreateControl(e.dialog, TOOLBARCLASSNAMEA, "",
+                               TBSTYLE_FLAT | CCS_NORESIZE | CCS_NOPARENTALIGN | CCS_NODIVIDER, 0, 0, 0, 0,
+                               IDC_EDITOR_TOOLBAR);
+  e.tool_images = ui::LoadImageStrip(IDB_EDITOR_TOOLS);
+  SendMessageA(bar, TB_SETIMAGELIST, 0, LPARAM(e.tool_images));
+  const std::vector<ui::ToolButton> buttons = {{IDC_EDITOR_PREVIOUS, "", 0},
+                                               {IDC_EDITOR_NEXT, "", 1},
+                                               {0, ""},
+                                               {IDC_EDITOR_ROTATE_CW, "", 2},
+                                               {IDC_EDITOR_ROTATE_CCW, "", 3}};
+  ui::FillToolbar(bar, buttons);
+  SendMessageA(bar, TB_SETBUTTONSIZE, 0, MAKELPARAM(kToolButtonSide, kToolButtonSide));
+}
+
 void BuildControls(Editor& e) {
   HWND d = e.dialog;
   e.area_window = CreateWindowExA(WS_EX_CLIENTEDGE, kPictureAreaClass, "", WS_CHILD | WS_VISIBLE | WS_HSCROLL | WS_VSCROLL,
@@ -212,10 +234,6 @@ void BuildControls(Editor& e) {
   e.area.picture = &e.picture;
   ui::CreateLabel(d, "Select color", 0, 0, 0, 0, IDC_EDITOR_COLOUR_LABEL);
   ui::CreateColourCombo(d, 0, 0, 160, IDC_EDITOR_COLOUR_LIST, GetSysColor(COLOR_WINDOW));
-  ui::CreateButton(d, "<", 0, 0, 0, 0, IDC_EDITOR_PREVIOUS);
-  ui::CreateButton(d, ">", 0, 0, 0, 0, IDC_EDITOR_NEXT);
-  ui::CreateButton(d, "CW", 0, 0, 0, 0, IDC_EDITOR_ROTATE_CW);
-  ui::CreateButton(d, "CCW", 0, 0, 0, 0, IDC_EDITOR_ROTATE_CCW);
   ui::CreateControl(d, "BUTTON", "Size", BS_GROUPBOX, 0, 0, 0, 0, IDC_EDITOR_SIZE_GROUP);
   ui::SetChecked(ui::CreateCheckBox(d, "Constrain Proportions", 0, 0, 0, 0, IDC_EDITOR_KEEP_PROPORTIONS), true);
   HWND presets = ui::CreateDropList(d, 0, 0, 0, 0, IDC_EDITOR_PRESETS);
@@ -228,6 +246,7 @@ void BuildControls(Editor& e) {
   ui::CreateButton(d, "Replace", 0, 0, 0, 0, IDC_EDITOR_REPLACE);
   const HFONT font = reinterpret_cast<HFONT>(SendMessageA(d, WM_GETFONT, 0, 0));
   for (HWND child = GetWindow(d, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) ui::SetFont(child, font);
+  BuildToolbar(e);  // after the font, which would give the buttons a size of their own
 }
 
 int TaskbarHeight() {
@@ -286,7 +305,9 @@ void Step(Editor& e, bool forward) {
   e.modified = false;
   const int n = e.host->row_count(), s = e.host->selected_row();
   const int to = forward ? NextEditorRow(s, n) : PreviousEditorRow(s, n);
-  if (to == s || to <= 0) return;
+  // With one picture the step lands on the row shown: its file is shown again, without
+  // the resize or turn just made.
+  if (to <= 0) return;
   e.host->select_row(to);
   const std::string path = e.host->row_path(to);
   if (!LoadPicture(e.dialog, path, &e.picture)) return;
@@ -346,14 +367,26 @@ void Replace(Editor& e) {
   if (row > 0) e.host->set_row_path(row, name);
 }
 
+// The other field follows a typed value; the field typed into keeps its text as typed
+// (an emptied field, "0" or a number past the range waits for more typing) until it
+// loses the focus or "Resize" reads it.
 void OnSizeField(Editor& e, int changed) {
   if (e.syncing || !ui::IsChecked(Item(e, IDC_EDITOR_KEEP_PROPORTIONS)) || e.picture.Empty()) return;
+  const std::optional<int> typed = TypedSpinValue(ui::TextOf(Item(e, changed)), kEditorMinSide, kEditorMaxSide);
+  if (!typed) return;
   const int w = e.picture.Width(), h = e.picture.Height();
   e.syncing = true;
   if (changed == IDC_EDITOR_WIDTH)
-    ui::SetSpinValue(Item(e, IDC_EDITOR_HEIGHT), ProportionalSide(SizeField(e, IDC_EDITOR_WIDTH), h, w));
+    ui::SetSpinValue(Item(e, IDC_EDITOR_HEIGHT), ProportionalSide(*typed, h, w));
   else
-    ui::SetSpinValue(Item(e, IDC_EDITOR_WIDTH), ProportionalSide(SizeField(e, IDC_EDITOR_HEIGHT), w, h));
+    ui::SetSpinValue(Item(e, IDC_EDITOR_WIDTH), ProportionalSide(*typed, w, h));
+  e.syncing = false;
+}
+
+// A field left with no value in range shows the one "Resize" would use.
+void TidySizeField(Editor& e, int id) {
+  e.syncing = true;
+  SizeField(e, id);
   e.syncing = false;
 }
 
@@ -400,6 +433,7 @@ INT_PTR EditorBody(HWND dialog, UINT msg, WPARAM wparam, LPARAM lparam, void* da
           return TRUE;
         case IDC_EDITOR_WIDTH: case IDC_EDITOR_HEIGHT:
           if (code == EN_CHANGE) OnSizeField(e, id);
+          else if (code == EN_KILLFOCUS) TidySizeField(e, id);
           return TRUE;
         case IDC_EDITOR_RESIZE: Resize(e); return TRUE;
         case IDC_EDITOR_REPLACE: Replace(e); return TRUE;
@@ -423,6 +457,7 @@ void Open(HWND owner, const LoadedSkin* skin, const std::string& path, bool tool
   const DialogFrame frame{skin, skin ? std::string(kFrameTitle) + std::string(kFrameTitleBlanks, ' ')
                                      : std::string(kFrameTitle)};
   RunFramedDialog(ui::Instance(), IDD_PICTURE_EDITOR, owner, frame, EditorBody, &e);
+  if (e.tool_images) ImageList_Destroy(e.tool_images);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "common/text_limits.h"
@@ -37,13 +38,23 @@ constexpr std::array<TextFieldRange, 3> kHeaderTextRanges{{
     {kAuthorOffset, kAuthorMax + 1},
 }};
 
+// The texts to write into a header: a field left empty here keeps every byte it holds, so
+// that rewriting one text never rewrites another the user did not touch.
+struct HeaderTextEdits {
+  std::optional<std::string> caption;
+  std::optional<std::string> author;
+  std::optional<std::string> about;
+};
+
 // Reads the texts of a whole header; a length byte past its field is taken as the field's
-// size and an About text without its zero is read as its first 1023 bytes.
+// size and an About text without its zero is read to the field's end (1024 bytes), as the
+// players have always shown it.
 HeaderTexts ReadHeaderTexts(const uint8_t* header);
-// Writes the texts into their ranges of a whole header, each cut to its field in bytes of
-// the code page without splitting a double-byte character; the rest of each range becomes
-// zero and no byte outside the ranges changes.
-void WriteHeaderTexts(uint8_t* header, const HeaderTexts& texts, const LeadByteTable& lead);
+// Writes the given texts into their ranges of a whole header, each cut to its field in
+// bytes of the code page without splitting a double-byte character (the About text to 1023
+// bytes and its zero); the rest of each written range becomes zero. No byte of a text not
+// given, and none outside the ranges, changes.
+void WriteHeaderTexts(uint8_t* header, const HeaderTextEdits& texts, const LeadByteTable& lead);
 
 // Whether a header read from a file may have its texts rewritten.
 enum class HeaderCheck {

@@ -17,11 +17,9 @@ std::string Trim(const std::string& s) {
   return s.substr(b, e - b + 1);
 }
 
-bool SameName(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
+std::string LowerCase(std::string s) {
+  for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return s;
 }
 
 bool IsSection(const std::string& line, std::string* name) {
@@ -36,12 +34,36 @@ bool IsSection(const std::string& line, std::string* name) {
 CappedRead IniFile::Load(const std::string& path) {
   std::vector<uint8_t> bytes;
   lines_.clear();
+  sections_.clear();
   const CappedRead read = ReadFileUpTo(path, kMaxTextFileSize, &bytes);
   if (read == CappedRead::kRead) Parse(std::string(bytes.begin(), bytes.end()));
   return read;
 }
 
-void IniFile::Parse(const std::string& text) { lines_ = SplitLines(text); }
+void IniFile::Parse(const std::string& text) {
+  lines_ = SplitLines(text);
+  BuildIndex();
+}
+
+void IniFile::BuildIndex() {
+  sections_.clear();
+  IndexFrom(0, nullptr);
+}
+
+void IniFile::IndexFrom(size_t first, Section* inside) {
+  for (size_t i = first; i < lines_.size(); ++i) {
+    std::string name;
+    if (IsSection(lines_[i], &name)) {
+      inside = &sections_[LowerCase(name)];
+      inside->end = int(i) + 1;
+      continue;
+    }
+    if (!inside) continue;
+    if (!Trim(lines_[i]).empty()) inside->end = int(i) + 1;
+    const size_t eq = lines_[i].find('=');
+    if (eq != std::string::npos) inside->keys.emplace(LowerCase(Trim(lines_[i].substr(0, eq))), int(i));
+  }
+}
 
 std::string IniFile::Text() const {
   std::string text;
@@ -55,21 +77,12 @@ bool IniFile::Save(const std::string& path) const {
 }
 
 int IniFile::Find(const std::string& section, const std::string& key, int* section_end) const {
-  bool inside = false;
   *section_end = -1;
-  for (size_t i = 0; i < lines_.size(); ++i) {
-    std::string name;
-    if (IsSection(lines_[i], &name)) {
-      inside = SameName(name, section);
-      if (inside) *section_end = int(i) + 1;
-      continue;
-    }
-    if (!inside) continue;
-    if (!Trim(lines_[i]).empty()) *section_end = int(i) + 1;
-    size_t eq = lines_[i].find('=');
-    if (eq != std::string::npos && SameName(Trim(lines_[i].substr(0, eq)), key)) return int(i);
-  }
-  return -1;
+  const auto found = sections_.find(LowerCase(section));
+  if (found == sections_.end()) return -1;
+  *section_end = found->second.end;
+  const auto line = found->second.keys.find(LowerCase(key));
+  return line == found->second.keys.end() ? -1 : line->second;
 }
 
 bool IniFile::Has(const std::string& section, const std::string& key) const {
@@ -101,14 +114,25 @@ void IniFile::SetString(const std::string& section, const std::string& key, cons
   int i = Find(section, key, &end);
   std::string line = key + "=" + value;
   if (i >= 0) {
-    lines_[size_t(i)] = line;
-  } else if (end >= 0) {
+    lines_[size_t(i)] = line;  // the same key: the index stands
+    return;
+  }
+  const size_t old_end = lines_.size();
+  if (end >= 0 && size_t(end) < old_end) {
     lines_.insert(lines_.begin() + end, line);
+    BuildIndex();  // the lines after it moved
+    return;
+  }
+  // Added at the end of the file, so no line moves: only the new lines are indexed.
+  Section* inside = nullptr;
+  if (end >= 0) {
+    inside = &sections_[LowerCase(section)];
   } else {
     if (!lines_.empty() && !Trim(lines_.back()).empty()) lines_.push_back(std::string());
     lines_.push_back("[" + section + "]");
-    lines_.push_back(line);
   }
+  lines_.push_back(line);
+  IndexFrom(old_end, inside);
 }
 
 void IniFile::SetInt(const std::string& section, const std::string& key, int value) {

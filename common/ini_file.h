@@ -1,8 +1,10 @@
 // Plain ini files: "[Section]" headers and "Key=Value" lines. Reading keeps every line,
-// so that writing a value changes only that value's line.
+// so that writing a value changes only that value's line. The lines are indexed once, so a
+// lookup costs the same however long the file is.
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "common/byte_source.h"
@@ -27,9 +29,18 @@ class IniFile {
   void SetInt(const std::string& section, const std::string& key, int value);
 
  private:
-  // Index of the key's line, or -1; *section_end receives the line after the section's last.
+  struct Section {
+    int end = -1;                                // the line after its last non-blank line
+    std::unordered_map<std::string, int> keys;  // lower-case name -> its first line
+  };
+  void BuildIndex();
+  // Indexes the lines from `first` on, which lie in `inside` until a section header.
+  void IndexFrom(size_t first, Section* inside);
+  // Index of the key's line, or -1; *section_end receives the line after the section's last
+  // (-1 when there is no such section). A section named twice is searched as one.
   int Find(const std::string& section, const std::string& key, int* section_end) const;
   std::vector<std::string> lines_;
+  std::unordered_map<std::string, Section> sections_;  // by lower-case name
 };
 
 }  // namespace px

@@ -45,7 +45,7 @@ void PackageOptions::Serialize(uint8_t* b) const {
   std::memset(b, 0, kSize);
   WriteShortText(b + 0, 3, magic);
   // The writer fits the texts to the code page first; here they are only cut to their fields.
-  WriteHeaderTexts(b, HeaderTexts{caption, author, about}, SingleByteCodePage());
+  WriteHeaderTexts(b, HeaderTextEdits{caption, author, about}, SingleByteCodePage());
   WriteZeroEnded(b + 1284, kPasswordField, password);
   WriteShortText(b + 1425, 4, format);
   b[kPasswordFlagOffset] = password_on ? 1 : 0;

@@ -56,14 +56,43 @@ bool Bitmap24::Allocate(size_t bytes) {
   return true;
 }
 
-void Bitmap24::Unshare() {
+bool Bitmap24::TryMakeWritable() {
+  if (data_.use_count() <= 1) return true;
   std::shared_ptr<uint8_t[]> shared = std::move(data_);
   const size_t bytes = stride_ * size_t(height_);
   if (!Allocate(bytes)) {
     data_ = std::move(shared);
-    throw std::bad_alloc();
+    return false;
   }
   std::memcpy(data_.get(), shared.get(), bytes);
+  return true;
+}
+
+void Bitmap24::Unshare() {
+  if (!TryMakeWritable()) throw std::bad_alloc();
+}
+
+bool Bitmap24::CopyPixelsFrom(const Bitmap24& src) {
+  if (this == &src) return TryMakeWritable();
+  if (src.Empty()) {
+    Clear();
+    return true;
+  }
+  const size_t bytes = src.stride_ * size_t(src.height_);
+  // A shared buffer (src's own among them) is never written; a new one replaces ours only
+  // once it is there.
+  if (bytes > capacity_ || data_.use_count() != 1) {
+    std::shared_ptr<uint8_t[]> kept = std::move(data_);
+    if (!Allocate(bytes)) {
+      data_ = std::move(kept);
+      return false;
+    }
+  }
+  std::memcpy(data_.get(), src.data_.get(), bytes);
+  width_ = src.width_;
+  height_ = src.height_;
+  stride_ = src.stride_;
+  return true;
 }
 
 void Bitmap24::Clear() {
@@ -127,12 +156,14 @@ void Bitmap24::Blit(int dx, int dy, const Bitmap24& src, Rect s) {
   }
 }
 
-void Bitmap24::DrawOutline(Rgb c) {
-  if (Empty()) return;
+bool Bitmap24::DrawOutline(Rgb c) {
+  if (Empty()) return true;
+  if (!TryMakeWritable()) return false;
   FillRect(Rect{0, 0, width_, 1}, c);
   FillRect(Rect{0, height_ - 1, width_, 1}, c);
   FillRect(Rect{0, 0, 1, height_}, c);
   FillRect(Rect{width_ - 1, 0, 1, height_}, c);
+  return true;
 }
 
 bool operator==(const Bitmap24& a, const Bitmap24& b) {

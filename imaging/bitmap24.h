@@ -5,10 +5,12 @@
 // Copies share their pixels until one of them is changed (copy on write): a shown picture
 // that no tool has changed costs no second buffer beside its decoded copy. Every writing
 // access (the non-const Row, Bits and SetPixel, and what is built on them) first gives the
-// bitmap pixels of its own. A pointer from a writing access is therefore good only until
-// the bitmap is next assigned, created, cleared or copied: an assignment may free the
-// pixels it points at, and after a copy they are the copy's too. Take it again after any
-// of these.
+// bitmap pixels of its own, and throws std::bad_alloc when there is no memory for them.
+// Code built without exceptions cannot let that happen: it calls TryMakeWritable (or
+// CopyPixelsFrom) before its first write and leaves the picture alone when that fails.
+// A pointer from a writing access is good only until the bitmap is next assigned,
+// created, cleared or copied: an assignment may free the pixels it points at, and after a
+// copy they are the copy's too. Take it again after any of these.
 #pragma once
 
 #include <cstddef>
@@ -66,6 +68,16 @@ class Bitmap24 {
   bool CreateForOverwrite(int width, int height);
   void Clear();
 
+  // Gives the bitmap pixels of its own, copied from the shared ones, without throwing. False
+  // when memory is short: the bitmap is then as it was (still sharing). After true, writing
+  // accesses allocate nothing until the bitmap is copied again.
+  bool TryMakeWritable();
+  // Makes this bitmap a copy of src in pixels of its own, without throwing. Its buffer is
+  // reused when it is its own and large enough, so that a tool's preview restored from its
+  // backup on every step allocates nothing. False when memory is short: this bitmap is
+  // then as it was.
+  bool CopyPixelsFrom(const Bitmap24& src);
+
   int Width() const { return width_; }
   int Height() const { return height_; }
   bool Empty() const { return width_ == 0 || height_ == 0; }
@@ -96,16 +108,17 @@ class Bitmap24 {
   void Blit(int dx, int dy, const Bitmap24& src, Rect src_rect);
   void Blit(int dx, int dy, const Bitmap24& src) { Blit(dx, dy, src, Rect{0, 0, src.width_, src.height_}); }
 
-  // One-pixel closed outline along the outermost pixels (the picture rim).
-  void DrawOutline(Rgb c);
+  // One-pixel closed outline along the outermost pixels (the picture rim). Draws nothing
+  // and returns false when shared pixels cannot be made the bitmap's own for want of memory.
+  bool DrawOutline(Rgb c);
 
   friend bool operator==(const Bitmap24& a, const Bitmap24& b);
   friend bool operator!=(const Bitmap24& a, const Bitmap24& b) { return !(a == b); }
 
  private:
   // The pixels for writing: a buffer of this bitmap's own, copied from the shared one if
-  // need be. Running out of memory for that copy throws std::bad_alloc, as the deep copy
-  // it stands for would have.
+  // need be. Running out of memory for that copy throws std::bad_alloc (a copy of a
+  // bitmap never fails: it shares, and the failure comes here, at the first write).
   uint8_t* Writable() {
     if (data_.use_count() > 1) Unshare();
     return data_.get();

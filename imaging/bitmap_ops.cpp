@@ -47,28 +47,35 @@ Bitmap24 Rotate180(const Bitmap24& src) {
   });
 }
 
-void MirrorHorizontally(Bitmap24& b) {
+bool MirrorHorizontally(Bitmap24& b) {
+  if (!b.TryMakeWritable()) return false;
   for (int y = 0; y < b.Height(); ++y) {
     uint8_t* row = b.Row(y);
     for (int l = 0, r = b.Width() - 1; l < r; ++l, --r)
       for (int c = 0; c < 3; ++c) std::swap(row[l * 3 + c], row[r * 3 + c]);
   }
+  return true;
 }
 
-void MirrorVertically(Bitmap24& b) {
+bool MirrorVertically(Bitmap24& b) {
+  if (!b.TryMakeWritable()) return false;
   const size_t bytes = size_t(b.Width()) * 3;
   for (int t = 0, u = b.Height() - 1; t < u; ++t, --u) std::swap_ranges(b.Row(t), b.Row(t) + bytes, b.Row(u));
+  return true;
 }
 
-void Invert(Bitmap24& b) {
+bool Invert(Bitmap24& b) {
+  if (!b.TryMakeWritable()) return false;
   const size_t bytes = size_t(b.Width()) * 3;
   for (int y = 0; y < b.Height(); ++y) {
     uint8_t* row = b.Row(y);
     for (size_t i = 0; i < bytes; ++i) row[i] = uint8_t(~row[i]);
   }
+  return true;
 }
 
-void AdjustBrightness(Bitmap24& b, int amount) {
+bool AdjustBrightness(Bitmap24& b, int amount) {
+  if (!b.TryMakeWritable()) return false;
   uint8_t table[256];
   for (int v = 0; v < 256; ++v) table[v] = uint8_t(std::clamp(v + amount, 0, 255));
   const size_t bytes = size_t(b.Width()) * 3;
@@ -76,6 +83,7 @@ void AdjustBrightness(Bitmap24& b, int amount) {
     uint8_t* row = b.Row(y);
     for (size_t i = 0; i < bytes; ++i) row[i] = table[row[i]];
   }
+  return true;
 }
 
 }  // namespace px

@@ -9,15 +9,18 @@ Bitmap24 RotateClockwise(const Bitmap24& src);
 Bitmap24 RotateCounterClockwise(const Bitmap24& src);
 Bitmap24 Rotate180(const Bitmap24& src);
 
+// The in-place operations below take pixels of the bitmap's own first and do nothing but
+// return false when memory for them is short (the players call them without exceptions).
+
 // Mirrors left to right, in place.
-void MirrorHorizontally(Bitmap24& bitmap);
+bool MirrorHorizontally(Bitmap24& bitmap);
 // Mirrors top to bottom, in place.
-void MirrorVertically(Bitmap24& bitmap);
+bool MirrorVertically(Bitmap24& bitmap);
 
 // Inverts every byte of every pixel.
-void Invert(Bitmap24& bitmap);
+bool Invert(Bitmap24& bitmap);
 
 // Adds `amount` to each channel of every pixel, clamped to 0..255.
-void AdjustBrightness(Bitmap24& bitmap, int amount);
+bool AdjustBrightness(Bitmap24& bitmap, int amount);
 
 }  // namespace px

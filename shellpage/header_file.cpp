@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 namespace px::shellpage {
 namespace {
 
@@ -54,7 +56,7 @@ bool ReadHeaderBytes(const std::string& path, HeaderBytes* header) {
   return file.Valid() && ReadHead(file.Get(), header) == header->size();
 }
 
-UpdateResult WriteHeaderTextsToFile(const std::string& path, const HeaderTexts& texts, const LeadByteTable& lead) {
+UpdateResult WriteHeaderTextsToFile(const std::string& path, const HeaderTextEdits& texts, const LeadByteTable& lead) {
   FileHandle file(OpenExclusive(path, GENERIC_READ | GENERIC_WRITE));
   if (!file.Valid()) return UpdateResult::kCannotOpen;
   HeaderBytes header{};
@@ -64,9 +66,13 @@ UpdateResult WriteHeaderTextsToFile(const std::string& path, const HeaderTexts& 
     case HeaderCheck::kPasswordProtected: return UpdateResult::kPasswordProtected;
     case HeaderCheck::kWritable: break;
   }
+  const HeaderBytes before = header;
   WriteHeaderTexts(header.data(), texts, lead);
-  for (const TextFieldRange& range : kHeaderTextRanges)
+  for (const TextFieldRange& range : kHeaderTextRanges) {
+    const auto first = header.begin() + range.offset, last = first + range.size;
+    if (std::equal(first, last, before.begin() + range.offset)) continue;
     if (!WriteAt(file.Get(), range.offset, header.data() + range.offset, range.size)) return UpdateResult::kWriteFailed;
+  }
   return file.Close() ? UpdateResult::kWritten : UpdateResult::kWriteFailed;
 }
 

@@ -17,8 +17,9 @@ bool ReadHeaderBytes(const std::string& path, HeaderBytes* header);
 
 enum class UpdateResult { kWritten, kCannotOpen, kTooShort, kNotPackage, kPasswordProtected, kWriteFailed };
 
-// Re-reads the header under the write handle and rewrites only the three text ranges, so
-// that nothing else in the file changes and nothing stale is written back.
-UpdateResult WriteHeaderTextsToFile(const std::string& path, const HeaderTexts& texts, const LeadByteTable& lead);
+// Re-reads the header under the write handle and writes back only the text ranges whose
+// bytes the given texts change, so that nothing else in the file changes, nothing stale is
+// written back and a text not given keeps every byte.
+UpdateResult WriteHeaderTextsToFile(const std::string& path, const HeaderTextEdits& texts, const LeadByteTable& lead);
 
 }  // namespace px::shellpage

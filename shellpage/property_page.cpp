@@ -17,10 +17,13 @@ namespace {
 
 constexpr char kPageTitle[] = "Picture package";
 
-// What one page keeps: its own file, and whether its header could be read.
+// What one page keeps: its own file, and the texts as the page showed them once the
+// header was read, so that only the texts the user changed are written back.
 struct PageState {
   std::string path;
+  bool header_read = false;
   bool protected_package = false;
+  HeaderTexts shown;
 };
 
 std::string ItemText(HWND dialog, int id) {
@@ -30,9 +33,22 @@ std::string ItemText(HWND dialog, int id) {
   return text;
 }
 
+HeaderTexts ShownTexts(HWND dialog) {
+  return HeaderTexts{ItemText(dialog, IDC_CAPTION), ItemText(dialog, IDC_AUTHOR), ItemText(dialog, IDC_ABOUT)};
+}
+
+// Until the header has been read the texts cannot be edited and Update writes nothing: the
+// empty fields stand for texts the page never saw.
+void AllowEditing(HWND dialog, bool allow) {
+  for (int id : {IDC_CAPTION, IDC_AUTHOR, IDC_ABOUT}) SendDlgItemMessageA(dialog, id, EM_SETREADONLY, !allow, 0);
+  EnableWindow(GetDlgItem(dialog, IDC_UPDATE), allow);
+}
+
 void ShowHeader(HWND dialog, PageState* page) {
+  AllowEditing(dialog, false);
   HeaderBytes header{};
-  // A file that cannot be read in full shows nothing; its Update is refused on reading.
+  // A file that cannot be read in full (held open by another program, or too short) shows
+  // nothing and is never written from this page.
   if (!ReadHeaderBytes(page->path, &header)) return;
   const PackageOptions options = PackageOptions::Parse(header.data());
   page->protected_package = options.password_on;
@@ -42,8 +58,12 @@ void ShowHeader(HWND dialog, PageState* page) {
   // The background entry is not a picture shown; the count is read as unsigned.
   SetDlgItemTextA(dialog, IDC_PICTURE_COUNT, std::to_string(uint32_t(options.count) - 1u).c_str());
   SetDlgItemTextA(dialog, IDC_PASSWORD, options.password_on ? "Yes" : "No");
+  // What the boxes hold may differ from the header's bytes (a zero inside a caption ends
+  // it); the comparison at Update is with what they showed.
+  page->shown = ShownTexts(dialog);
+  page->header_read = true;
   // A protected package is never changed.
-  EnableWindow(GetDlgItem(dialog, IDC_UPDATE), !options.password_on);
+  AllowEditing(dialog, !options.password_on);
 }
 
 const char* UpdateFailure(UpdateResult result) {
@@ -58,11 +78,17 @@ const char* UpdateFailure(UpdateResult result) {
   return nullptr;
 }
 
-void UpdateFile(HWND dialog, const PageState& page) {
-  if (page.protected_package) return;
-  const HeaderTexts texts{ItemText(dialog, IDC_CAPTION), ItemText(dialog, IDC_AUTHOR), ItemText(dialog, IDC_ABOUT)};
-  if (const char* failure = UpdateFailure(WriteHeaderTextsToFile(page.path, texts, SystemLeadBytes())))
-    MessageBoxA(dialog, failure, kPageTitle, MB_OK | MB_ICONERROR);
+void UpdateFile(HWND dialog, PageState* page) {
+  if (!page->header_read || page->protected_package) return;
+  const HeaderTexts now = ShownTexts(dialog);
+  HeaderTextEdits edits;
+  if (now.caption != page->shown.caption) edits.caption = now.caption;
+  if (now.author != page->shown.author) edits.author = now.author;
+  if (now.about != page->shown.about) edits.about = now.about;
+  if (!edits.caption && !edits.author && !edits.about) return;
+  const UpdateResult result = WriteHeaderTextsToFile(page->path, edits, SystemLeadBytes());
+  if (result == UpdateResult::kWritten) page->shown = now;
+  else MessageBoxA(dialog, UpdateFailure(result), kPageTitle, MB_OK | MB_ICONERROR);
 }
 
 PageState* StateOf(HWND dialog) { return reinterpret_cast<PageState*>(GetWindowLongPtrA(dialog, DWLP_USER)); }
@@ -86,7 +112,7 @@ INT_PTR CALLBACK PageProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lpara
         return TRUE;
       }
       if (LOWORD(wparam) == IDC_UPDATE) {
-        UpdateFile(dialog, *page);
+        UpdateFile(dialog, page);
         return TRUE;
       }
       return FALSE;

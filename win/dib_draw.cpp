@@ -46,7 +46,8 @@ HFONT CreatePlainFont(const std::string& face, int height) {
 }
 
 void DrawTextOnBitmap(Bitmap24& bitmap, const std::string& text, const TextStyle& style, RECT box) {
-  if (bitmap.Empty() || text.empty()) return;
+  // Without memory for pixels of its own the bitmap is left without the text.
+  if (bitmap.Empty() || text.empty() || !bitmap.TryMakeWritable()) return;
   BITMAPINFO info = DibInfoFor(bitmap);
   void* bits = nullptr;
   HDC screen = GetDC(nullptr);

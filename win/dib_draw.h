@@ -25,7 +25,8 @@ struct TextStyle {
 };
 
 // Draws text with a transparent background into the bitmap, inside `box` (bitmap
-// coordinates), through a DIB section that shares the bitmap's layout.
+// coordinates), through a DIB section that shares the bitmap's layout. Draws nothing when
+// memory is short (for the bitmap's own pixels or the DIB section).
 void DrawTextOnBitmap(Bitmap24& bitmap, const std::string& text, const TextStyle& style, RECT box);
 
 // A font made from a face name (bounded to the LOGFONT face field) and a height.

@@ -67,14 +67,17 @@ LONG WriteRegistryKeys(const std::vector<RegistryKeySpec>& keys, std::string* fa
 }
 
 LONG RemoveRegistryKeys(const std::vector<RegistryKeySpec>& keys, std::string* failed_key) {
+  // Every key is tried, so that one that cannot go (a machine-wide value without the rights
+  // for it) does not keep the others registered.
+  LONG first_failure = ERROR_SUCCESS;
   for (auto it = keys.rbegin(); it != keys.rend(); ++it) {
     const LONG rc = RemoveKey(*it);
-    if (rc != ERROR_SUCCESS) {
+    if (rc != ERROR_SUCCESS && first_failure == ERROR_SUCCESS) {
       *failed_key = KeyName(*it);
-      return rc;
+      first_failure = rc;
     }
   }
-  return ERROR_SUCCESS;
+  return first_failure;
 }
 
 }  // namespace px

@@ -15,7 +15,8 @@ namespace px {
 // first. ERROR_SUCCESS, or the first failure with *failed_key naming its key.
 LONG WriteRegistryKeys(const std::vector<RegistryKeySpec>& keys, std::string* failed_key);
 // Walks the table backwards: removes each removable key with all below it and deletes the
-// named values of the keys that stay. What is already gone counts as removed.
+// named values of the keys that stay. What is already gone counts as removed. Every key is
+// tried; the first failure is returned, with *failed_key naming its key.
 LONG RemoveRegistryKeys(const std::vector<RegistryKeySpec>& keys, std::string* failed_key);
 
 }  // namespace px

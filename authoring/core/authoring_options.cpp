@@ -39,6 +39,19 @@ int SpinBoxValue(const std::string& text, int low, int high, int current) {
   return std::clamp(int(v), low, high);
 }
 
+std::optional<int> TypedSpinValue(const std::string& text, int low, int high) {
+  size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  if (i == text.size()) return std::nullopt;
+  long v = 0;
+  for (; i < text.size(); ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(text[i]))) return std::nullopt;
+    v = std::min(v * 10 + (text[i] - '0'), 1000000L);
+  }
+  if (v < low || v > high) return std::nullopt;
+  return int(v);
+}
+
 PackageOptions ToPackageOptions(const AuthoringOptions& o) {
   PackageOptions p;
   p.caption = o.caption;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,11 @@ std::vector<std::string> FitOptions(AuthoringOptions* options, const LeadByteTab
 // The value a number box with a spin control stands for: its text read as a decimal
 // number brought into low..high, or `current` when the text holds no number.
 int SpinBoxValue(const std::string& text, int low, int high, int current);
+
+// The value a number box holds while the user types: its text when that is a decimal
+// number within low..high (blanks before it allowed), else nothing, so that a box being
+// typed into is neither rewritten nor followed until it holds a value.
+std::optional<int> TypedSpinValue(const std::string& text, int low, int high);
 
 // The package header as the pages give it (texts already fitted by FitOptions). The slide
 // interval, the picture count, the package base and the window placement are the

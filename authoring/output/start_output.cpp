@@ -5,21 +5,9 @@
 #include <vector>
 
 #include "common/path_names.h"
+#include "win/system_message.h"
 
 namespace px {
-namespace {
-
-std::string SystemMessage(DWORD code) {
-  char* text = nullptr;
-  FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                 nullptr, code, 0, reinterpret_cast<char*>(&text), 0, nullptr);
-  std::string message = text ? text : "Error " + std::to_string(code);
-  if (text) LocalFree(text);
-  while (!message.empty() && (message.back() == '\n' || message.back() == '\r')) message.pop_back();
-  return message;
-}
-
-}  // namespace
 
 bool OpenWithShell(HWND owner, const std::string& path, std::string* error) {
   const auto result = reinterpret_cast<INT_PTR>(

@@ -40,7 +40,7 @@ bool IsFlatMenuEnabled() {
   return SystemParametersInfoA(0x1022 /* SPI_GETFLATMENU */, 0, &flat, 0) && flat > 0;
 }
 
-bool ControlBar::Create(HWND parent, HWND owner, const CommandTable& table, UINT open_menu_base) {
+bool ControlBar::Create(HWND parent, HWND owner, const CommandTable& table, UINT open_menu_base, int images) {
   owner_ = owner;
   open_menu_base_ = open_menu_base;
   if (!CreateWindowOf(kPanelClass, 0, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, "", 0, 0, 0, 0, parent, 0))
@@ -55,12 +55,17 @@ bool ControlBar::Create(HWND parent, HWND owner, const CommandTable& table, UINT
   // The menu titles show their hot keys always, not only after Alt is pressed.
   SendMessageA(menu_bar_, WM_UPDATEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEACCEL), 0);
   toolbar_ = MakeToolbar(hwnd_, kToolbarId);
+  images_ = LoadImageStrip(images);
+  SendMessageA(toolbar_, TB_SETIMAGELIST, 0, LPARAM(images_));
   FillToolbar(toolbar_, table.toolbar);
   return true;
 }
 
 ControlBar::~ControlBar() {
   for (HMENU m : menus_) DestroyMenu(m);
+  // The toolbar only borrows the images.
+  if (toolbar_ && IsWindow(toolbar_)) SendMessageA(toolbar_, TB_SETIMAGELIST, 0, 0);
+  if (images_) ImageList_Destroy(images_);
 }
 
 int ControlBar::Height() const { return ControlBarHeight(2); }

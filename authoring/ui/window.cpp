@@ -99,6 +99,8 @@ size_t Panel::Dock(HWND child, px::Dock dock, int size) {
 void Panel::SetDockSize(size_t index, int size) {
   items_[index].size = size;
   Relayout();
+  // A splitter moved: the children that fill the rest changed size with the panel unchanged.
+  if (owner_ && hwnd_) SendMessageA(owner_, kPanelResized, 0, LPARAM(hwnd_));
 }
 
 void Panel::SetDockVisible(size_t index, bool visible) {

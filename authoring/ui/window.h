@@ -23,7 +23,8 @@ constexpr const char* kPanelClass = "PixolunePanel";
 constexpr const char* kSplitterClass = "PixoluneSplitter";
 constexpr const char* kHintClass = "PixoluneHint";
 
-// Sent by a panel to its owner after it was resized (lparam: the panel's window).
+// Sent by a panel to its owner after it was resized, or after a changed dock size (a
+// splitter's drag) laid its children out anew (lparam: the panel's window).
 constexpr UINT kPanelResized = WM_APP + 1;
 
 // A window whose messages go to a C++ object. The object must outlive its window.

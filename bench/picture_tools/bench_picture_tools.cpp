@@ -1,5 +1,6 @@
 // Speed of the picture tools on a 4000 x 3000 photo, each figure beside the time of copying
-// the photo once (every preview starts from such a copy of the backup).
+// the photo's pixels once (every preview starts from such a copy of the backup, into the
+// buffer of the last one).
 // Run it from the build without sanitizers: scripts/bench.sh bench_picture_tools
 #include <algorithm>
 #include <chrono>
@@ -15,6 +16,7 @@
 namespace {
 
 using px::bench::BestMs;
+using px::bench::CopyYardstickMs;
 using px::bench::MakePhoto;
 
 }  // namespace
@@ -22,11 +24,11 @@ using px::bench::MakePhoto;
 int main() {
   const px::Bitmap24 photo = MakePhoto(4000, 3000);
   px::Bitmap24 work;
-  const double copy_ms = BestMs(5, [&] { work = photo; });
+  const double copy_ms = CopyYardstickMs(photo, &work);
   std::printf("%-28s %8.1f ms\n", "copy 4000x3000 (yardstick)", copy_ms);
   auto report = [&](const char* label, const std::function<void()>& tool) {
     const double ms = BestMs(3, [&] {
-      work = photo;
+      work.CopyPixelsFrom(photo);
       tool();
     }) - copy_ms;
     std::printf("%-28s %8.1f ms  %5.1f copies\n", label, ms, ms / copy_ms);

@@ -171,7 +171,7 @@ int main() {
               BareLibtiff);
 
   px::Bitmap24 copy, thumb, screen;
-  const double copy_ms = BestMs(5, [&] { copy = photo; });
+  const double copy_ms = px::bench::CopyYardstickMs(photo, &copy);
   const double thumb_ms = BestMs(5, [&] { px::FitIntoBox(photo, 80, 80, &thumb); });
   const double screen_ms = BestMs(5, [&] { px::ResampleTriangle(photo, 1024, 768, &screen); });
   std::printf("%-34s %8.1f ms\n", "copy 4000x3000 (yardstick)", copy_ms);

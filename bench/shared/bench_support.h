@@ -40,4 +40,11 @@ inline Bitmap24 MakePhoto(int w, int h) {
   return b;
 }
 
+// The picture benchmarks' yardstick: the best time of copying the photo's pixels into a
+// buffer of the copy's own (an assignment would only share them). The copy holds the photo
+// afterwards.
+inline double CopyYardstickMs(const Bitmap24& photo, Bitmap24* copy) {
+  return BestMs(5, [&] { copy->CopyPixelsFrom(photo); });
+}
+
 }  // namespace px::bench

@@ -96,7 +96,8 @@ void ApplySaturation(Bitmap24& bitmap, int amount) {
   ApplyPictureAdjustment(bitmap, only_saturation);
 }
 
-void ApplyPictureAdjustment(Bitmap24& bitmap, const PictureAdjustment& a) {
+bool ApplyPictureAdjustment(Bitmap24& bitmap, const PictureAdjustment& a) {
+  if (!bitmap.TryMakeWritable()) return false;
   const ChannelTable contrast = ContrastTable(a.contrast);
   const ChannelTable light = LightnessTable(a.brightness);
   const ChannelTable light_b = LightnessTable(a.blue);
@@ -125,6 +126,7 @@ void ApplyPictureAdjustment(Bitmap24& bitmap, const PictureAdjustment& a) {
       p[2] = after_r[Clamp255(base + steps[r + 1u])];
     }
   }
+  return true;
 }
 
 }  // namespace px

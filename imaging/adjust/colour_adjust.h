@@ -50,6 +50,7 @@ PictureAdjustment AdjustmentFromSliders(int brightness, int contrast, int satura
 
 // Contrast on all channels, then saturation, then brightness on all channels, then the
 // colour sliders on their own channels: one pass over the pixels with the tables combined.
-void ApplyPictureAdjustment(Bitmap24& bitmap, const PictureAdjustment& adjustment);
+// False, with the bitmap unchanged, when there is no memory for pixels of its own.
+bool ApplyPictureAdjustment(Bitmap24& bitmap, const PictureAdjustment& adjustment);
 
 }  // namespace px

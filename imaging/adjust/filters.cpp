@@ -93,11 +93,13 @@ void SplitConvolve(Bitmap24& bitmap, int distance, const SplitWeights& weights) 
   }
 }
 
-void SplitBlur(Bitmap24& bitmap, int distance) {
+bool SplitBlur(Bitmap24& bitmap, int distance) {
   const int w = bitmap.Width(), h = bitmap.Height();
   const int d = std::max(distance, 0);
-  if (bitmap.Empty() || d == 0) return;
+  if (bitmap.Empty() || d == 0) return true;
+  // The original keeps the pixels; the bitmap takes a copy to write into.
   const Bitmap24 original = bitmap;
+  if (!bitmap.TryMakeWritable()) return false;
   std::vector<int> left, right;
   ClampedColumnOffsets(w, d, &left, &right);
   for (int y = 0; y < h; ++y) {
@@ -110,6 +112,7 @@ void SplitBlur(Bitmap24& bitmap, int distance) {
         p[ch] = uint8_t((up[l + ch] + up[r + ch] + down[l + ch] + down[r + ch]) >> 2);
     }
   }
+  return true;
 }
 
 void SeededRandom::Fill(int bound, int* values, size_t count) {
@@ -147,12 +150,13 @@ void AddColorNoise(Bitmap24& bitmap, int amount, RandomSource& random) {
   }
 }
 
-void ShiftWrapped(Bitmap24& bitmap, int amount) {
+bool ShiftWrapped(Bitmap24& bitmap, int amount) {
   const int w = bitmap.Width(), h = bitmap.Height();
-  if (amount <= 0 || bitmap.Empty()) return;
+  if (amount <= 0 || bitmap.Empty()) return true;
   const int dx = amount % w, dy = amount % h;
-  if (dx == 0 && dy == 0) return;
+  if (dx == 0 && dy == 0) return true;
   const Bitmap24 original = bitmap;
+  if (!bitmap.TryMakeWritable()) return false;
   const size_t tail = size_t(w - dx) * 3, head = size_t(dx) * 3;
   for (int y = 0; y < h; ++y) {
     const uint8_t* src = original.Row((y - dy + h) % h);
@@ -160,6 +164,7 @@ void ShiftWrapped(Bitmap24& bitmap, int amount) {
     std::memcpy(dst + head, src, tail);         // columns 0 .. w - dx - 1 move right
     std::memcpy(dst, src + tail, head);         // the last dx columns come round to the left
   }
+  return true;
 }
 
 void Mosaic(Bitmap24& bitmap, int block) {

@@ -23,8 +23,9 @@ struct SplitWeights {
 void SplitConvolve(Bitmap24& bitmap, int distance, const SplitWeights& weights);
 
 // Each pixel becomes the mean (sum div 4) of the four original pixels at (x +- d, y +- d),
-// coordinates clamped to the edges.
-void SplitBlur(Bitmap24& bitmap, int distance);
+// coordinates clamped to the edges. False, with the bitmap unchanged, when there is no
+// memory for the copy of the original.
+bool SplitBlur(Bitmap24& bitmap, int distance);
 
 // Where the noise filters get their random numbers; a test passes a fixed sequence.
 // Called once per row, never per pixel.
@@ -52,8 +53,9 @@ void AddMonoNoise(Bitmap24& bitmap, int amount, RandomSource& random);
 void AddColorNoise(Bitmap24& bitmap, int amount, RandomSource& random);
 
 // Wraps the picture round by `amount` columns to the right and `amount` rows downwards:
-// what leaves at one edge comes back at the opposite one.
-void ShiftWrapped(Bitmap24& bitmap, int amount);
+// what leaves at one edge comes back at the opposite one. False, with the bitmap
+// unchanged, when there is no memory for the copy of the original.
+bool ShiftWrapped(Bitmap24& bitmap, int amount);
 
 // Blocks of block x block pixels, each filled with the colour of its pixel at offset
 // (block + 1) div 2 in both directions, kept inside the block and the picture (the last

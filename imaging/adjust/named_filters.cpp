@@ -11,7 +11,10 @@ void SplitFilter(Bitmap24& t, int a, int corner, int centre) {
   SplitConvolve(t, a, SplitWeights{corner, corner, corner, corner, centre});
 }
 
-bool ApplyFilter(const std::string& name, int a, Bitmap24& t, RandomSource& random) {
+// Runs on a target with pixels of its own: only the filters that keep a copy of the
+// original still need a whole picture's memory.
+FilterResult ApplyFilter(const std::string& name, int a, Bitmap24& t, RandomSource& random) {
+  bool done = true;
   if (name == "MonoNoise") AddMonoNoise(t, a, random);
   else if (name == "ColorNoise") AddColorNoise(t, a, random);
   else if (name == "Sharpen") SplitFilter(t, a, 1, -10);
@@ -19,8 +22,8 @@ bool ApplyFilter(const std::string& name, int a, Bitmap24& t, RandomSource& rand
   else if (name == "SharpenMore") SplitFilter(t, a, 5, -35);
   else if (name == "EmbossEdges") SplitConvolve(t, a, SplitWeights{4, 4, -4, -4, 10});
   else if (name == "BlurEdges") SplitFilter(t, a, 2, -3);
-  else if (name == "SplitBlur") SplitBlur(t, a);
-  else if (name == "Shift") ShiftWrapped(t, a);
+  else if (name == "SplitBlur") done = SplitBlur(t, a);
+  else if (name == "Shift") done = ShiftWrapped(t, a);
   else if (name == "Mosaic") Mosaic(t, a);
   else if (name == "QuickEmboss") QuickEmboss(t);
   else if (name == "QuickSharp") QuickSharpen(t);
@@ -29,8 +32,8 @@ bool ApplyFilter(const std::string& name, int a, Bitmap24& t, RandomSource& rand
   else if (name == "RenderLightmap") RenderLightmap(t, a);
   else if (name == "RoundWave") RoundWave(t, a);
   else if (name == "SquareWave") SquareWave(t, a);
-  else return false;
-  return true;
+  else return FilterResult::kUnknownName;
+  return done ? FilterResult::kApplied : FilterResult::kNotEnoughMemory;
 }
 
 }  // namespace
@@ -46,12 +49,12 @@ const std::vector<std::string>& FilterNames(FilterSet set) {
   return set == FilterSet::kViewer ? viewer : player;
 }
 
-bool ApplyNamedFilter(FilterSet set, const std::string& name, int amount, Bitmap24& target,
-                      RandomSource& random) {
+FilterResult ApplyNamedFilter(FilterSet set, const std::string& name, int amount, Bitmap24& target,
+                              RandomSource& random) {
   const auto& names = FilterNames(set);
-  if (std::find(names.begin(), names.end(), name) == names.end()) return false;
-  const int a = std::clamp(amount, 0, 100);
-  return ApplyFilter(name, a, target, random);
+  if (std::find(names.begin(), names.end(), name) == names.end()) return FilterResult::kUnknownName;
+  if (!target.TryMakeWritable()) return FilterResult::kNotEnoughMemory;
+  return ApplyFilter(name, std::clamp(amount, 0, 100), target, random);
 }
 
 }  // namespace px

@@ -15,9 +15,12 @@ enum class FilterSet { kPlayer, kViewer };
 // The names in the order in which the dialog adds them to its (sorted) list.
 const std::vector<std::string>& FilterNames(FilterSet set);
 
+enum class FilterResult { kApplied, kUnknownName, kNotEnoughMemory };
+
 // Applies the filter called `name` (the whole, exact text) with `amount` to the target.
-// False for a name the set does not have: the target is then left untouched.
-bool ApplyNamedFilter(FilterSet set, const std::string& name, int amount, Bitmap24& target,
-                      RandomSource& random);
+// The target is left untouched for a name the set does not have and when there is no
+// memory for the filter's copy of the pixels (the players run it without exceptions).
+FilterResult ApplyNamedFilter(FilterSet set, const std::string& name, int amount, Bitmap24& target,
+                              RandomSource& random);
 
 }  // namespace px

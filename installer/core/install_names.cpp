@@ -1,9 +1,13 @@
 #include "installer/core/install_names.h"
 
+#include "common/windows_names.h"
+
 namespace px {
 
 bool IsSafeFileName(const std::string& name) {
-  if (name.empty() || name == "." || name.find("..") != std::string::npos) return false;
+  // A device name or a name ending in a dot or a blank (among them names made only of
+  // dots and blanks) would open a device or land on another name.
+  if (name.empty() || name.find("..") != std::string::npos || !IsOrdinaryWindowsName(name)) return false;
   for (unsigned char c : name) {
     if (c < 32) return false;
     switch (c) {

@@ -1,6 +1,7 @@
 // Which names from a setup file or an uninstall list may become paths below the install
 // folder. Anything that could leave the folder (a parent step, a drive, a rooted path) or
-// that Windows cannot hold in a name is refused, so nothing is ever written or removed
+// that Windows does not store and open as written (a device name such as "NUL" or "com1.txt", a
+// name ending in a dot or a blank) is refused, so nothing is ever written or removed
 // outside the folder the user chose.
 #pragma once
 

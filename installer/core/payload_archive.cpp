@@ -1,5 +1,7 @@
 #include "installer/core/payload_archive.h"
 
+#include <algorithm>
+
 #include "common/byte_order.h"
 #include "common/text_fields.h"
 #include "installer/core/install_names.h"
@@ -9,6 +11,12 @@ namespace {
 
 enum : size_t { kName = 0, kOffset = 128, kSize = 132, kSubFolder = 136 };
 constexpr size_t kNameCapacity = 127;
+constexpr size_t kDataPiece = 64 * 1024;
+
+bool Fail(std::string* error, const std::string& what) {
+  *error = what;
+  return false;
+}
 
 }  // namespace
 
@@ -27,42 +35,63 @@ std::vector<uint8_t> EncodePayloadArchive(const std::vector<PayloadFile>& files)
   return out;
 }
 
-bool DecodePayloadArchive(const std::vector<uint8_t>& archive, std::vector<PayloadFile>* files, std::string* error) {
-  files->clear();
-  if (archive.size() < 4) {
-    *error = "an archive is shorter than its entry count";
-    return false;
-  }
-  const uint64_t count = GetU32(archive.data());
-  if (count > (archive.size() - 4) / kArchiveEntrySize) {
-    *error = "an archive claims " + std::to_string(count) + " files, more than its size can hold";
-    return false;
-  }
-  const uint64_t data_start = 4 + kArchiveEntrySize * count;
-  const uint64_t data_size = archive.size() - data_start;
+bool ReadArchiveEntries(PayloadInflater* archive, uint64_t max_files, std::vector<ArchiveEntry>* entries,
+                        std::string* error) {
+  entries->clear();
+  const uint64_t size = archive->Declared();
+  uint8_t field[kArchiveEntrySize];
+  if (size < 4) return Fail(error, "an archive is shorter than its entry count");
+  if (!archive->Read(field, 4, error)) return false;
+  const uint64_t count = GetU32(field);
+  if (count > (size - 4) / kArchiveEntrySize)
+    return Fail(error, "an archive claims " + std::to_string(count) + " files, more than its size can hold");
+  if (count > max_files)
+    return Fail(error, "an archive claims " + std::to_string(count) + " files, more than a setup file may hold");
+  const uint64_t data_size = size - 4 - kArchiveEntrySize * count;
+  entries->reserve(size_t(count));
   for (uint64_t i = 0; i < count; ++i) {
-    const uint8_t* e = &archive[size_t(4 + kArchiveEntrySize * i)];
-    PayloadFile file;
-    file.name = ReadShortText(e + kName, kNameCapacity);
-    file.sub_folder = ReadShortText(e + kSubFolder, kNameCapacity);
-    const uint64_t offset = GetU32(e + kOffset), size = GetU32(e + kSize);
-    if (!IsSafeFileName(file.name) || (!file.sub_folder.empty() && !IsSafeRelativePath(file.sub_folder))) {
-      *error = "the entry \"" + PayloadRelativePath(file) + "\" is not a name inside the install folder";
-      return false;
-    }
-    if (offset > data_size || size > data_size - offset) {
-      *error = "the bytes of \"" + PayloadRelativePath(file) + "\" lie outside their archive";
-      return false;
-    }
-    const auto first = archive.begin() + std::ptrdiff_t(data_start + offset);
-    file.bytes.assign(first, first + std::ptrdiff_t(size));
-    files->push_back(std::move(file));
+    if (!archive->Read(field, kArchiveEntrySize, error)) return false;
+    ArchiveEntry e;
+    e.name = ReadShortText(field + kName, kNameCapacity);
+    e.sub_folder = ReadShortText(field + kSubFolder, kNameCapacity);
+    e.offset = GetU32(field + kOffset);
+    e.size = GetU32(field + kSize);
+    if (!IsSafeFileName(e.name) || (!e.sub_folder.empty() && !IsSafeRelativePath(e.sub_folder)))
+      return Fail(error, "the entry \"" + PayloadRelativePath(e) + "\" is not a name inside the install folder");
+    if (e.offset > data_size || e.size > data_size - e.offset)
+      return Fail(error, "the bytes of \"" + PayloadRelativePath(e) + "\" lie outside their archive");
+    entries->push_back(std::move(e));
+  }
+  std::stable_sort(entries->begin(), entries->end(),
+                   [](const ArchiveEntry& a, const ArchiveEntry& b) { return a.offset < b.offset; });
+  for (size_t i = 1; i < entries->size(); ++i) {
+    const ArchiveEntry& before = (*entries)[i - 1];
+    if (uint64_t(before.offset) + before.size > (*entries)[i].offset)
+      return Fail(error, "the bytes of \"" + PayloadRelativePath((*entries)[i]) + "\" overlap those of \"" +
+                             PayloadRelativePath(before) + "\"");
   }
   return true;
 }
 
-std::string PayloadRelativePath(const PayloadFile& file) {
-  return file.sub_folder.empty() ? file.name : file.sub_folder + "\\" + file.name;
+bool UnpackArchiveData(PayloadInflater* archive, const std::vector<ArchiveEntry>& entries, ArchiveFileSink* sink,
+                       std::string* error) {
+  std::vector<uint8_t> piece(kDataPiece);
+  uint64_t at = 0;  // in the data area
+  for (const ArchiveEntry& e : entries) {
+    if (!archive->Skip(e.offset - at, error) || !sink->Begin(e, error)) return false;
+    for (uint64_t left = e.size; left > 0;) {
+      const size_t n = size_t(std::min<uint64_t>(left, piece.size()));
+      if (!archive->Read(piece.data(), n, error) || !sink->Write(piece.data(), n, error)) return false;
+      left -= n;
+    }
+    if (!sink->End(error)) return false;
+    at = uint64_t(e.offset) + e.size;
+  }
+  return archive->Skip(archive->Remaining(), error) && archive->Finish(error);
+}
+
+std::string PayloadRelativePath(const std::string& sub_folder, const std::string& name) {
+  return sub_folder.empty() ? name : sub_folder + "\\" + name;
 }
 
 }  // namespace px

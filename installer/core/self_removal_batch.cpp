@@ -16,12 +16,24 @@ std::string Quoted(const std::string& path) {
 
 }  // namespace
 
-std::string SelfRemovalBatchText(const std::string& program_path, const std::string& install_folder,
-                                 const std::string& batch_path) {
+bool SelfRemovalBatchText(const std::string& program_path, const std::string& install_folder,
+                          const std::string& batch_path, const BatchPathEncoder& encode, std::string* text,
+                          std::string* failed_path) {
   // rmdir refuses a quoted path ending in "\"; the folder's name is the same without it.
   std::string folder = install_folder;
   while (folder.size() > 3 && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
-  const std::string program = Quoted(program_path);
+  std::string program, folder_text, batch;
+  const auto encoded = [&](const std::string& path, std::string* out) {
+    std::string bytes;
+    if (!encode(path, &bytes)) {
+      *failed_path = path;
+      return false;
+    }
+    *out = Quoted(bytes);
+    return true;
+  };
+  if (!encoded(program_path, &program) || !encoded(folder, &folder_text) || !encoded(batch_path, &batch))
+    return false;
   const std::vector<std::string> lines = {
       "@echo off",
       "set tries=0",
@@ -33,12 +45,12 @@ std::string SelfRemovalBatchText(const std::string& program_path, const std::str
       "ping -n 2 127.0.0.1 >nul",
       "goto Repeat",
       ":Removed",
-      "rmdir " + Quoted(folder) + " >nul 2>nul",
-      "del " + Quoted(batch_path) + " >nul 2>nul",
+      "rmdir " + folder_text + " >nul 2>nul",
+      "del " + batch + " >nul 2>nul",
   };
-  std::string text;
-  for (size_t i = 0; i < lines.size(); ++i) text += (i ? "\r\n" : "") + lines[i];
-  return text;
+  text->clear();
+  for (size_t i = 0; i < lines.size(); ++i) *text += (i ? "\r\n" : "") + lines[i];
+  return true;
 }
 
 }  // namespace px

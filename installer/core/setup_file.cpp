@@ -1,6 +1,7 @@
 #include "installer/core/setup_file.h"
 
 #include <limits>
+#include <new>
 
 #include "common/byte_order.h"
 #include "installer/core/install_names.h"
@@ -16,13 +17,11 @@ bool Damaged(std::string* error, const std::string& what) {
   return false;
 }
 
-struct StreamPlace {
-  uint64_t start, size;
-};
+std::string ArchiveName(size_t index) { return "archive " + std::to_string(index + 1); }
 
 // The table's entries as places in the file, each checked to lie between the table's end
 // and the trailer.
-bool ReadTable(ByteSource* source, const SetupTrailer& t, std::vector<StreamPlace>* places, std::string* error) {
+bool ReadTable(ByteSource* source, const SetupTrailer& t, std::vector<ArchiveStream>* places, std::string* error) {
   const uint64_t table_end = uint64_t(t.table_offset) + kTableEntrySize * t.archive_count;
   const uint64_t streams_end = source->Size() - kSetupTrailerSize;
   std::vector<uint8_t> table;
@@ -31,7 +30,7 @@ bool ReadTable(ByteSource* source, const SetupTrailer& t, std::vector<StreamPlac
   for (uint32_t i = 0; i < t.archive_count; ++i) {
     const uint64_t offset = GetU32(&table[i * kTableEntrySize]), size = GetU32(&table[i * kTableEntrySize + 4]);
     if (offset > streams_end - table_end || size > streams_end - table_end - offset)
-      return Damaged(error, "archive " + std::to_string(i + 1) + " lies outside the file");
+      return Damaged(error, ArchiveName(i) + " lies outside the file");
     places->push_back({table_end + offset, size});
   }
   return true;
@@ -53,16 +52,46 @@ bool CheckTrailerNames(const SetupTrailer& t, std::string* error) {
   return true;
 }
 
+// Takes the bytes of the archives only to let them go: reading them checks the streams.
+class DiscardingSink : public ArchiveFileSink {
+ public:
+  bool Begin(const ArchiveEntry&, std::string*) override { return true; }
+  bool Write(const uint8_t*, size_t, std::string*) override { return true; }
+  bool End(std::string*) override { return true; }
+};
+
+// Passes everything on and remembers whether the failure was the receiver's own.
+class WatchedSink : public ArchiveFileSink {
+ public:
+  explicit WatchedSink(ArchiveFileSink* sink) : sink_(sink) {}
+  bool Begin(const ArchiveEntry& entry, std::string* error) override { return Watch(sink_->Begin(entry, error)); }
+  bool Write(const uint8_t* bytes, size_t n, std::string* error) override {
+    return Watch(sink_->Write(bytes, n, error));
+  }
+  bool End(std::string* error) override { return Watch(sink_->End(error)); }
+  bool failed = false;
+
+ private:
+  bool Watch(bool ok) {
+    failed = failed || !ok;
+    return ok;
+  }
+  ArchiveFileSink* sink_;
+};
+
 }  // namespace
 
 bool WriteSetupFile(const std::vector<uint8_t>& program, SetupTrailer trailer,
                     const std::vector<std::vector<PayloadFile>>& archives, ByteSink* out, std::string* error) {
+  const PayloadLimits limits;
   std::vector<std::vector<uint8_t>> streams;
-  uint64_t streams_size = 0;
+  uint64_t streams_size = 0, inflated = 0, files_count = 0;
   for (const auto& files : archives) {
     const std::vector<uint8_t> archive = EncodePayloadArchive(files);
-    if (archive.size() > kMaxInflatedArchive) {
-      *error = "an archive is larger than a setup file may hold";
+    inflated += archive.size();
+    files_count += files.size();
+    if (archive.size() > kMaxInflatedArchive || inflated > limits.bytes || files_count > limits.files) {
+      *error = "the payload is larger than a setup file may hold";
       return false;
     }
     streams.push_back(DeflatePayloadStream(archive));
@@ -108,26 +137,66 @@ bool ReadSetupTrailer(ByteSource* source, SetupTrailer* trailer, std::string* er
   return CheckTrailerNames(*trailer, error);
 }
 
-bool ReadSetupPayload(ByteSource* source, SetupPayload* payload, std::string* error) {
-  payload->archives.clear();
-  std::vector<StreamPlace> places;
-  if (!ReadSetupTrailer(source, &payload->trailer, error) || !ReadTable(source, payload->trailer, &places, error))
+bool ReadSetupPayload(ByteSource* source, SetupPayload* payload, std::string* error, const PayloadLimits& limits) {
+  *payload = SetupPayload();
+  SetupPayload read;
+  try {
+    if (!ReadSetupTrailer(source, &read.trailer, error) || !ReadTable(source, read.trailer, &read.streams, error))
+      return false;
+    uint64_t total = 0;
+    for (size_t i = 0; i < read.streams.size(); ++i) {
+      uint32_t declared = 0;
+      std::string why;
+      if (!ReadDeclaredSize(source, read.streams[i].start, read.streams[i].size, &declared, &why))
+        return Damaged(error, ArchiveName(i) + ": " + why);
+      total += declared;
+    }
+    if (total > limits.bytes)
+      return Damaged(error, "its archives unpack to " + std::to_string(total) + " bytes together, more than the " +
+                                std::to_string(limits.bytes) + " a setup file may hold");
+    uint64_t files = 0;
+    for (size_t i = 0; i < read.streams.size(); ++i) {
+      PayloadInflater archive;
+      std::vector<ArchiveEntry> entries;
+      DiscardingSink discard;
+      std::string why;
+      if (!archive.Open(source, read.streams[i].start, read.streams[i].size, &why) ||
+          !ReadArchiveEntries(&archive, limits.files - files, &entries, &why) ||
+          !UnpackArchiveData(&archive, entries, &discard, &why))
+        return Damaged(error, ArchiveName(i) + ": " + why);
+      files += entries.size();
+      read.archives.push_back(std::move(entries));
+    }
+  } catch (const std::bad_alloc&) {
+    *error = "There is not enough memory to read the setup file.";
     return false;
-  std::vector<std::vector<PayloadFile>> archives;
-  for (size_t i = 0; i < places.size(); ++i) {
-    const std::string which = "archive " + std::to_string(i + 1);
-    std::vector<uint8_t> stream, archive;
-    std::vector<PayloadFile> files;
-    std::string why;
-    if (!source->ReadVector(places[i].start, size_t(places[i].size), &stream))
-      return Damaged(error, which + " cannot be read");
-    if (!InflatePayloadStream(stream.data(), stream.size(), &archive, &why) ||
-        !DecodePayloadArchive(archive, &files, &why))
-      return Damaged(error, which + ": " + why);
-    archives.push_back(std::move(files));
   }
-  payload->archives = std::move(archives);
+  *payload = std::move(read);
   return true;
+}
+
+bool UnpackSetupArchive(ByteSource* source, const SetupPayload& payload, size_t index, ArchiveFileSink* sink,
+                        std::string* error) {
+  if (index >= payload.streams.size()) return Damaged(error, ArchiveName(index) + " is not there");
+  WatchedSink watched(sink);
+  std::string why;
+  bool ok = false;
+  try {
+    PayloadInflater archive;
+    std::vector<ArchiveEntry> entries;
+    ok = archive.Open(source, payload.streams[index].start, payload.streams[index].size, &why) &&
+         ReadArchiveEntries(&archive, payload.archives[index].size(), &entries, &why) &&
+         UnpackArchiveData(&archive, entries, &watched, &why);
+  } catch (const std::bad_alloc&) {
+    *error = "There is not enough memory to unpack the setup file.";
+    return false;
+  }
+  if (ok) return true;
+  if (watched.failed) {
+    *error = why;
+    return false;
+  }
+  return Damaged(error, ArchiveName(index) + ": " + why);
 }
 
 }  // namespace px

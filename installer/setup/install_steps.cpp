@@ -3,66 +3,18 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
-#include <algorithm>
+#include <new>
 
 #include "common/file_types.h"
 #include "installer/core/install_registry.h"
+#include "installer/setup/install_transaction.h"
 #include "win/file_type_keys.h"
 #include "win/server_registration.h"
 #include "win/shell_link.h"
+#include "win/system_message.h"
 
 namespace px {
 namespace {
-
-std::string SystemMessage(DWORD code) {
-  char text[512] = "";
-  FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0, text, sizeof(text),
-                 nullptr);
-  std::string s = text;
-  while (!s.empty() && (s.back() == '\n' || s.back() == '\r' || s.back() == ' ')) s.pop_back();
-  return s.empty() ? "error " + std::to_string(code) : s;
-}
-
-bool IsFolder(const std::string& path) {
-  const DWORD attributes = GetFileAttributesA(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-// Creates `path` (no trailing separator) when it is not a folder yet.
-bool MakeFolder(const std::string& path, std::string* error) {
-  if (IsFolder(path) || CreateDirectoryA(path.c_str(), nullptr) || IsFolder(path)) return true;
-  *error = "The folder " + path + " cannot be created: " + SystemMessage(GetLastError()) + ".";
-  return false;
-}
-
-// Creates each level of `relative` below `base` (which ends in "\").
-bool MakeFolders(const std::string& base, const std::string& relative, std::string* error) {
-  for (size_t end = 0; end != std::string::npos;) {
-    end = relative.find('\\', end ? end + 1 : 0);
-    if (!MakeFolder(base + relative.substr(0, end), error)) return false;
-  }
-  return true;
-}
-
-bool WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error) {
-  SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);  // a read-only copy is replaced too
-  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  DWORD code = GetLastError();
-  bool ok = file != INVALID_HANDLE_VALUE;
-  for (size_t done = 0; ok && done < bytes.size();) {
-    DWORD written = 0;
-    const DWORD chunk = DWORD(std::min<size_t>(bytes.size() - done, 1 << 20));
-    ok = ::WriteFile(file, bytes.data() + done, chunk, &written, nullptr) && written == chunk;
-    if (!ok) code = GetLastError();
-    done += written;
-  }
-  if (file != INVALID_HANDLE_VALUE && !CloseHandle(file) && ok) {
-    ok = false;
-    code = GetLastError();
-  }
-  if (!ok) *error = "The file " + path + " cannot be written: " + SystemMessage(code) + ".";
-  return ok;
-}
 
 void Shortcut(const std::string& link, const std::string& target, const std::string& arguments,
               const std::string& destination, const std::string& description, std::vector<std::string>* failures) {
@@ -92,48 +44,53 @@ bool WriteUninstallKey(const SetupTrailer& t, const std::string& destination, st
     RegCloseKey(key);
   }
   if (rc != ERROR_SUCCESS) *error = "The uninstall entry HKEY_LOCAL_MACHINE\\" + path + " cannot be written: " +
-                                    SystemMessage(DWORD(rc)) + ".";
+                                    SystemMessage(DWORD(rc));
   return rc == ERROR_SUCCESS;
 }
 
 }  // namespace
 
-bool CreateInstallFolder(const std::string& destination, std::string* error) {
-  std::string path = destination;
-  while (path.size() > 3 && path.back() == '\\') path.pop_back();
-  // Skip the root ("C:\" or "\\server\share\"), which cannot be created.
-  size_t start = 3;
-  if (path.compare(0, 2, "\\\\") == 0) {
-    start = path.find('\\', 2);
-    start = start == std::string::npos ? path.size() : path.find('\\', start + 1);
-    if (start == std::string::npos) start = path.size();
-  }
-  for (size_t end = start; end <= path.size(); ++end)
-    if ((end == path.size() || path[end] == '\\') && end > 2 && !MakeFolder(path.substr(0, end), error)) return false;
-  return true;
-}
-
-bool InstallFiles(const SetupPayload& payload, const std::string& destination, HWND progress, std::string* error) {
-  const int count = int(payload.archives.size());
+bool InstallFiles(ByteSource* setup, const SetupPayload& payload, const std::string& destination, HWND progress,
+                  std::vector<std::string>* failures, std::string* error) {
+  const int count = int(payload.streams.size());
   SendMessageA(progress, PBM_SETRANGE32, 0, count + 1);
   SendMessageA(progress, PBM_SETPOS, 1, 0);
   UpdateWindow(progress);
-  for (int i = 0; i < count; ++i) {
-    for (const PayloadFile& file : payload.archives[size_t(i)]) {
-      if (!file.sub_folder.empty() && !MakeFolders(destination, file.sub_folder, error)) return false;
-      if (!WriteFileBytes(destination + PayloadRelativePath(file), file.bytes, error)) return false;
+  InstallTransaction files(destination);
+  bool ok = false;
+  try {
+    ok = files.CreateInstallFolder(error);
+    for (int i = 0; ok && i < count; ++i) {
+      ok = UnpackSetupArchive(setup, payload, size_t(i), &files, error);
+      SendMessageA(progress, PBM_SETPOS, i + 2, 0);
+      UpdateWindow(progress);
     }
-    SendMessageA(progress, PBM_SETPOS, i + 2, 0);
-    UpdateWindow(progress);
+    ok = ok && files.PlaceAll(error);
+  } catch (const std::bad_alloc&) {
+    *error = "There is not enough memory to install the files.";
+    ok = false;
   }
-  return true;
+  if (ok) {
+    files.Commit(failures);
+    return true;
+  }
+  const std::vector<std::string> left = files.RollBack();
+  *error += "\r\n\r\nThe installation has stopped. ";
+  if (left.empty()) {
+    *error += "Every file and folder it had written has been removed again; files it was replacing are as they were.";
+  } else {
+    *error += "It could not remove everything it had written; these are left:";
+    for (const std::string& path : left) *error += "\r\n- " + path;
+  }
+  return false;
 }
 
 void CreateStartMenuGroup(const SetupTrailer& t, const InstallFolders& folders, const std::string& destination,
                           std::vector<std::string>* failures) {
   const std::string group = folders.programs + "\\" + t.group;
   std::string error;
-  if (folders.programs.empty() || !MakeFolder(group, &error)) {
+  bool made = false;
+  if (folders.programs.empty() || !EnsureFolder(group, &made, &error)) {
     failures->push_back(folders.programs.empty() ? "The Start menu's programs folder cannot be found." : error);
     return;
   }

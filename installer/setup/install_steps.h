@@ -14,13 +14,15 @@
 
 namespace px {
 
-// Creates the install folder with every missing level. False with *error when it cannot.
-bool CreateInstallFolder(const std::string& destination, std::string* error);
-
-// Writes every file of the payload below destination (which ends in "\"), creating
-// sub-folders level by level and replacing files that are there. Moves the progress bar
-// to archive + 2 after each archive. Stops at the first file that cannot be written.
-bool InstallFiles(const SetupPayload& payload, const std::string& destination, HWND progress, std::string* error);
+// Writes every file of the payload below destination (which ends in "\"), archive by archive
+// straight from the setup file, creating the install folder and sub-folders level by level
+// and replacing files that are there; moves the progress bar to archive + 2 after each
+// archive. Nothing is in place before every file is written. At the first file that cannot
+// be written it stops, removes what it wrote and puts back what it replaced; *error then
+// says what failed and whether anything is left. Steps that failed after every file was in
+// place are added to *failures.
+bool InstallFiles(ByteSource* setup, const SetupPayload& payload, const std::string& destination, HWND progress,
+                  std::vector<std::string>* failures, std::string* error);
 
 // The Start-menu folder and its shortcuts; opens the folder in the shell.
 void CreateStartMenuGroup(const SetupTrailer& trailer, const InstallFolders& folders, const std::string& destination,

@@ -42,6 +42,7 @@ constexpr PageLook kPageLooks[kPages] = {
 
 struct Wizard {
   HINSTANCE instance = nullptr;
+  FileByteSource own;  // this program's file, open from start to end: the payload is read from it
   SetupPayload payload;
   uint64_t file_length = 0;
   InstallFolders folders;
@@ -57,7 +58,7 @@ HWND PageItem(const Wizard& w, int page, int id) { return GetDlgItem(w.pages[pag
 
 bool CarriesShellPage(const SetupPayload& payload) {
   for (const auto& archive : payload.archives)
-    for (const PayloadFile& f : archive)
+    for (const ArchiveEntry& f : archive)
       if (f.sub_folder.empty() && lstrcmpiA(f.name.c_str(), kShellPageLibrary) == 0) return true;
   return false;
 }
@@ -164,6 +165,17 @@ std::string FailureList(const std::vector<std::string>& failures) {
   return text;
 }
 
+// Keys and clicks that reached the wizard while it was busy were meant for the page the user
+// saw then, not for the one that shows now: they are dropped unseen.
+void DiscardQueuedInput() {
+  MSG message;
+  const std::pair<UINT, UINT> input[] = {
+      {WM_KEYFIRST, WM_KEYLAST}, {WM_MOUSEFIRST, WM_MOUSELAST}, {WM_NCMOUSEMOVE, WM_NCXBUTTONDBLCLK}};
+  for (const auto& range : input)
+    while (PeekMessageA(&message, nullptr, range.first, range.second, PM_REMOVE)) {
+    }
+}
+
 // Page 3's Next: unpack everything, then the Start-menu group. A folder or file that cannot
 // be written stops here and goes back to the destination page.
 void Install(HWND dialog, Wizard& w) {
@@ -171,9 +183,11 @@ void Install(HWND dialog, Wizard& w) {
   UpdateWindow(dialog);
   UpdateWindow(w.pages[3]);
   std::string error;
-  if (!CreateInstallFolder(w.destination, &error) ||
-      !InstallFiles(w.payload, w.destination, PageItem(w, 3, ids::kProgress), &error)) {
-    MessageBoxA(dialog, (error + "\r\n\r\nThe installation has stopped. Choose another folder or close Setup.").c_str(),
+  const bool in_place =
+      InstallFiles(&w.own, w.payload, w.destination, PageItem(w, 3, ids::kProgress), &w.failures, &error);
+  DiscardQueuedInput();
+  if (!in_place) {
+    MessageBoxA(dialog, (error + "\r\n\r\nChoose another folder or close Setup.").c_str(),
                 w.payload.trailer.title.c_str(), MB_OK | MB_ICONERROR);
     ShowWizardPage(dialog, w, 2);
     return;
@@ -244,16 +258,16 @@ INT_PTR CALLBACK MainDialogProc(HWND dialog, UINT message, WPARAM wparam, LPARAM
   return FALSE;
 }
 
-// Reads and checks the whole payload before the wizard shows, so that a damaged setup file
-// stops before anything is written.
+// Reads and checks the whole payload before the wizard shows (the archives are inflated and
+// let go; the install reads them again), so that a damaged setup file stops before anything
+// is written.
 bool ReadOwnPayload(Wizard& w, std::string* error) {
-  FileByteSource own;
-  if (!own.Open(OwnProgramPath())) {
+  if (!w.own.Open(OwnProgramPath())) {
     *error = "The setup file " + OwnProgramPath() + " cannot be opened.";
     return false;
   }
-  w.file_length = own.Size();
-  return ReadSetupPayload(&own, &w.payload, error);
+  w.file_length = w.own.Size();
+  return ReadSetupPayload(&w.own, &w.payload, error);
 }
 
 }  // namespace

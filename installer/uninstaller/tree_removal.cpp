@@ -59,12 +59,4 @@ void RemoveTree(const std::string& folder_path, std::vector<std::string>* failur
   if (!RemoveDirectoryA(folder.c_str()) && Exists(folder)) failures->push_back(folder);
 }
 
-bool PassesReparsePoint(const std::string& base, const std::string& relative) {
-  for (size_t end = relative.find('\\'); end != std::string::npos; end = relative.find('\\', end + 1)) {
-    const DWORD attributes = GetFileAttributesA((base + relative.substr(0, end)).c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return true;
-  }
-  return false;
-}
-
 }  // namespace px

@@ -12,8 +12,5 @@ namespace px {
 void RemoveTree(const std::string& folder, std::vector<std::string>* failures);
 // Removes one file (its attributes cleared first); a file that is not there counts as removed.
 void RemoveFile(const std::string& path, std::vector<std::string>* failures);
-// True when a folder on the way from base (ending in "\") to base + relative is a reparse
-// point, so that the path could lead somewhere else.
-bool PassesReparsePoint(const std::string& base, const std::string& relative);
 
 }  // namespace px

@@ -17,6 +17,7 @@
 #include "win/file_type_keys.h"
 #include "win/install_folders.h"
 #include "win/module_path.h"
+#include "win/reparse_points.h"
 #include "win/server_registration.h"
 
 namespace px {
@@ -71,14 +72,17 @@ int RunUninstaller() {
   const std::string folder = OwnProgramFolder();
   const std::string list_path = folder + kUninstallListName;
   std::vector<uint8_t> bytes;
-  if (!FileExists(list_path) || !ReadWholeFile(list_path, &bytes)) {
+  const CappedRead read = FileExists(list_path) ? ReadFileUpTo(list_path, kMaxTextFileSize, &bytes)
+                                                : CappedRead::kCannotRead;
+  if (read == CappedRead::kCannotRead) {
     const std::string text = "File\"" + list_path + "\"does not exist.Cannot uninstall.";
     MessageBoxA(nullptr, text.c_str(), kErrorCaption, MB_OK | MB_ICONERROR);
     return 1;
   }
   UninstallList list;
   std::string error;
-  if (!ParseUninstallList(std::string(bytes.begin(), bytes.end()), &list, &error)) {
+  if (read == CappedRead::kTooLarge) error = "it is far larger than any list the installer writes";
+  if (!error.empty() || !ParseUninstallList(std::string(bytes.begin(), bytes.end()), &list, &error)) {
     const std::string text = "The list " + list_path + " is damaged: " + error + ".\r\nNothing has been removed.";
     MessageBoxA(nullptr, text.c_str(), kErrorCaption, MB_OK | MB_ICONERROR);
     return 1;
@@ -96,16 +100,18 @@ int RunUninstaller() {
   RemoveBelow(folder, list.files, false, &failures);
   RemoveFile(list_path, &failures);
 
-  std::string batch;
-  if (!PrepareSelfRemoval(OwnProgramPath(), folder, &batch, &error))
+  // The batch is started (held until this program ends) before the result is shown, so
+  // that a batch that cannot start is reported with the rest.
+  SelfRemoval self_removal;
+  if (!self_removal.Start(OwnProgramPath(), folder, &error))
     failures.push_back(OwnProgramPath() + " and its folder: " + error);
   if (failures.empty())
     MessageBoxA(nullptr, "UnInstall Complete!", kCaption, MB_OK | MB_ICONINFORMATION);
   else
     MessageBoxA(nullptr, ("UnInstall Complete! These could not be removed:" + Listed(failures)).c_str(), kCaption,
                 MB_OK | MB_ICONWARNING);
-  // Started last, so that the program ends at once and the batch finds its file free.
-  if (!batch.empty() && !StartSelfRemoval(batch)) DeleteFileA(batch.c_str());
+  // Let go last, so that the program ends at once and the batch finds its file free.
+  self_removal.Release();
   return 0;
 }
 

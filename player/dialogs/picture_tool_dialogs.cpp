@@ -31,6 +31,13 @@ void SetSlider(HWND dialog, int control, int low, int high, int position) {
 
 void ShowSigned(HWND dialog, int control, int value) { SetDlgItemInt(dialog, control, UINT(value), TRUE); }
 
+// A preview without memory for its work: the slider's drag ends with the message, since
+// each further move would only ask again.
+void SayPreviewNotEnoughMemory(HWND dialog) {
+  ReleaseCapture();
+  SayNotEnoughMemory(dialog);
+}
+
 // Runs a picture tool with the slide timer held off for its lifetime.
 INT_PTR RunPictureTool(const DialogHost& host, int resource, const char* title, DialogBody body) {
   DialogHost copy = host;
@@ -61,11 +68,17 @@ INT_PTR FilterDlgProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam, v
       GetDlgItemTextA(dialog, IDC_FILTER_NAME, name, sizeof name);
       if (HWND(lparam) == GetDlgItem(dialog, IDC_FILTER_AMOUNT))
         ShowSigned(dialog, IDC_FILTER_VALUE, short(HIWORD(wparam)));
+      // Each preview starts again from the backup, in the buffer the last one used.
       Bitmap24& target = s.Displayed();
-      target = s.backup;
+      if (!target.CopyPixelsFrom(s.backup)) {
+        SayPreviewNotEnoughMemory(dialog);
+        break;
+      }
       SeededRandom random(GetTickCount());
-      if (ApplyNamedFilter(host->filters, name, amount, target, random))
-        DrawBitmap(s.window_dc, s.x0, s.y0, target);
+      const FilterResult result = ApplyNamedFilter(host->filters, name, amount, target, random);
+      // Without memory for the filter the picture is shown as the backup has it.
+      if (result != FilterResult::kUnknownName) DrawBitmap(s.window_dc, s.x0, s.y0, target);
+      if (result == FilterResult::kNotEnoughMemory) SayPreviewNotEnoughMemory(dialog);
       break;
     }
     case WM_COMMAND:
@@ -100,8 +113,11 @@ INT_PTR AdjustDlgProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam, v
       int v[6];
       for (int i = 0; i < 6; ++i) v[i] = SliderPosition(dialog, IDC_ADJUST_FIRST_SLIDER + i);
       const PictureAdjustment a = AdjustmentFromSliders(v[0], v[1], v[2], v[3], v[4], v[5]);
-      s.picture = s.backup;
-      ApplyPictureAdjustment(s.picture, a);
+      // Each preview starts again from the backup, in the buffer the last one used.
+      if (!s.picture.CopyPixelsFrom(s.backup) || !ApplyPictureAdjustment(s.picture, a)) {
+        SayPreviewNotEnoughMemory(dialog);
+        break;
+      }
       FitAndRedraw(host->picture, s);
       const int shown[6] = {a.brightness, a.contrast, a.saturation, a.red, a.green, a.blue};
       for (int i = 0; i < 6; ++i)
@@ -150,6 +166,10 @@ INT_PTR RotateDlgProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam, v
 }
 
 }  // namespace
+
+void SayNotEnoughMemory(HWND owner) {
+  MessageBoxA(owner, kNotEnoughMemory, "Error", MB_OK | MB_ICONEXCLAMATION);
+}
 
 void ShowFilterDialog(const DialogHost& host) {
   RunPictureTool(host, IDD_FILTER, "Effect        ", FilterDlgProc);

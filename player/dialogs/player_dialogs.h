@@ -58,4 +58,8 @@ void ShowFilterDialog(const DialogHost& host);
 void ShowAdjustDialog(const DialogHost& host);
 void ShowRotateDialog(const DialogHost& host);
 
+// Tells the user that a picture tool found no memory for its work (the picture stays as
+// it was).
+void SayNotEnoughMemory(HWND owner);
+
 }  // namespace px

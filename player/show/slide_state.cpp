@@ -167,6 +167,7 @@ void FitAndRedraw(HWND window, SlideState& s) {
   InvalidateAroundPicture(window, s);
 }
 
+// Without memory for pixels of its own the picture is shown without the rim.
 void DrawRim(Bitmap24& bitmap) { bitmap.DrawOutline(Rgb{0, 0, 0}); }
 
 void InvalidateAroundPicture(HWND window, const SlideState& s) {

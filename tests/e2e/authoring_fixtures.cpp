@@ -422,4 +422,13 @@ void AuthoringRun::AddThroughFolderDialog(unsigned command, const std::string& f
   ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, 10000)) << "folder dialog stayed";
 }
 
+RECT ToolbarItemRect(DWORD process_id, HWND toolbar, int index) {
+  const OpenedProcess process(process_id);
+  const RemoteBuffer remote(process.Get(), sizeof(RECT));
+  SendMessageA(toolbar, TB_GETITEMRECT, WPARAM(index), LPARAM(remote.Address()));
+  RECT r{};
+  remote.Read(&r, sizeof r);
+  return r;
+}
+
 }  // namespace e2e

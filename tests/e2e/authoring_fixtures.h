@@ -102,4 +102,8 @@ class RemoteBuffer {
   void* address_ = nullptr;
 };
 
+// The rectangle of a toolbar's button `index` (in the toolbar's client area) in another
+// process.
+RECT ToolbarItemRect(DWORD process_id, HWND toolbar, int index);
+
 }  // namespace e2e

@@ -203,12 +203,28 @@ TEST(AuthoringStart, SplittersResizeTheWorkspaceAndThePages) {
   auto width = [](HWND w) { RECT r = WindowRectOf(w); return int(r.right - r.left); };
   auto height = [](HWND w) { RECT r = WindowRectOf(w); return int(r.bottom - r.top); };
 
-  // The folder tree on the left grows as its splitter moves right.
+  // The folder tree on the left grows as its splitter moves right, and the browser's
+  // "FileName" column keeps to the list's width less 340.
+  HWND browser = run.Control(ids::kBrowserList);
+  const auto list_width = [&] {
+    RECT rc;
+    GetClientRect(browser, &rc);
+    return int(rc.right);
+  };
+  const auto name_column = [&] { return int(SendMessageA(browser, LVM_GETCOLUMNWIDTH, 0, 0)); };
+  run.Command(ids::kViewReport);  // the columns show in the report view
+  ASSERT_GT(list_width(), 540);
+  EXPECT_EQ(name_column(), list_width() - 340);
   ASSERT_EQ(width(tree), 237);
   HWND tree_splitter = splitter_from(GetWindow(tree, GW_HWNDNEXT));
   ASSERT_TRUE(tree_splitter);
   drag(tree_splitter, 40, 0);
   EXPECT_TRUE(WaitUntil([&] { return width(tree) == 277; }, 3000)) << width(tree);
+  EXPECT_TRUE(WaitUntil([&] { return name_column() == list_width() - 340; }, 3000))
+      << name_column() << " for a list " << list_width() << " wide";
+  // The browser has flat scroll bars; the sequence list's rows are 18 pixels.
+  EXPECT_TRUE(SendMessageA(browser, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0) & LVS_EX_FLATSB);
+  EXPECT_EQ(SendMessageA(run.Control(ids::kSequenceList), LB_GETITEMHEIGHT, 0, 0), 18);
   // The pages below shrink as the splitter above them moves down.
   ASSERT_EQ(height(pages), 251);
   HWND page_splitter = splitter_from(GetWindow(GetParent(pages), GW_CHILD));

@@ -1,10 +1,13 @@
 // The authoring window keeps what the user typed and where the window stood: Esc and Enter
 // in the multi-line editors, logoff, settings and About files it cannot hold, a saved place
-// off the screen, number boxes, the bars' widths and the painting at several sizes.
+// off the screen, number boxes, the bars' widths and the painting at several sizes, and the
+// actions' images on the toolbar and in the menus.
 #include <windows.h>
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
+
+#include <utility>
 
 #include "authoring/authoring_ids.h"
 #include "tests/e2e/authoring_fixtures.h"
@@ -136,12 +139,7 @@ TEST(AuthoringWindow, NumberBoxShowsTheValueItStandsFor) {
 // The right edge of a toolbar's last button, in its own client coordinates.
 int LastButtonRight(DWORD process_id, HWND toolbar) {
   const int count = int(SendMessageA(toolbar, TB_BUTTONCOUNT, 0, 0));
-  const OpenedProcess process(process_id);
-  const RemoteBuffer remote(process.Get(), sizeof(RECT));
-  SendMessageA(toolbar, TB_GETITEMRECT, WPARAM(count - 1), LPARAM(remote.Address()));
-  RECT r{};
-  remote.Read(&r, sizeof r);
-  return int(r.right);
+  return int(ToolbarItemRect(process_id, toolbar, count - 1).right);
 }
 
 // The bars show every menu title and button, and at three window sizes the page shows no
@@ -195,6 +193,83 @@ TEST(AuthoringWindow, BarsShowEveryItemAndPagesRepaintAtEverySize) {
     RedrawWindow(run.Main(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     SaveScreenshot(CaptureScreen(WindowRectOf(run.Main())), "window_list_" + std::to_string(size.cx) + ".bmp");
   }
+}
+
+// Pictures in the strip x0..x1 of a capture, one above the other: runs of at least
+// `min_height` rows that hold something other than `ground`, a run going on over a gap of
+// up to two rows (a picture's own blank rows), so a border or a separator line is no
+// picture.
+int InkedRuns(const px::Bitmap24& shot, int x0, int x1, px::Rgb ground, int min_height) {
+  int runs = 0, height = 0, gap = 0;
+  for (int y = 0; y <= shot.Height(); ++y) {
+    bool inked = false;
+    for (int x = x0; y < shot.Height() && x < x1 && x < shot.Width(); ++x)
+      inked = inked || !Near(shot.Pixel(x, y), ground, 8);
+    if (inked) {
+      height += gap + 1;
+      gap = 0;
+      continue;
+    }
+    if (height > 0 && ++gap <= 2 && y < shot.Height()) continue;
+    runs += height >= min_height;
+    height = gap = 0;
+  }
+  return runs;
+}
+
+// Each action with an image shows it on the toolbar's button and beside its menu item;
+// the actions without one (Exit, the sequences, the skins, ...) show none.
+TEST(AuthoringWindow, ActionsShowTheirImagesOnTheToolbarAndInTheMenus) {
+  AuthoringRun run("action_images");
+  ASSERT_TRUE(run.Start());
+  const DWORD id = run.Program().Id();
+  HWND toolbar = nullptr;
+  EnumChildWindows(run.Main(), [](HWND child, LPARAM found) {
+    char name[64] = {};
+    GetClassNameA(child, name, sizeof name);
+    if (lstrcmpiA(name, TOOLBARCLASSNAMEA) == 0 && SendMessageA(child, TB_COMMANDTOINDEX, ids::kAddFiles, 0) >= 0)
+      *reinterpret_cast<HWND*>(found) = child;
+    return TRUE;
+  }, LPARAM(&toolbar));
+  ASSERT_TRUE(toolbar);
+  EXPECT_NE(SendMessageA(toolbar, TB_GETIMAGELIST, 0, 0), 0);
+  const std::pair<unsigned, int> buttons[] = {
+      {ids::kAddFiles, ids::kImageAddFiles},         {ids::kAddFolderFlat, ids::kImageFolder},
+      {ids::kClearList, ids::kImageClearList},       {ids::kCreateExe, ids::kImageExePackage},
+      {ids::kCreateQpk, ids::kImageQpkPackage},      {ids::kCreateSlideshow, ids::kImageSlideshow},
+      {ids::kShowFileList, ids::kImageFileList},     {ids::kShowInformation, ids::kImageInformation},
+      {ids::kShowOptions, ids::kImageOptions}};
+  for (const auto& [command, image] : buttons)
+    EXPECT_EQ(SendMessageA(toolbar, TB_GETBITMAP, command, 0), image) << command;
+  // The first button's image is drawn on the toolbar's ground.
+  RECT first = ToolbarItemRect(id, toolbar, 0);
+  MapWindowPoints(toolbar, nullptr, reinterpret_cast<POINT*>(&first), 2);
+  first.right = first.left + 22;
+  const px::Bitmap24 button = CaptureScreen(first);
+  EXPECT_EQ(InkedRuns(button, 0, button.Width(), At(button, 1, 1), 10), 1);
+
+  // Images per menu column, top to bottom: File 3 of 4, Edit 5 of 8, View 3 of 6,
+  // System 2 of 4, Help 2 of 4.
+  const int images[] = {3, 5, 3, 2, 2};
+  const px::Rgb menu{GetBValue(GetSysColor(COLOR_MENU)), GetGValue(GetSysColor(COLOR_MENU)),
+                     GetRValue(GetSysColor(COLOR_MENU))};
+  for (int column = 0; column < 5; ++column) {
+    SCOPED_TRACE(column);
+    PostMessageA(run.Main(), WM_COMMAND, ids::kOpenMenuBase + column, 0);
+    HWND popup = WaitForWindow(id, "#32768");
+    ASSERT_TRUE(popup) << "the column did not open";
+    RECT r = WindowRectOf(popup);
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(popup) != 0; }, 5000));
+    SendMessageA(popup, WM_NULL, 0, 0);
+    const px::Bitmap24 shot = CaptureScreen(r);
+    // The image column lies left of the texts.
+    const int found = InkedRuns(shot, 3, 36, menu, 10);
+    if (found != images[column]) SaveScreenshot(shot, "action_menu_" + std::to_string(column) + ".bmp");
+    EXPECT_EQ(found, images[column]);
+    PostMessageA(popup, WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(popup); }, 5000));
+  }
+  ASSERT_TRUE(run.Close());
 }
 
 }  // namespace

@@ -212,6 +212,109 @@ TEST(PictureEditor, ResizeTurnAndReplaceWriteNewPicturesBesideTheOriginal) {
   ASSERT_TRUE(run.Close());
 }
 
+// The width of the picture the editor shows, measured along the middle row of its
+// picture area (the picture is one colour on the area's ground).
+int ShownPictureWidth(HWND editor, px::Rgb colour) {
+  const RECT area = ClientRectOnScreen(GetDlgItem(editor, IDC_EDITOR_PICTURE));
+  const px::Bitmap24 shot = CaptureScreen(area);
+  int width = 0;
+  for (int x = 0; x < shot.Width(); ++x) width += Near(shot.Pixel(x, shot.Height() / 2), colour, 16);
+  return width;
+}
+
+void TypeInto(HWND edit, const std::string& text) {
+  for (char c : text) PostMessageA(edit, WM_CHAR, WPARAM(static_cast<unsigned char>(c)), 0);
+}
+
+// Starts the program with one 64 x 48 picture of `colour`, folder/a.jpg, in its list and
+// opens the editor on it; nullptr when the editor did not open.
+HWND EditorOnOnePicture(AuthoringRun& run, const std::string& folder, px::Rgb colour) {
+  CreateDirectoryA(folder.c_str(), nullptr);
+  WriteFileBytes(folder + "\\a.jpg", SolidJpeg(64, 48, colour));
+  if (!run.Start()) return nullptr;
+  run.AddThroughOpenDialog(folder, {"a.jpg"});
+  if (run.Rows().size() != 2u) return nullptr;
+  run.SelectRow(1);
+  PostMessageA(run.Main(), WM_COMMAND, ids::kViewFile, 0);
+  return WaitForDialogTitled(run.Program().Id(), folder + "\\a.jpg", 10000);
+}
+
+// A size being typed is left as typed (an emptied field is not refilled), and the other
+// field follows each value in range. With one picture in the list, Next shows the file as
+// stored again: the resize is gone, and "Replace" has nothing to write.
+TEST(PictureEditor, TypedSizesStayAsTypedAndNextWithOnePictureReloadsIt) {
+  AuthoringRun run("editor_typing");
+  const std::string folder = WorkPath("editor_typing_pictures"), a = folder + "\\a.jpg";
+  const px::Rgb colour{40, 80, 160};
+  HWND editor = EditorOnOnePicture(run, folder, colour);
+  ASSERT_TRUE(editor) << "no editor for " << a;
+  EXPECT_TRUE(WaitUntil([&] { return ShownPictureWidth(editor, colour) == 64; }, 5000));
+
+  HWND width = GetDlgItem(editor, IDC_EDITOR_WIDTH);
+  SendMessageA(width, WM_SETTEXT, 0, LPARAM(""));
+  SendMessageA(editor, WM_NULL, 0, 0);
+  EXPECT_EQ(DialogItemText(editor, IDC_EDITOR_WIDTH), "");
+  TypeInto(width, "640");
+  EXPECT_TRUE(WaitUntil([&] { return DialogItemText(editor, IDC_EDITOR_HEIGHT) == "480"; }, 5000))
+      << DialogItemText(editor, IDC_EDITOR_HEIGHT);
+  EXPECT_EQ(DialogItemText(editor, IDC_EDITOR_WIDTH), "640");
+
+  // Resize to half, then Next with the one picture row.
+  SendMessageA(width, WM_SETTEXT, 0, LPARAM("32"));
+  EXPECT_TRUE(WaitUntil([&] { return DialogItemText(editor, IDC_EDITOR_HEIGHT) == "24"; }, 5000));
+  ClickDialogButton(editor, IDC_EDITOR_RESIZE);
+  EXPECT_TRUE(WaitUntil([&] { return ShownPictureWidth(editor, colour) == 32; }, 5000));
+  ClickDialogButton(editor, IDC_EDITOR_NEXT);
+  EXPECT_TRUE(WaitUntil([&] { return DialogItemText(editor, IDC_EDITOR_WIDTH) == "64"; }, 5000));
+  EXPECT_EQ(DialogItemText(editor, IDC_EDITOR_HEIGHT), "48");
+  EXPECT_TRUE(WaitUntil([&] { return ShownPictureWidth(editor, colour) == 64; }, 5000))
+      << ShownPictureWidth(editor, colour);
+  EXPECT_EQ(WindowTitle(editor), a);
+  ClickDialogButton(editor, IDC_EDITOR_REPLACE);
+  SendMessageA(editor, WM_NULL, 0, 0);
+  EXPECT_FALSE(Exists(folder + "\\pic0.jpg"));
+  PostMessageA(editor, WM_COMMAND, IDCANCEL, 0);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(editor); }, 5000));
+  ASSERT_TRUE(run.Close());
+}
+
+// The editor's toolbar: previous, next, a separator and the two quarter turns, image
+// buttons 23 pixels high; a click on a turn turns the picture shown.
+TEST(PictureEditor, ToolbarHoldsFourImageButtonsThatTurnThePicture) {
+  AuthoringRun run("editor_toolbar");
+  const px::Rgb colour{40, 80, 160};
+  HWND editor = EditorOnOnePicture(run, WorkPath("editor_toolbar_pictures"), colour);
+  ASSERT_TRUE(editor);
+  HWND toolbar = GetDlgItem(editor, IDC_EDITOR_TOOLBAR);
+  ASSERT_TRUE(toolbar);
+  EXPECT_EQ(SendMessageA(toolbar, TB_BUTTONCOUNT, 0, 0), 5);
+  EXPECT_NE(SendMessageA(toolbar, TB_GETIMAGELIST, 0, 0), 0);
+  EXPECT_EQ(HIWORD(SendMessageA(toolbar, TB_GETBUTTONSIZE, 0, 0)), 23);
+  const int commands[] = {IDC_EDITOR_PREVIOUS, IDC_EDITOR_NEXT, 0, IDC_EDITOR_ROTATE_CW, IDC_EDITOR_ROTATE_CCW};
+  for (int i = 0; i < 5; ++i) {
+    if (!commands[i]) continue;
+    EXPECT_EQ(SendMessageA(toolbar, TB_COMMANDTOINDEX, commands[i], 0), i);
+    EXPECT_EQ(SendMessageA(toolbar, TB_GETBITMAP, commands[i], 0), i < 2 ? i : i - 1);
+  }
+  EXPECT_TRUE(WaitUntil([&] { return ShownPictureWidth(editor, colour) == 64; }, 5000));
+  const auto click = [&](int index) {
+    const RECT r = ToolbarItemRect(run.Program().Id(), toolbar, index);
+    const LPARAM at = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    PostMessageA(toolbar, WM_MOUSEMOVE, 0, at);
+    PostMessageA(toolbar, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageA(toolbar, WM_LBUTTONUP, 0, at);
+  };
+  click(3);  // clockwise
+  EXPECT_TRUE(WaitUntil([&] { return ShownPictureWidth(editor, colour) == 48; }, 5000))
+      << ShownPictureWidth(editor, colour);
+  click(4);  // and back
+  EXPECT_TRUE(WaitUntil([&] { return ShownPictureWidth(editor, colour) == 64; }, 5000))
+      << ShownPictureWidth(editor, colour);
+  PostMessageA(editor, WM_COMMAND, IDCANCEL, 0);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(editor); }, 5000));
+  ASSERT_TRUE(run.Close());
+}
+
 TEST(PictureEditor, BackgroundColourRepaintsTheProgramBackground) {
   AuthoringRun run("editor_colour");
   ASSERT_TRUE(run.Start());

@@ -7,9 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iostream>
 #include <string>
+#include <vector>
 
 #include "authoring/authoring_ids.h"
+#include "common/byte_order.h"
+#include "common/byte_source.h"
 #include "harness.h"
 #include "installer/core/install_registry.h"
 #include "installer/core/setup_file.h"
@@ -160,11 +165,11 @@ TEST(Installer, InstallsTheWholeSystemAndUninstallsIt) {
 
   // Every file where the payload says.
   for (const auto& archive : payload.archives)
-    for (const px::PayloadFile& f : archive) {
+    for (const px::ArchiveEntry& f : archive) {
       WIN32_FILE_ATTRIBUTE_DATA data{};
       const std::string path = destination + px::PayloadRelativePath(f);
       ASSERT_TRUE(GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) << path;
-      EXPECT_EQ(data.nFileSizeLow, f.bytes.size()) << path;
+      EXPECT_EQ(data.nFileSizeLow, f.size) << path;
     }
   // Shortcuts that show their program's window normally, and the quoted registry entries.
   const std::pair<std::string, std::string> links[] = {
@@ -235,6 +240,298 @@ TEST(Installer, UninstallRemovesThePageHandlerKeyWhenTheLibraryIsGone) {
   EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, px::ShellPageHandlerKey()));
 }
 
+// A name in the system's code page from its wide form (the test's source stays ASCII).
+std::string SystemCodePageName(const wchar_t* name) {
+  char bytes[MAX_PATH] = "";
+  BOOL lossy = FALSE;
+  WideCharToMultiByte(CP_ACP, 0, name, -1, bytes, MAX_PATH, nullptr, &lossy);
+  EXPECT_FALSE(lossy) << "the system code page has no place for the test's name";
+  return bytes;
+}
+
+bool HoldsBatchFile(const std::string& folder) {
+  WIN32_FIND_DATAA found{};
+  HANDLE search = FindFirstFileA((folder + "*.bat").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return false;
+  FindClose(search);
+  return true;
+}
+
+// The install folder and the temporary folder are named with an e acute, which the system's code
+// page and the console's write differently (0xE9 and 0x82 in Western Windows, and in wine
+// under the test's locale): the batch must still find the uninstaller, the folder and itself.
+TEST(Installer, UninstallerRemovesItselfFromAFolderWithAnAccent) {
+  const wchar_t kAccented[] = L"Pix\u00e9 d\u00e9sinstall";
+  char oem[MAX_PATH] = "";
+  WideCharToMultiByte(CP_OEMCP, 0, kAccented, -1, oem, MAX_PATH, nullptr, nullptr);
+  if (SystemCodePageName(kAccented) == oem)
+    std::cout << "note: code pages " << GetACP() << " and " << GetOEMCP() << " write the name alike\n";
+  const std::string folder = WorkPath(SystemCodePageName(kAccented)) + "\\";
+  const std::string temp = WorkPath(SystemCodePageName(L"Temp \u00e9")) + "\\";
+  ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
+  ASSERT_TRUE(CreateDirectoryA(temp.c_str(), nullptr));
+  ASSERT_TRUE(CopyFileA(DistPath(px::kUninstallerName).c_str(), (folder + px::kUninstallerName).c_str(), FALSE));
+  WriteTextFile(folder + "ReadMe.txt", "listed");
+  px::UninstallList list;
+  list.files = {"ReadMe.txt"};
+  WriteTextFile(folder + px::kUninstallListName, px::UninstallListText(list));
+
+  // The uninstaller writes its batch where TMP says, as under a user named with an accent.
+  char old_tmp[MAX_PATH] = "";
+  const DWORD had_tmp = GetEnvironmentVariableA("TMP", old_tmp, MAX_PATH);
+  SetEnvironmentVariableA("TMP", temp.c_str());
+  RunUninstaller(folder + px::kUninstallerName);
+  SetEnvironmentVariableA("TMP", had_tmp ? old_tmp : nullptr);
+  if (HasFatalFailure()) return;
+
+  EXPECT_TRUE(WaitUntil([&] { return !Exists(folder); }, 120000)) << "the uninstaller or its folder stayed";
+  EXPECT_TRUE(WaitUntil([&] { return !HoldsBatchFile(temp); }, 60000)) << "the batch did not delete itself";
+}
+
+// A list far larger than any the installer writes is refused before anything is removed.
+TEST(Installer, UninstallerRefusesAnOversizedList) {
+  const std::string folder = WorkPath("uninstall_oversized") + "\\";
+  CreateDirectoryA(folder.c_str(), nullptr);
+  ASSERT_TRUE(CopyFileA(DistPath(px::kUninstallerName).c_str(), (folder + px::kUninstallerName).c_str(), FALSE));
+  WriteTextFile(folder + "ReadMe.txt", "listed");
+  px::UninstallList list;
+  list.files = {"ReadMe.txt"};
+  WriteTextFile(folder + px::kUninstallListName,
+                px::UninstallListText(list) + std::string(size_t(px::kMaxTextFileSize), ';'));
+  Process uninstall;
+  ASSERT_TRUE(uninstall.Start(folder + px::kUninstallerName));
+  ExpectMessageThenExit(uninstall, "is damaged");
+  EXPECT_TRUE(Exists(folder + "ReadMe.txt"));
+  EXPECT_TRUE(Exists(folder + px::kUninstallListName));
+}
+
+// A Linux path for a Windows one, through Wine's own export of that conversion.
+std::string UnixPath(const std::string& windows_path) {
+  using Convert = char*(CDECL*)(const wchar_t*);
+  const auto convert = reinterpret_cast<Convert>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
+  if (!convert) return std::string();
+  wchar_t wide[MAX_PATH];
+  MultiByteToWideChar(CP_ACP, 0, windows_path.c_str(), -1, wide, MAX_PATH);
+  char* unix_path = convert(wide);
+  const std::string result = unix_path ? unix_path : "";
+  if (unix_path) HeapFree(GetProcessHeap(), 0, unix_path);
+  return result;
+}
+
+// Starts a Linux program (Wine runs them from Windows programs); its end is not awaited.
+bool StartLinuxTool(const std::string& tool, const std::vector<std::string>& arguments) {
+  std::string line = tool;
+  for (const std::string& a : arguments) line += " \"" + a + "\"";
+  std::vector<char> command(line.begin(), line.end());
+  command.push_back('\0');
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION info{};
+  if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
+    return false;
+  CloseHandle(info.hThread);
+  CloseHandle(info.hProcess);
+  return true;
+}
+
+bool IsReparsePoint(const std::string& path) {
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
+// Wine makes no junction of its own (CreateSymbolicLink does nothing, FSCTL_SET_REPARSE_POINT
+// is refused) but shows a symbolic link of the Linux file system to a folder as a reparse
+// point, which is what a junction is to a Windows program.
+bool MakeFolderLink(const std::string& link, const std::string& target) {
+  const std::string unix_link = UnixPath(link), unix_target = UnixPath(target);
+  if (unix_link.empty() || unix_target.empty()) return false;
+  return StartLinuxTool("Z:\\bin\\ln", {"-s", "-n", unix_target, unix_link}) &&
+         WaitUntil([&] { return IsReparsePoint(link); }, 10000);
+}
+
+// Removes a folder with everything in it, links as links.
+void RemoveFolder(const std::string& folder) {
+  if (!Exists(folder)) return;
+  const std::string unix_folder = UnixPath(folder);
+  ASSERT_FALSE(unix_folder.empty());
+  ASSERT_TRUE(StartLinuxTool("Z:\\bin\\rm", {"-rf", unix_folder}));
+  EXPECT_TRUE(WaitUntil([&] { return !Exists(folder); }, 10000)) << folder;
+}
+
+std::vector<std::string> FolderNames(const std::string& folder) {
+  std::vector<std::string> names;
+  WIN32_FIND_DATAA entry;
+  HANDLE find = FindFirstFileA((folder + "*").c_str(), &entry);
+  if (find == INVALID_HANDLE_VALUE) return names;
+  do {
+    const std::string name = entry.cFileName;
+    if (name != "." && name != "..") names.push_back(name);
+  } while (FindNextFileA(find, &entry));
+  FindClose(find);
+  return names;
+}
+
+// A setup file of the built installer around the given archives, installing below the
+// program-files folder into `folder`, with `folder` as its group.
+std::string SmallSetup(const std::string& folder, const std::vector<std::vector<px::PayloadFile>>& archives) {
+  px::SetupTrailer trailer;
+  trailer.title = kTitle;
+  trailer.default_folder = folder;
+  trailer.group = folder;
+  trailer.main_program = archives.front().front().name;
+  trailer.main_shortcut = folder;
+  px::MemoryByteSink out;
+  std::string error;
+  EXPECT_TRUE(px::WriteSetupFile(ReadFileBytes(DistPath("Instavo.exe")), trailer, archives, &out, &error)) << error;
+  const std::string path = WorkPath(folder + " setup.exe");
+  WriteFileBytes(path, out.Take());
+  return path;
+}
+
+std::vector<uint8_t> Text(const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); }
+
+// Starts a setup file and takes its wizard to the destination page; nullptr when it fails.
+HWND WizardAtDestination(Process& setup, const std::string& setup_path) {
+  EXPECT_TRUE(setup.Start(setup_path));
+  HWND wizard = WaitForDialogTitled(setup.Id(), kTitle, 60000);
+  EXPECT_TRUE(wizard);
+  if (!wizard) return nullptr;
+  PressForPage(wizard, ids::kNext, ids::kLicenceText);
+  PressForPage(wizard, ids::kNext, ids::kDestination);
+  return wizard;
+}
+
+// Runs a setup file through its pages to the install, which must stop: the message it
+// shows, after which the wizard is on the destination page again and is cancelled.
+std::string InstallThatStops(const std::string& setup_path) {
+  Process setup;
+  HWND wizard = WizardAtDestination(setup, setup_path);
+  if (!wizard) return std::string();
+  Press(wizard, ids::kNext);
+  HWND box = WaitForOtherDialog(setup.Id(), wizard, 60000);
+  EXPECT_TRUE(box) << "the install did not stop";
+  if (!box) return std::string();
+  const std::string text = AnswerMessageBox(box);
+  EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(Control(wizard, ids::kDestination)) != FALSE; }, 10000));
+  Press(wizard, ids::kCancel);
+  EXPECT_TRUE(setup.WaitExit(10000));
+  return text;
+}
+
+// A folder link inside the install folder would carry the files out of it: the install
+// stops, naming the entry, and takes back what it had written.
+TEST(Installer, RefusesToWriteThroughALinkInTheInstallFolder) {
+  const std::string destination = ProgramFiles() + "\\PixoluneLinked\\";
+  const std::string outside = WorkPath("outside the install folder") + "\\";
+  ASSERT_NO_FATAL_FAILURE(RemoveFolder(destination));
+  CreateDirectoryA(destination.c_str(), nullptr);
+  CreateDirectoryA(outside.c_str(), nullptr);
+  ASSERT_TRUE(MakeFolderLink(destination + "Skins", outside));
+  const std::string setup = SmallSetup("PixoluneLinked", {{{"one.txt", "", Text("one")}, {"two.txt", "Skins", Text("two")}},
+                                                          {{"three.txt", "Skins", Text("three")}}});
+
+  const std::string text = InstallThatStops(setup);
+  EXPECT_NE(text.find("The entry Skins\\two.txt would be written through " + destination + "Skins"), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("Every file and folder it had written has been removed again"), std::string::npos) << text;
+  EXPECT_TRUE(FolderNames(outside).empty());
+  EXPECT_EQ(FolderNames(destination), std::vector<std::string>{"Skins"});
+  EXPECT_TRUE(IsReparsePoint(destination + "Skins"));
+  RemoveFolder(destination);
+}
+
+// A file of an earlier install that is in use cannot be replaced: the install stops, says
+// so, removes every file and folder it made and leaves the earlier files as they were.
+TEST(Installer, AStoppedInstallLeavesNothingItWrote) {
+  const std::string destination = ProgramFiles() + "\\PixoluneHeld\\";
+  ASSERT_NO_FATAL_FAILURE(RemoveFolder(destination));
+  CreateDirectoryA(destination.c_str(), nullptr);
+  WriteTextFile(destination + "held.txt", "earlier");
+  WriteTextFile(destination + "kept.txt", "earlier");
+  const std::string setup =
+      SmallSetup("PixoluneHeld", {{{"one.txt", "", Text("one")}, {"kept.txt", "", Text("new")},
+                                   {"two.txt", "Skins\\Deep", Text("two")}},
+                                  {{"held.txt", "", Text("new")}, {"three.txt", "", Text("three")}}});
+  HANDLE held = CreateFileA((destination + "held.txt").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+
+  const std::string text = InstallThatStops(setup);
+  CloseHandle(held);
+  EXPECT_NE(text.find("The file " + destination + "held.txt is in use or cannot be replaced"), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("The installation has stopped. Every file and folder it had written has been removed again"),
+            std::string::npos)
+      << text;
+  std::vector<std::string> names = FolderNames(destination);
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"held.txt", "kept.txt"}));
+  EXPECT_EQ(ReadFileBytes(destination + "held.txt"), Text("earlier"));
+  EXPECT_EQ(ReadFileBytes(destination + "kept.txt"), Text("earlier"));
+  RemoveFolder(destination);
+}
+
+// An install over an earlier one replaces its files, read-only ones too, and leaves no
+// temporary file and no kept-aside copy behind.
+TEST(Installer, InstallOverAnEarlierOneReplacesItsFiles) {
+  const std::string destination = ProgramFiles() + "\\PixoluneAgain\\";
+  ASSERT_NO_FATAL_FAILURE(RemoveFolder(destination));
+  CreateDirectoryA(destination.c_str(), nullptr);
+  CreateDirectoryA((destination + "Skins").c_str(), nullptr);
+  WriteTextFile(destination + "one.txt", "earlier");
+  WriteTextFile(destination + "Skins\\two.txt", "earlier");
+  SetFileAttributesA((destination + "Skins\\two.txt").c_str(), FILE_ATTRIBUTE_READONLY);
+  WriteTextFile(destination + "mine.txt", "the user's");
+  const std::string setup =
+      SmallSetup("PixoluneAgain", {{{"one.txt", "", Text("one")}, {"two.txt", "Skins", Text("two")}}});
+  Process wizard_process;
+  HWND wizard = WizardAtDestination(wizard_process, setup);
+  ASSERT_TRUE(wizard);
+  PressForPage(wizard, ids::kNext, ids::kViewReadme, 60000);
+  wizard_process.Kill();
+  wizard_process.WaitExit(10000);
+  std::vector<std::string> names = FolderNames(destination);
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Skins", "mine.txt", "one.txt"}));
+  EXPECT_EQ(FolderNames(destination + "Skins\\"), std::vector<std::string>{"two.txt"});
+  EXPECT_EQ(ReadFileBytes(destination + "one.txt"), Text("one"));
+  EXPECT_EQ(ReadFileBytes(destination + "Skins\\two.txt"), Text("two"));
+  EXPECT_EQ(ReadFileBytes(destination + "mine.txt"), Text("the user's"));
+  RemoveFolder(destination);
+  RemoveFolder(SpecialFolder(CSIDL_COMMON_PROGRAMS) + "\\PixoluneAgain");
+}
+
+// Keys pressed while the files are written were meant for the page that showed then: the
+// last page waits for the user instead of finishing at once.
+TEST(Installer, KeysPressedWhileInstallingAreDropped) {
+  const std::string destination = ProgramFiles() + "\\PixoluneKeys\\";
+  ASSERT_NO_FATAL_FAILURE(RemoveFolder(destination));
+  const std::string setup = SmallSetup("PixoluneKeys", {{{"one.txt", "", Text("one")}}});
+  Process wizard_process;
+  HWND wizard = WizardAtDestination(wizard_process, setup);
+  ASSERT_TRUE(wizard);
+  // Next, Escape and Enter reach the queue together while the wizard's thread stands still,
+  // so that both keys are certainly queued behind the install.
+  HANDLE thread = OpenThread(THREAD_SUSPEND_RESUME, FALSE, GetWindowThreadProcessId(wizard, nullptr));
+  ASSERT_TRUE(thread);
+  ASSERT_NE(SuspendThread(thread), DWORD(-1));
+  Press(wizard, ids::kNext);
+  for (WPARAM key : {VK_ESCAPE, VK_RETURN}) {
+    PostMessageA(wizard, WM_KEYDOWN, key, 1);
+    PostMessageA(wizard, WM_KEYUP, key, 0xC0000001);
+  }
+  ResumeThread(thread);
+  CloseHandle(thread);
+  EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(Control(wizard, ids::kViewReadme)) != FALSE; }, 60000));
+  Sleep(1000);
+  EXPECT_TRUE(wizard_process.Running()) << "the wizard finished on keys pressed during the install";
+  EXPECT_TRUE(IsWindowVisible(Control(wizard, ids::kViewReadme)));
+  wizard_process.Kill();
+  wizard_process.WaitExit(10000);
+  RemoveFolder(destination);
+  RemoveFolder(SpecialFolder(CSIDL_COMMON_PROGRAMS) + "\\PixoluneKeys");
+}
+
 TEST(Installer, DamagedSetupFilesStopBeforeWritingAnything) {
   const std::vector<uint8_t> program = ReadFileBytes(DistPath("Instavo.exe"));
   px::SetupTrailer trailer;
@@ -250,10 +547,21 @@ TEST(Installer, DamagedSetupFilesStopBeforeWritingAnything) {
   std::vector<uint8_t> truncated = ReadFileBytes(DistPath(kSetupFile));
   ASSERT_GT(truncated.size(), program.size() + 20000);
   truncated.erase(truncated.end() - px::kSetupTrailerSize - 10000, truncated.end() - px::kSetupTrailerSize);
+  // Five archives, each declaring just under the size one archive may have: together more
+  // than a setup file may unpack to, refused from the declared sizes before any is inflated.
+  px::MemoryByteSink oversized_sink;
+  ASSERT_TRUE(px::WriteSetupFile(program, trailer, std::vector<std::vector<px::PayloadFile>>(5, {{"ok.txt", "", text}}),
+                                 &oversized_sink, &error));
+  std::vector<uint8_t> oversized = oversized_sink.Take();
+  for (size_t i = 0; i < 5; ++i) {
+    const size_t table = program.size(), stream = table + 5 * 8 + px::GetU32(&oversized[table + 8 * i]);
+    px::PutU32(&oversized[stream], px::kMaxInflatedArchive - 1);
+  }
 
   const std::pair<const char*, std::vector<uint8_t>> cases[] = {
       {"traversal setup.exe", traversal.Take()},
       {"truncated setup.exe", truncated},
+      {"oversized setup.exe", oversized},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.first);

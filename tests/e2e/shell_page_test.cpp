@@ -137,16 +137,22 @@ TEST(ShellPage, LeavesFilesItMayNotChangeAsTheyAre) {
   std::vector<uint8_t> other(text.begin(), text.end());
   other.resize(3000, 0);
   const std::vector<uint8_t> package = PackageBytes("Short", false, 5);
+  // A caption whose length byte counts a zero and the bytes after it: the box shows "ab".
+  std::vector<uint8_t> zero_in_caption = PackageBytes("abcdef", false, 5);
+  zero_in_caption[4 + 3] = 0;
   struct Case {
     const char* name;
     std::vector<uint8_t> bytes;
     bool update_enabled;
-    const char* message;  // the failure Update reports; null: none
+    const char* new_caption;  // typed before Update; null: nothing edited
+    const char* message;      // the failure Update reports; null: none
   } cases[] = {
       // The extension in capitals still gets the page.
-      {"Locked.QPK", PackageBytes("Locked", true, 0), false, nullptr},
-      {"short.qpk", std::vector<uint8_t>(package.begin(), package.begin() + 1543), true, "not a picture package"},
-      {"other.qpk", other, true, "not a picture package"},
+      {"Locked.QPK", PackageBytes("Locked", true, 0), false, "Changed", nullptr},
+      // A header the page could not read in full is never written.
+      {"short.qpk", std::vector<uint8_t>(package.begin(), package.begin() + 1543), false, "Changed", nullptr},
+      {"other.qpk", other, true, "Changed", "not a picture package"},
+      {"zero in caption.qpk", zero_in_caption, true, nullptr, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -161,7 +167,8 @@ TEST(ShellPage, LeavesFilesItMayNotChangeAsTheyAre) {
       EXPECT_EQ(DialogItemText(page, IDC_PICTURE_COUNT), "4294967295");  // count 0, read unsigned
     }
     if (std::string(c.name) == "short.qpk") EXPECT_EQ(DialogItemText(page, IDC_CAPTION), "");
-    SendMessageA(GetDlgItem(page, IDC_CAPTION), WM_SETTEXT, 0, LPARAM("Changed"));
+    if (std::string(c.name) == "zero in caption.qpk") EXPECT_EQ(DialogItemText(page, IDC_CAPTION), "ab");
+    if (c.new_caption) SendMessageA(GetDlgItem(page, IDC_CAPTION), WM_SETTEXT, 0, LPARAM(c.new_caption));
     host.Press(IDC_UPDATE);
     if (c.message) {
       HWND box = WaitForOtherDialog(host.ProcessId(), host.Sheet(), 30000);
@@ -171,6 +178,32 @@ TEST(ShellPage, LeavesFilesItMayNotChangeAsTheyAre) {
     ExpectReported(host.CloseAndReport(), "DllCanUnloadNow: 0x00000000");
     EXPECT_TRUE(ReadFileBytes(file) == c.bytes) << "the file changed";
   }
+}
+
+// Another program holds the package open without sharing while the page opens: the page
+// shows empty texts it never read, so it must not write them over the file once it is free.
+TEST(ShellPage, APackageBusyAsThePageOpensIsNeverWritten) {
+  const std::string file = WorkPath("Busy.qpk");
+  const std::vector<uint8_t> before = PackageBytes("My picture", false, 26);
+  WriteFileBytes(file, before);
+  HANDLE busy = CreateFileA(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(busy, INVALID_HANDLE_VALUE);
+  HostedPage host(file);
+  const bool shown = host.WaitForPage();
+  CloseHandle(busy);
+  ASSERT_TRUE(shown) << "no property sheet with the package page";
+  HWND page = host.Page();
+  EXPECT_EQ(DialogItemText(page, IDC_CAPTION), "");
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(page, IDC_UPDATE)));
+  for (int id : {IDC_CAPTION, IDC_AUTHOR, IDC_ABOUT})
+    EXPECT_NE(GetWindowLongA(GetDlgItem(page, id), GWL_STYLE) & ES_READONLY, 0) << "box " << id << " takes edits";
+
+  // Even a caption forced into the box and an Update forced past the disabled button write
+  // nothing.
+  SendMessageA(GetDlgItem(page, IDC_CAPTION), WM_SETTEXT, 0, LPARAM("Sea"));
+  host.Press(IDC_UPDATE);
+  ExpectReported(host.CloseAndReport(), "DllCanUnloadNow: 0x00000000");
+  EXPECT_TRUE(ReadFileBytes(file) == before) << "the file changed";
 }
 
 TEST(ShellPage, OtherFilesGetNoPage) {

@@ -51,7 +51,8 @@ Rect StripBackdropArea(int strip_width, int strip_height, int picture_height) {
   return Rect{0, -picture_height, strip_width, picture_height + strip_height};
 }
 
-void LightenBitmap(Bitmap24* bitmap, int amount) {
+bool LightenBitmap(Bitmap24* bitmap, int amount) {
+  if (!bitmap->TryMakeWritable()) return false;
   amount = std::clamp(amount, 0, 255);
   uint8_t ramp[256];
   for (int v = 0; v < 256; ++v) ramp[v] = uint8_t(amount + (255 - amount) * v / 255);
@@ -60,6 +61,7 @@ void LightenBitmap(Bitmap24* bitmap, int amount) {
     uint8_t* row = bitmap->Row(y);
     for (size_t i = 0; i < row_bytes; ++i) row[i] = ramp[row[i]];
   }
+  return true;
 }
 
 }  // namespace px

@@ -38,6 +38,7 @@ void ThumbnailImageOrigin(int cell, int image_height, int* x, int* y);
 Rect StripBackdropArea(int strip_width, int strip_height, int picture_height);
 
 // Lightens every channel through the ramp from `amount` at 0 to 255 at 255 (0..255).
-void LightenBitmap(Bitmap24* bitmap, int amount);
+// False, with the bitmap unchanged, when there is no memory for pixels of its own.
+bool LightenBitmap(Bitmap24* bitmap, int amount);
 
 }  // namespace px

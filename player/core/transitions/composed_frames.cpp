@@ -25,6 +25,13 @@ bool ComposeFrames(const TransitionScene& scene, const Bitmap24& old_picture, Co
     return false;
   }
   out->new_frame = out->old_frame;
+  // Both start as the same background; the old frame takes pixels of its own before its
+  // picture goes in (without exceptions, as the transitions run).
+  if (!out->old_frame.TryMakeWritable()) {
+    out->old_frame.Clear();
+    out->new_frame.Clear();
+    return false;
+  }
   // Each picture centred in its frame, truncating. Where both (cw - w) and (w - width) are
   // odd this is one pixel left of (or above) where the window centres it alone.
   auto at = [&](const Bitmap24& p, Bitmap24& frame) {

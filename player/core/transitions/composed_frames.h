@@ -21,7 +21,7 @@ struct ComposedFrames {
   bool new_is_smaller = false;  // the new picture is narrower or lower than the old one
 };
 
-// False when both pictures are empty.
+// False when both pictures are empty or memory for the frames is short.
 bool ComposeFrames(const TransitionScene& scene, const Bitmap24& old_picture, ComposedFrames* out);
 
 }  // namespace px

@@ -71,6 +71,13 @@ void DrawDisplayed(HWND picture) {
   DrawBitmap(s.window_dc, s.x0, s.y0, s.Displayed());
 }
 
+// After a tool changed the displayed bitmap in place; a tool that found no memory changed
+// nothing, and the user learns why.
+void DrawDisplayedIfDone(HWND picture, bool done) {
+  if (done) DrawDisplayed(picture);
+  else SayNotEnoughMemory(picture);
+}
+
 void ReplacePicture(HWND picture, Bitmap24 replacement) {
   SlideState& s = Slides();
   s.backup = s.picture;
@@ -335,8 +342,7 @@ void HandlePlayerKey(HWND picture, int key) {
       HandlePlayerCommand(picture, mapped.value);
       break;
     case KeyAction::kDarken:
-      AdjustBrightness(s.Displayed(), -25);
-      DrawDisplayed(picture);
+      DrawDisplayedIfDone(picture, AdjustBrightness(s.Displayed(), -25));
       break;
     case KeyAction::kDialog:
       ShowDialog(mapped.value);
@@ -453,20 +459,17 @@ void HandlePlayerCommand(HWND picture, int command) {
       SendMessage(picture, WM_KEYDOWN, VK_RETURN, 0);
       break;
     case kCmdHighlight:
-      AdjustBrightness(s.Displayed(), 25);
-      DrawDisplayed(picture);
+      DrawDisplayedIfDone(picture, AdjustBrightness(s.Displayed(), 25));
       break;
     case kCmdReload:
       s.picture = s.decoded;
       FitAndRedraw(picture, s);
       break;
     case kCmdFlip:
-      MirrorHorizontally(s.Displayed());
-      DrawDisplayed(picture);
+      DrawDisplayedIfDone(picture, MirrorHorizontally(s.Displayed()));
       break;
     case kCmdFlop:
-      MirrorVertically(s.Displayed());
-      DrawDisplayed(picture);
+      DrawDisplayedIfDone(picture, MirrorVertically(s.Displayed()));
       break;
     case kCmdNext:
       SendMessage(picture, WM_KEYDOWN, VK_SPACE, 0);
@@ -475,8 +478,8 @@ void HandlePlayerCommand(HWND picture, int command) {
       SendMessage(picture, WM_KEYDOWN, VK_BACK, 0);
       break;
     case kCmdInvert:
-      Invert(s.picture);
-      FitAndRedraw(picture, s);
+      if (Invert(s.picture)) FitAndRedraw(picture, s);
+      else SayNotEnoughMemory(picture);
       break;
     case kCmdExit:
       // Ends the player here and now, freeing what it holds once.

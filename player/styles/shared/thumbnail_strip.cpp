@@ -36,9 +36,9 @@ void DrawSlot(HDC dc, int cell, int lighten) {
     DrawBitmap(dc, x, y, slot.image);
     return;
   }
+  // Without memory for the lightened copy the thumbnail is drawn as it is.
   Bitmap24 light = slot.image;
-  LightenBitmap(&light, lighten);
-  DrawBitmap(dc, x, y, light);
+  DrawBitmap(dc, x, y, LightenBitmap(&light, lighten) ? light : slot.image);
 }
 
 void OnPaint(HWND window) {

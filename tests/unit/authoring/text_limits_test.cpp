@@ -73,6 +73,18 @@ TEST(AuthoringOptions, SpinBoxesStandForAValueInTheirRange) {
   for (const Case& c : cases) EXPECT_EQ(SpinBoxValue(c.text, 1, 10, 5), c.expected) << c.text;
 }
 
+// While the user types, only a whole number in range counts: an emptied box, "0" or a
+// number past the range is left as typed.
+TEST(AuthoringOptions, TypedSpinValuesCountOnlyWholeNumbersInRange) {
+  struct Case {
+    const char* text;
+    std::optional<int> expected;
+  } cases[] = {{"640", 640},  {"5000", 5000},      {" 7", 7},         {"1", 1},
+               {"", {}},      {"0", {}},           {"5001", {}},      {"64x", {}},
+               {"6 4", {}},   {"-3", {}},          {"99999999999", {}}, {"   ", {}}};
+  for (const Case& c : cases) EXPECT_EQ(TypedSpinValue(c.text, 1, 5000), c.expected) << c.text;
+}
+
 TEST(AuthoringOptions, DefaultsAndEffectStyle) {
   AuthoringOptions o;
   EXPECT_EQ(o.caption, "My picture");

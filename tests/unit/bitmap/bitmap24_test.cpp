@@ -74,6 +74,34 @@ TEST(Bitmap24, CopiesShareUntilOneIsChanged) {
   EXPECT_EQ(static_cast<const Bitmap24&>(alone).Bits(), before);
 }
 
+// The copy a tool's preview is restored into: the source's size and pixels in a buffer of
+// its own, the buffer kept while it is large enough; the source stays as it was.
+TEST(Bitmap24, CopyPixelsFromGivesPixelsOfItsOwn) {
+  const Bitmap24 big = Numbered(6, 5), small = Numbered(3, 2);
+  Bitmap24 b = small;
+  ASSERT_TRUE(b.CopyPixelsFrom(big));
+  EXPECT_EQ(b, big);
+  EXPECT_FALSE(b.SharesPixelsWith(big));
+  const uint8_t* buffer = std::as_const(b).Bits();
+  b.Fill(Rgb{1, 2, 3});
+  ASSERT_TRUE(b.CopyPixelsFrom(small));
+  EXPECT_EQ(b, small);
+  EXPECT_EQ(b.Stride(), small.Stride());
+  EXPECT_EQ(std::as_const(b).Bits(), buffer);
+  ASSERT_TRUE(b.CopyPixelsFrom(big));
+  EXPECT_EQ(std::as_const(b).Bits(), buffer);
+  EXPECT_EQ(b, big);
+  EXPECT_EQ(big, Numbered(6, 5));
+  EXPECT_EQ(small, Numbered(3, 2));
+  // Itself: pixels of its own; an empty source empties it.
+  Bitmap24 shared = big;
+  ASSERT_TRUE(shared.CopyPixelsFrom(shared));
+  EXPECT_FALSE(shared.SharesPixelsWith(big));
+  EXPECT_EQ(shared, big);
+  ASSERT_TRUE(b.CopyPixelsFrom(Bitmap24()));
+  EXPECT_TRUE(b.Empty());
+}
+
 TEST(TileFill, RepeatsFromTheOriginAndContinuesAcrossEdges) {
   Bitmap24 tile = Numbered(3, 2);
   Bitmap24 area(8, 5);

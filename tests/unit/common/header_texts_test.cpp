@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,7 +51,7 @@ TEST(HeaderTexts, ReadsWithinTheirFields) {
   std::fill(h.begin() + 1297, h.begin() + 1425, uint8_t('w'));
   t = ReadHeaderTexts(h.data());
   EXPECT_EQ(t.caption, std::string(255, 'c'));
-  EXPECT_EQ(t.about, std::string(1023, 'a'));
+  EXPECT_EQ(t.about, std::string(1024, 'a'));  // the whole field: it holds no zero
   EXPECT_EQ(t.author, std::string(128, 'w'));  // never the "jpeg" text that follows
 }
 
@@ -73,7 +75,7 @@ TEST(HeaderTexts, WrittenTextsAreCutInBytesOnCharacterBoundaries) {
   };
   for (const Case& c : cases) {
     std::vector<uint8_t> h = PackageHeader();
-    WriteHeaderTexts(h.data(), c.texts, DoubleByte());
+    WriteHeaderTexts(h.data(), {c.texts.caption, c.texts.author, c.texts.about}, DoubleByte());
     HeaderTexts back = ReadHeaderTexts(h.data());
     EXPECT_EQ(back.caption, c.expected.caption) << c.what;
     EXPECT_EQ(back.author, c.expected.author) << c.what;
@@ -109,6 +111,51 @@ TEST(HeaderTexts, WritingTouchesOnlyTheThreeTextRanges) {
   EXPECT_EQ(caption, expected);
   EXPECT_EQ(std::count(h.begin() + 262, h.begin() + 1284, 0), 1284 - 262);
   EXPECT_EQ(std::count(h.begin() + 1299, h.begin() + 1425, 0), 1425 - 1299);
+}
+
+// Headers whose texts do not read back as their bytes: an edit of one text must leave the
+// others' bytes alone, and no edit must leave every byte.
+TEST(HeaderTexts, AnUneditedTextKeepsEveryByte) {
+  std::vector<uint8_t> zero_in_caption = PackageHeader();
+  zero_in_caption[kCaptionOffset] = 6;
+  const char kZeroInside[] = "ab\0cde";
+  std::copy(kZeroInside, kZeroInside + 6, zero_in_caption.begin() + kCaptionOffset + 1);
+  std::vector<uint8_t> lone_lead_byte = PackageHeader();
+  lone_lead_byte[kCaptionOffset] = 3;
+  lone_lead_byte[kCaptionOffset + 3] = 0xC4;  // "My" and half a character
+  lone_lead_byte[kAboutOffset + 1] = 0xC4;
+  lone_lead_byte[kAboutOffset + 2] = 0;
+  std::vector<uint8_t> junk_after_texts = PackageHeader();
+  junk_after_texts[kCaptionOffset + 200] = 'j';
+  junk_after_texts[kAboutOffset + 1000] = 'j';
+  junk_after_texts[kAuthorOffset + 100] = 'j';
+
+  struct Case {
+    const char* what;
+    const std::vector<uint8_t>* header;
+    HeaderTextEdits edits;
+    std::vector<size_t> changed_ranges;  // indexes into kHeaderTextRanges
+  } cases[] = {
+      {"zero inside the caption, nothing edited", &zero_in_caption, {}, {}},
+      {"zero inside the caption, author edited", &zero_in_caption, {std::nullopt, "Bo", std::nullopt}, {2}},
+      {"lone lead byte, nothing edited", &lone_lead_byte, {}, {}},
+      {"lone lead byte, About edited", &lone_lead_byte, {std::nullopt, std::nullopt, "Hi"}, {1}},
+      {"bytes after the texts, caption edited", &junk_after_texts, {"Sea", std::nullopt, std::nullopt}, {0}},
+  };
+  for (const Case& c : cases) {
+    std::vector<uint8_t> h = *c.header;
+    WriteHeaderTexts(h.data(), c.edits, DoubleByte());
+    for (size_t r = 0; r < kHeaderTextRanges.size(); ++r) {
+      const auto first = h.begin() + kHeaderTextRanges[r].offset, last = first + kHeaderTextRanges[r].size;
+      const bool same = std::equal(first, last, c.header->begin() + kHeaderTextRanges[r].offset);
+      const bool edited = std::find(c.changed_ranges.begin(), c.changed_ranges.end(), r) != c.changed_ranges.end();
+      EXPECT_EQ(same, !edited) << c.what << ": range " << r;
+    }
+    for (size_t i = 0; i < h.size(); ++i) {
+      if (InTextRange(i)) continue;
+      ASSERT_EQ(h[i], (*c.header)[i]) << c.what << ": byte " << i;
+    }
+  }
 }
 
 TEST(HeaderTexts, OnlyAWholeUnprotectedPackageHeaderMayBeRewritten) {

@@ -18,6 +18,28 @@ TEST(IniFile, ReadsValuesWhateverTheCase) {
   EXPECT_EQ(ini.GetInt("Main", "Huge", -1), -1);
 }
 
+// Lookups go through an index of the lines; it must answer as a scan of the lines would,
+// also after values were added before other lines.
+TEST(IniFile, LookupsAnswerAsTheLinesSay) {
+  IniFile ini;
+  ini.Parse("Loose=0\n[A]\nK=1\nk=2\n[B]\nK=3\n[a]\nJ=4\n");
+  EXPECT_EQ(ini.GetInt("A", "K", -1), 1);      // the first of two equal keys
+  EXPECT_EQ(ini.GetInt("A", "J", -1), 4);      // a section named twice is one
+  EXPECT_EQ(ini.GetInt("B", "K", -1), 3);
+  EXPECT_EQ(ini.GetInt("", "Loose", -1), -1);  // no section, no key
+  ini.SetInt("B", "New", 5);                   // moves the second [a] down
+  ini.SetInt("A", "J", 6);
+  ini.SetInt("A", "Last", 7);                  // added at the end, to the second [a]
+  ini.SetInt("C", "X", 8);
+  EXPECT_EQ(ini.Text(), "Loose=0\r\n[A]\r\nK=1\r\nk=2\r\n[B]\r\nK=3\r\nNew=5\r\n[a]\r\nJ=6\r\nLast=7\r\n\r\n[C]\r\nX=8\r\n");
+  const struct {
+    const char* section;
+    const char* key;
+    int value;
+  } after[] = {{"A", "k", 1}, {"B", "New", 5}, {"a", "J", 6}, {"A", "LAST", 7}, {"c", "x", 8}, {"B", "K", 3}};
+  for (const auto& a : after) EXPECT_EQ(ini.GetInt(a.section, a.key, -1), a.value) << a.section << " " << a.key;
+}
+
 TEST(IniFile, WritingChangesOnlyThatLine) {
   IniFile ini;
   ini.Parse("; keep me\n[Main]\nZoom=1\n\n[Other]\nA=b\n");

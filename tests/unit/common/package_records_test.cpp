@@ -111,7 +111,7 @@ TEST(PackageOptions, FieldsWithoutZeroEndAtTheirSize) {
   b[1296] = 3;  // the author "xyz" follows the password at once
   b[1297] = 'x'; b[1298] = 'y'; b[1299] = 'z';
   PackageOptions back = PackageOptions::Parse(b.data());
-  EXPECT_EQ(back.about, std::string(1023, 'a'));  // at most 1023 text bytes, as written
+  EXPECT_EQ(back.about, std::string(1024, 'a'));  // the whole field, as the players show it
   EXPECT_EQ(back.password, std::string(12, 'p'));
   EXPECT_EQ(back.author, "xyz");
 }

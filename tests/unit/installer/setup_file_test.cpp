@@ -60,17 +60,66 @@ std::vector<uint8_t> StreamDeclaring(uint32_t declared, const std::vector<uint8_
   return s;
 }
 
-bool Read(const std::vector<uint8_t>& file, SetupPayload* payload, std::string* error) {
+bool Read(const std::vector<uint8_t>& file, SetupPayload* payload, std::string* error,
+          const PayloadLimits& limits = PayloadLimits()) {
   MemoryByteSource source(file);
-  return ReadSetupPayload(&source, payload, error);
+  return ReadSetupPayload(&source, payload, error, limits);
 }
 
-std::string Refusal(const std::vector<uint8_t>& file) {
+std::string Refusal(const std::vector<uint8_t>& file, const PayloadLimits& limits = PayloadLimits()) {
   SetupPayload payload;
   std::string error;
-  EXPECT_FALSE(Read(file, &payload, &error));
+  EXPECT_FALSE(Read(file, &payload, &error, limits));
   EXPECT_TRUE(payload.archives.empty());
+  EXPECT_TRUE(payload.streams.empty());
   return error;
+}
+
+// Collects the files an archive unpacks to; can be told to fail at the n-th call.
+class CollectingSink : public ArchiveFileSink {
+ public:
+  bool Begin(const ArchiveEntry& entry, std::string* error) override {
+    files.push_back({entry.name, entry.sub_folder, {}});
+    return Step(error);
+  }
+  bool Write(const uint8_t* bytes, size_t n, std::string* error) override {
+    files.back().bytes.insert(files.back().bytes.end(), bytes, bytes + n);
+    return Step(error);
+  }
+  bool End(std::string* error) override { return Step(error); }
+
+  std::vector<PayloadFile> files;
+  int fail_at = -1;
+
+ private:
+  bool Step(std::string* error) {
+    if (fail_at-- != 0) return true;
+    *error = "the disk is full";
+    return false;
+  }
+};
+
+std::vector<std::vector<PayloadFile>> Unpack(const std::vector<uint8_t>& file) {
+  MemoryByteSource source(file);
+  SetupPayload payload;
+  std::string error;
+  std::vector<std::vector<PayloadFile>> archives;
+  EXPECT_TRUE(ReadSetupPayload(&source, &payload, &error)) << error;
+  for (size_t i = 0; i < payload.archives.size(); ++i) {
+    CollectingSink sink;
+    EXPECT_TRUE(UnpackSetupArchive(&source, payload, i, &sink, &error)) << error;
+    archives.push_back(sink.files);
+  }
+  return archives;
+}
+
+void ExpectSameFiles(const std::vector<PayloadFile>& got, const std::vector<PayloadFile>& expected) {
+  ASSERT_EQ(got.size(), expected.size());
+  for (size_t f = 0; f < expected.size(); ++f) {
+    EXPECT_EQ(got[f].name, expected[f].name);
+    EXPECT_EQ(got[f].sub_folder, expected[f].sub_folder);
+    EXPECT_EQ(got[f].bytes, expected[f].bytes) << expected[f].name;
+  }
 }
 
 TEST(SetupFile, ReadsBackWhatTheBuilderWrote) {
@@ -88,14 +137,17 @@ TEST(SetupFile, ReadsBackWhatTheBuilderWrote) {
   EXPECT_EQ(payload.trailer.table_offset, kProgram.size());
   EXPECT_EQ(payload.trailer.payload_length, file.size() - kProgram.size() - kSetupTrailerSize);
   ASSERT_EQ(payload.archives.size(), 2u);
+  ASSERT_EQ(payload.streams.size(), 2u);
   for (size_t a = 0; a < archives.size(); ++a) {
     ASSERT_EQ(payload.archives[a].size(), archives[a].size());
     for (size_t f = 0; f < archives[a].size(); ++f) {
       EXPECT_EQ(payload.archives[a][f].name, archives[a][f].name);
-      EXPECT_EQ(payload.archives[a][f].sub_folder, archives[a][f].sub_folder);
-      EXPECT_EQ(payload.archives[a][f].bytes, archives[a][f].bytes);
+      EXPECT_EQ(payload.archives[a][f].size, archives[a][f].bytes.size());
     }
   }
+  const auto unpacked = Unpack(file);
+  ASSERT_EQ(unpacked.size(), 2u);
+  for (size_t a = 0; a < archives.size(); ++a) ExpectSameFiles(unpacked[a], archives[a]);
   // The streams are plain zlib streams with the default header.
   EXPECT_EQ(file[kProgram.size() + 16 + 4], 0x78);
   EXPECT_EQ(file[kProgram.size() + 16 + 5], 0x9C);
@@ -183,7 +235,7 @@ TEST(SetupFile, EachStreamInflatesToExactlyItsSize) {
   std::vector<uint8_t> trailing = DeflatePayloadStream(archive);
   trailing.push_back(0);
   std::vector<uint8_t> corrupt = DeflatePayloadStream(archive);
-  corrupt[8] ^= 0xFF;
+  corrupt.back() ^= 0xFF;  // the check sum: every byte before it inflates as it should
   std::vector<uint8_t> truncated = DeflatePayloadStream(archive);
   truncated.resize(truncated.size() - 6);
   struct Case {
@@ -193,8 +245,9 @@ TEST(SetupFile, EachStreamInflatesToExactlyItsSize) {
   };
   const Case cases[] = {
       {"declared larger", StreamDeclaring(n + 1, archive), "instead of its declared"},
-      {"declared smaller", StreamDeclaring(n - 1, archive), "more than its declared"},
-      {"declared zero", StreamDeclaring(0, archive), "more than its declared"},
+      {"declared smaller", StreamDeclaring(n - 1, archive), "lie outside their archive"},
+      {"declared smaller than the table", StreamDeclaring(n - 20, archive), "more than its size can hold"},
+      {"declared zero", StreamDeclaring(0, archive), "shorter than its entry count"},
       {"declared over the limit", StreamDeclaring(0xFFFFFFFF, archive), "more than an archive may hold"},
       {"bytes after the end", trailing, "bytes after its end"},
       {"corrupt", corrupt, "corrupt"},
@@ -223,6 +276,77 @@ TEST(SetupFile, RefusesEntryCountsAndFilesOutsideTheArchive) {
   EXPECT_NE(Refusal(with(4 + 128, 0xFFFFFFFF)).find("lie outside their archive"), std::string::npos);
   EXPECT_NE(Refusal(Assemble({DeflatePayloadStream({1, 0})})).find("shorter than its entry count"),
             std::string::npos);
+}
+
+TEST(SetupFile, StreamsLongerThanDeclaredAreRefused) {
+  // Declared one short of the data: the table fits, the last file's bytes reach past the end.
+  std::vector<uint8_t> archive = EncodePayloadArchive({{"a.txt", "", Bytes("hello")}});
+  archive.push_back('!');  // bytes after the last file belong to the data area
+  const std::string error = Refusal(Assemble({StreamDeclaring(uint32_t(archive.size() - 1), archive)}));
+  EXPECT_NE(error.find("more than its declared"), std::string::npos) << error;
+}
+
+// Files whose table entries are not in the order of their bytes still unpack to their own
+// bytes; files sharing bytes are refused.
+TEST(SetupFile, FilesAreReadInTheOrderOfTheirBytes) {
+  std::vector<uint8_t> archive = EncodePayloadArchive({{"a.txt", "", Bytes("first")}, {"b.txt", "", Bytes("second")}});
+  const size_t a = 4, b = 4 + kArchiveEntrySize;
+  PutU32(&archive[a + 128], 6);  // a.txt now lies after b.txt's bytes
+  PutU32(&archive[b + 128], 0);
+  std::memcpy(&archive[4 + 2 * kArchiveEntrySize], "secondfirst", 11);
+  const auto unpacked = Unpack(Assemble({DeflatePayloadStream(archive)}));
+  ASSERT_EQ(unpacked.size(), 1u);
+  ExpectSameFiles(unpacked[0], {{"b.txt", "", Bytes("second")}, {"a.txt", "", Bytes("first")}});
+
+  PutU32(&archive[a + 128], 5);  // a.txt's first byte is b.txt's last
+  PutU32(&archive[a + 132], 5);
+  EXPECT_NE(Refusal(Assemble({DeflatePayloadStream(archive)})).find("overlap"), std::string::npos);
+}
+
+// Archives that each pass may still together exceed what a setup file may unpack to; the
+// bound here is small, the same check holds the real one.
+TEST(SetupFile, RefusesArchivesThatTogetherExceedTheBound) {
+  const std::vector<uint8_t> file =
+      Build({{{"a.bin", "", std::vector<uint8_t>(3000, 1)}}, {{"b.bin", "", std::vector<uint8_t>(3000, 2)}},
+             {{"c.txt", "", Bytes("c")}, {"d.txt", "", Bytes("d")}}});
+  PayloadLimits limits;
+  limits.bytes = 6000;
+  const std::string error = Refusal(file, limits);
+  EXPECT_NE(error.find("The setup file is damaged: its archives unpack to"), std::string::npos) << error;
+  EXPECT_NE(error.find("more than the 6000 a setup file may hold"), std::string::npos) << error;
+
+  limits = PayloadLimits();
+  limits.files = 3;
+  EXPECT_NE(Refusal(file, limits).find("archive 3: an archive claims 2 files, more than a setup file may hold"),
+            std::string::npos);
+
+  limits.files = 4;
+  limits.bytes = 8000;
+  SetupPayload payload;
+  std::string error_within;
+  EXPECT_TRUE(Read(file, &payload, &error_within, limits)) << error_within;
+}
+
+// A file the installer cannot write stops the unpacking with the writer's own words; a
+// damaged stream found while unpacking is said to be damage.
+TEST(SetupFile, UnpackingReportsWhoFailed) {
+  const std::vector<uint8_t> file = Build({{{"a.txt", "", Bytes("hello")}, {"b.txt", "", Bytes("world")}}});
+  MemoryByteSource source(file);
+  SetupPayload payload;
+  std::string error;
+  ASSERT_TRUE(ReadSetupPayload(&source, &payload, &error)) << error;
+  for (int fail_at : {0, 1, 2, 3, 5}) {
+    CollectingSink sink;
+    sink.fail_at = fail_at;
+    EXPECT_FALSE(UnpackSetupArchive(&source, payload, 0, &sink, &error));
+    EXPECT_EQ(error, "the disk is full") << fail_at;
+  }
+  std::vector<uint8_t> changed = file;
+  changed[payload.streams[0].start + 10] ^= 0xFF;
+  MemoryByteSource changed_source(changed);
+  CollectingSink sink;
+  EXPECT_FALSE(UnpackSetupArchive(&changed_source, payload, 0, &sink, &error));
+  EXPECT_NE(error.find("The setup file is damaged: archive 1"), std::string::npos) << error;
 }
 
 TEST(SetupFile, TextsStayWithinTheirFields) {

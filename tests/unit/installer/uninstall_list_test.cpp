@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+
+#include "common/byte_source.h"
+
 namespace px {
 namespace {
 
@@ -54,6 +59,38 @@ TEST(UninstallList, OneBadEntryRefusesTheWholeList) {
     EXPECT_FALSE(ParseUninstallList(text, &list, &error)) << text;
     EXPECT_FALSE(error.empty()) << text;
   }
+}
+
+// A damaged list whose counts say 10,000 must not hang the uninstaller: reading grows with
+// the list, not with its square. Measured as the ratio of a 10,000-entry list to a 10-entry
+// one on the same machine (the faster of several runs each), never as a time: in proportion
+// the ratio is about 1,000, a scan of every line per key makes it about 1,000,000.
+TEST(UninstallList, ReadingGrowsInProportionToTheList) {
+  const auto list_text = [](int entries) {
+    UninstallList list;
+    list.reg_name = list.group = "Pixolune";
+    for (int i = 0; i < entries; ++i) {
+      list.dirs.push_back("Folder" + std::to_string(i));
+      list.files.push_back("File" + std::to_string(i) + ".txt");
+    }
+    return UninstallListText(list);
+  };
+  const auto fastest_read = [](const std::string& text, int runs) {
+    auto best = std::chrono::steady_clock::duration::max();
+    for (int run = 0; run < runs; ++run) {
+      UninstallList list;
+      std::string error;
+      const auto start = std::chrono::steady_clock::now();
+      EXPECT_TRUE(ParseUninstallList(text, &list, &error)) << error;
+      best = std::min(best, std::chrono::steady_clock::now() - start);
+    }
+    return std::max<double>(1.0, double(std::chrono::duration_cast<std::chrono::nanoseconds>(best).count()));
+  };
+  const std::string large = list_text(kMaxUninstallEntries);
+  ASSERT_LT(large.size(), kMaxTextFileSize) << "the largest list must fit under the text-file cap";
+  const double small_ns = fastest_read(list_text(10), 50);
+  const double large_ns = fastest_read(large, 3);
+  EXPECT_LT(large_ns / small_ns, 20000.0) << "10 entries: " << small_ns << " ns, 10,000: " << large_ns << " ns";
 }
 
 }  // namespace

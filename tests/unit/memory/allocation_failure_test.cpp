@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <new>
 
 #include "common/byte_source.h"
 #include "common/package_file.h"
@@ -23,39 +22,10 @@
 #include "player/core/viewer/background_picture.h"
 #include "saver/shared/music_loader.h"
 #include "tests/shared/huge_block_package.h"
-
-namespace {
-std::atomic<size_t> g_allocation_ceiling{SIZE_MAX};
-}  // namespace
-
-void* operator new(size_t n) {
-  if (n > g_allocation_ceiling.load()) throw std::bad_alloc();
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](size_t n) { return operator new(n); }
-void* operator new(size_t n, const std::nothrow_t&) noexcept {
-  return n > g_allocation_ceiling.load() ? nullptr : std::malloc(n ? n : 1);
-}
-void* operator new[](size_t n, const std::nothrow_t& tag) noexcept { return operator new(n, tag); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
-void operator delete[](void* p, size_t) noexcept { std::free(p); }
+#include "tests/unit/memory/allocation_ceiling.h"
 
 namespace px {
 namespace {
-
-// Single allocations above `bytes` fail while it lives.
-class AllocationCeiling {
- public:
-  explicit AllocationCeiling(size_t bytes) { g_allocation_ceiling = bytes; }
-  ~AllocationCeiling() { g_allocation_ceiling = SIZE_MAX; }
-  AllocationCeiling(const AllocationCeiling&) = delete;
-  AllocationCeiling& operator=(const AllocationCeiling&) = delete;
-};
 
 constexpr size_t kCeiling = 1 << 20;
 

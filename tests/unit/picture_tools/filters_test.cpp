@@ -78,7 +78,7 @@ TEST(NamedFilters, AmountZeroChangesNothing) {
   for (const char* name : {"MonoNoise", "ColorNoise", "Sharpen", "BleedEdges", "SharpenMore", "EmbossEdges",
                            "BlurEdges", "SplitBlur", "Shift", "Mosaic", "SplitConvolve"}) {
     Bitmap24 b = picture;
-    ASSERT_TRUE(ApplyNamedFilter(FilterSet::kPlayer, name, 0, b, random)) << name;
+    ASSERT_EQ(ApplyNamedFilter(FilterSet::kPlayer, name, 0, b, random), FilterResult::kApplied) << name;
     EXPECT_EQ(b, picture) << name;
   }
 }
@@ -91,12 +91,12 @@ TEST(NamedFilters, NamesAndUnknownText) {
   SeededRandom random(1);
   for (const char* name : {"", "mosaic", "Mosaic ", "RoundWave", "RenderLightmap"}) {
     Bitmap24 b = picture;
-    EXPECT_FALSE(ApplyNamedFilter(FilterSet::kPlayer, name, 50, b, random)) << name;
+    EXPECT_EQ(ApplyNamedFilter(FilterSet::kPlayer, name, 50, b, random), FilterResult::kUnknownName) << name;
     EXPECT_EQ(b, picture);
   }
   for (const std::string& name : FilterNames(FilterSet::kPlayer)) {
     Bitmap24 b = picture;
-    EXPECT_TRUE(ApplyNamedFilter(FilterSet::kPlayer, name, 3, b, random)) << name;
+    EXPECT_EQ(ApplyNamedFilter(FilterSet::kPlayer, name, 3, b, random), FilterResult::kApplied) << name;
     EXPECT_NE(b, picture) << name;
   }
 }

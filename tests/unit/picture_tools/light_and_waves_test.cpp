@@ -57,9 +57,9 @@ TEST(Waves, ViewerFiltersByName) {
   SeededRandom random(3);
   for (const char* name : {"RenderLightmap", "RoundWave", "SquareWave"}) {
     Bitmap24 unchanged = picture, changed = picture;
-    EXPECT_TRUE(ApplyNamedFilter(FilterSet::kViewer, name, 0, unchanged, random)) << name;
+    EXPECT_EQ(ApplyNamedFilter(FilterSet::kViewer, name, 0, unchanged, random), FilterResult::kApplied) << name;
     EXPECT_EQ(unchanged, picture) << name;
-    EXPECT_TRUE(ApplyNamedFilter(FilterSet::kViewer, name, 5, changed, random)) << name;
+    EXPECT_EQ(ApplyNamedFilter(FilterSet::kViewer, name, 5, changed, random), FilterResult::kApplied) << name;
     EXPECT_NE(changed, picture) << name;
   }
 }

@@ -54,7 +54,8 @@ function(pixolune_without_exceptions)
   if(NOT PIXOLUNE_SHIPPED_EXCEPTION_FLAGS)
     return()
   endif()
-  set(flags -fno-exceptions)
+  # Its string growth functions come from code built with exceptions (common/shared_growth_code.h).
+  set(flags -fno-exceptions "$<$<COMPILE_LANGUAGE:CXX>:-include${CMAKE_SOURCE_DIR}/common/shared_growth_code.h>")
   if(CMAKE_SIZEOF_VOID_P EQUAL 4)
     list(APPEND flags -fno-asynchronous-unwind-tables)
   endif()
@@ -89,4 +90,42 @@ function(pixolune_compile_for_speed)
   if(PIXOLUNE_BUILD_FOR_SIZE)
     set_property(SOURCE ${ARGN} APPEND PROPERTY COMPILE_OPTIONS -O2)
   endif()
+endfunction()
+
+# Every library and program of this folder and the folders below it.
+function(pixolune_built_targets dir out)
+  get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+  set(built)
+  foreach(t ${targets})
+    get_target_property(type ${t} TYPE)
+    if(type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|EXECUTABLE)$")
+      list(APPEND built ${t})
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
+  foreach(sub ${subdirs})
+    pixolune_built_targets("${sub}" sub_built)
+    list(APPEND built ${sub_built})
+  endforeach()
+  set(${out} ${built} PARENT_SCOPE)
+endfunction()
+
+# Once everything is built, no object built without exceptions may define a shared copy of
+# a function that grows a std::vector<uint8_t> or a std::string: the link could keep that
+# copy, and a bad_alloc from it would then pass by the catches of the code that reads whole
+# files and pictures (cmake/check_no_exception_objects.py).
+function(pixolune_check_no_exception_objects)
+  if(NOT PIXOLUNE_SHIPPED_EXCEPTION_FLAGS)
+    return()
+  endif()
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  pixolune_built_targets("${CMAKE_SOURCE_DIR}" targets)
+  set(script "${CMAKE_SOURCE_DIR}/cmake/check_no_exception_objects.py")
+  set(stamp "${CMAKE_BINARY_DIR}/no_exception_objects.stamp")
+  add_custom_command(OUTPUT "${stamp}"
+    COMMAND Python3::Interpreter "${script}" "${CMAKE_NM}" "${CMAKE_BINARY_DIR}/compile_commands.json"
+    COMMAND "${CMAKE_COMMAND}" -E touch "${stamp}"
+    DEPENDS "${script}" ${targets}
+    COMMENT "Checking the objects built without exceptions for growth functions")
+  add_custom_target(no_exception_objects ALL DEPENDS "${stamp}")
 endfunction()

@@ -57,6 +57,18 @@ bool FileByteSource::ReadAt(uint64_t offset, void* dst, size_t n) {
   return std::fread(dst, 1, n, file_) == n;
 }
 
+BlockRead ReadBlock(ByteSource& file, uint64_t offset, uint64_t n, std::vector<uint8_t>* out) {
+  out->clear();
+  if (!file.Contains(offset, n)) return BlockRead::kOutside;
+  if (n > out->max_size()) return BlockRead::kNoMemory;
+  try {
+    return file.ReadVector(offset, size_t(n), out) ? BlockRead::kRead : BlockRead::kOutside;
+  } catch (const std::bad_alloc&) {
+    std::vector<uint8_t>().swap(*out);
+    return BlockRead::kNoMemory;
+  }
+}
+
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* out) {
   return ReadFileUpTo(path, SIZE_MAX / 2, out) == CappedRead::kRead;
 }
@@ -66,12 +78,12 @@ CappedRead ReadFileUpTo(const std::string& path, uint64_t max_bytes, std::vector
   FileByteSource file;
   if (!file.Open(path)) return CappedRead::kCannotRead;
   if (file.Size() > max_bytes || file.Size() > SIZE_MAX / 2) return CappedRead::kTooLarge;
-  try {
-    return file.ReadVector(0, size_t(file.Size()), out) ? CappedRead::kRead : CappedRead::kCannotRead;
-  } catch (const std::bad_alloc&) {
-    std::vector<uint8_t>().swap(*out);
-    return CappedRead::kTooLarge;
+  switch (ReadBlock(file, 0, file.Size(), out)) {
+    case BlockRead::kRead: return CappedRead::kRead;
+    case BlockRead::kOutside: return CappedRead::kCannotRead;
+    case BlockRead::kNoMemory: return CappedRead::kTooLarge;
   }
+  return CappedRead::kCannotRead;
 }
 
 bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes) {

@@ -53,6 +53,11 @@ class FileByteSource : public ByteSource {
   Mutex mutex_;
 };
 
+// Reads a block whose size a file gives, exactly n bytes at offset, as a whole: kNoMemory
+// (and *out empty) when it does not fit into memory, kOutside when it is not all there.
+enum class BlockRead { kRead, kOutside, kNoMemory };
+BlockRead ReadBlock(ByteSource& file, uint64_t offset, uint64_t n, std::vector<uint8_t>* out);
+
 // False when the file cannot be opened or read, or its bytes do not fit in memory.
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* out);
 

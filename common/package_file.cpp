@@ -1,7 +1,5 @@
 #include "common/package_file.h"
 
-#include <new>
-
 #include "common/old_package.h"
 
 namespace px {
@@ -138,19 +136,21 @@ PackageError ReadPictureData(ByteSource& file, const LocatedPackage& package,
                              const PictureEntry& entry, std::vector<uint8_t>* data) {
   data->clear();
   if (entry.data_offset < 0 || entry.data_size <= 0) return PackageError::kBadEntry;
-  try {
-    if (!file.ReadVector(package.base + uint64_t(entry.data_offset), size_t(entry.data_size), data))
-      return PackageError::kBadEntry;
-  } catch (const std::bad_alloc&) {
-    data->clear();
-    return PackageError::kNoMemory;
+  switch (ReadBlock(file, package.base + uint64_t(entry.data_offset), uint64_t(entry.data_size), data)) {
+    case BlockRead::kRead: return PackageError::kNone;
+    case BlockRead::kOutside: return PackageError::kBadEntry;
+    case BlockRead::kNoMemory: return PackageError::kNoMemory;
   }
-  return PackageError::kNone;
+  return PackageError::kBadEntry;
 }
 
 PackageError ReadSkinBlock(ByteSource& file, const LocatedPackage& package, std::vector<uint8_t>* skin) {
-  if (!file.ReadVector(package.skin.offset, size_t(package.skin.size), skin)) return PackageError::kBadTrailer;
-  return PackageError::kNone;
+  switch (ReadBlock(file, package.skin.offset, package.skin.size, skin)) {
+    case BlockRead::kRead: return PackageError::kNone;
+    case BlockRead::kOutside: return PackageError::kBadTrailer;
+    case BlockRead::kNoMemory: return PackageError::kNoMemory;
+  }
+  return PackageError::kBadTrailer;
 }
 
 }  // namespace px

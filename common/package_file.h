@@ -66,7 +66,7 @@ PackageError CheckPackageEntries(ByteSource& file, const LocatedPackage& package
 PackageError ReadPictureData(ByteSource& file, const LocatedPackage& package,
                              const PictureEntry& entry, std::vector<uint8_t>* data);
 
-// Reads the whole skin block of a skinned layout.
+// Reads the whole skin block of a skinned layout; kNoMemory when it does not fit into memory.
 PackageError ReadSkinBlock(ByteSource& file, const LocatedPackage& package, std::vector<uint8_t>* skin);
 
 }  // namespace px

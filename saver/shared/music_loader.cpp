@@ -11,8 +11,9 @@ void MusicLoader::Start(ByteSource& file, const LocatedPackage& package, AudioPl
 }
 
 void MusicLoader::Load(ByteSource& file, ByteRange music, AudioPlatform& platform) {
+  // Music that cannot be read, or does not fit into memory, is not played.
   std::vector<uint8_t> bytes;
-  if (!file.ReadVector(music.offset, size_t(music.size), &bytes)) return;
+  if (ReadBlock(file, music.offset, music.size, &bytes) != BlockRead::kRead) return;
   auto player = NewMpegAudioPlayer(platform);
   player->SetLoop(true);
   // A piece the decoder cannot open is not played; the show goes on silently.

@@ -147,8 +147,8 @@ HWND FindChild(HWND parent, const char* window_class, int timeout_ms) {
   return child;
 }
 
-void ExpectMessageThenExit(Process& process, const std::string& fragment) {
-  HWND box = WaitForDialog(process.Id());
+void ExpectMessageThenExit(Process& process, const std::string& fragment, int timeout_ms) {
+  HWND box = WaitForDialog(process.Id(), timeout_ms);
   ASSERT_TRUE(box) << "no message box";
   const std::string text = MessageBoxText(box);
   EXPECT_NE(text.find(fragment), std::string::npos) << text;

@@ -71,7 +71,7 @@ HWND FindChild(HWND parent, const char* window_class, int timeout_ms = 5000);
 
 // Expects the process to show a message box containing `fragment`, answers it and
 // expects the process to end with a non-zero exit code.
-void ExpectMessageThenExit(Process& process, const std::string& fragment);
+void ExpectMessageThenExit(Process& process, const std::string& fragment, int timeout_ms = 10000);
 // Writes `bytes` (a damaged copy of a program) to the work folder as `name`, runs it and
 // expects it to refuse with a message containing `fragment`.
 void ExpectDamagedCopyRefused(const std::string& name, const std::vector<uint8_t>& bytes,

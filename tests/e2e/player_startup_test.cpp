@@ -7,6 +7,7 @@
 #include "common/byte_order.h"
 #include "tests/e2e/harness.h"
 #include "tests/e2e/player_fixtures.h"
+#include "tests/shared/huge_block_package.h"
 
 namespace e2e {
 namespace {
@@ -159,6 +160,21 @@ TEST(PlayerStartup, DamagedThumbnailBlockShowsMessageAndExits) {
   const size_t block = header - size_t(px::GetI32(&bytes[header + 12]));
   px::PutI32(&bytes[block + 4], 1 << 30);  // the first thumbnail's size
   ExpectDamagedCopyRefused("damaged_thumbs.exe", bytes, "", "thumbnails");
+}
+
+// A thumbnail block that says it is nearly 2 GB long (the file sparse, every other record
+// valid) is refused with the thumbnails' message: a 32-bit player has no room for it, and a
+// 64-bit one finds no valid thumbnail record in its zeros.
+TEST(PlayerStartup, HugeThumbnailBlockShowsMessageAndExits) {
+  const std::string path = WorkPath("huge_thumbs.exe");
+  ASSERT_TRUE(px::WriteHugeBlockPackage(path, ReadFileBytes(WriteGazletQ3("huge_thumbs_source.exe", SampleOptions(), SamplePictures())),
+                                        px::PackageLayout::kSkinnedWithThumbnails, px::HugeBlock::kThumbnails,
+                                        0x7FFF0000));
+  Process p;
+  ASSERT_TRUE(p.Start(path));
+  // The 64-bit player reads the whole block first, which takes a while under wine.
+  ExpectMessageThenExit(p, "The thumbnails of this program's picture package are damaged", 90000);
+  DeleteFileA(path.c_str());
 }
 
 // With the password flag set, dialog 800 comes first; a wrong password is refused and

@@ -4,6 +4,7 @@
 #include "tests/e2e/harness.h"
 #include "tests/e2e/player_fixtures.h"
 #include "tests/e2e/sound_fixtures.h"
+#include "tests/shared/huge_block_package.h"
 
 namespace e2e {
 namespace {
@@ -17,6 +18,23 @@ std::string WriteMusicSaver(const std::string& name, const std::vector<uint8_t>&
   std::string ini = "[Main]\r\nUseDeskBK=0\r\nTxStep=10\r\n";
   WriteTextFile(WorkPath(name + ".ini"), ini);
   return path;
+}
+
+// Starts the screensaver at path: its show runs without a sound reaching the sink until a
+// key ends it (within exit_ms).
+void ExpectSilentShowUntilAKey(const std::string& path, const std::string& sink, DWORD exit_ms = 1000) {
+  Process p;
+  ASSERT_TRUE(p.Start(path, "/S"));
+  HWND window = WaitForWindow(p.Id(), "MXS");
+  ASSERT_TRUE(window);
+  Sleep(1500);  // time in which no sound may start
+  EXPECT_TRUE(p.Running());
+  EXPECT_EQ(FileSize(sink), 0u);
+  PostMessageA(window, WM_KEYDOWN, 'K', 0);
+  DWORD code = 99;
+  EXPECT_TRUE(p.WaitExit(exit_ms, &code));
+  EXPECT_EQ(code, 0u);
+  EXPECT_EQ(FileSize(sink), 0u);
 }
 
 TEST(ScreensaverMusic, PlaysThePieceInALoopUntilAKeyEndsTheShow) {
@@ -49,15 +67,23 @@ TEST(ScreensaverMusic, WithoutMusicTheShowIsSilent) {
   ASSERT_TRUE(alsa.Valid());
   const std::string sink = WorkPath("saver_silent.raw");
   alsa.UseFileSink(sink);
-  Process p;
-  ASSERT_TRUE(p.Start(WriteMusicSaver("nom", {}), "/S"));
-  HWND window = WaitForWindow(p.Id(), "MXS");
-  ASSERT_TRUE(window);
-  Sleep(1500);  // time in which no sound may start
-  EXPECT_TRUE(p.Running());
-  EXPECT_EQ(FileSize(sink), 0u);
-  PostMessageA(window, WM_KEYDOWN, 'K', 0);
-  EXPECT_TRUE(p.WaitExit(1000));
+  ExpectSilentShowUntilAKey(WriteMusicSaver("nom", {}), sink);
+}
+
+// Music that says it is nearly 2 GB long (the file sparse, every other record valid) is not
+// played: the show runs silently and a key ends it.
+TEST(ScreensaverMusic, HugeMusicLeavesTheShowSilent) {
+  AlsaConfig alsa;
+  ASSERT_TRUE(alsa.Valid());
+  const std::string sink = WorkPath("saver_huge_music.raw");
+  alsa.UseFileSink(sink);
+  const std::string path = WriteMusicSaver("huge_music", ReadFileBytes(TestPiecePath()));
+  ASSERT_TRUE(px::WriteHugeBlockPackage(path, ReadFileBytes(path), px::PackageLayout::kWithMusic,
+                                        px::HugeBlock::kMusic, 0x7FFF0000));
+  // A 64-bit saver has room for the block and ends once its music loader has searched all of
+  // it for a frame, which takes a while under wine.
+  ExpectSilentShowUntilAKey(path, sink, TestingI686() ? 1000 : 90000);
+  DeleteFileA(path.c_str());
 }
 
 }  // namespace

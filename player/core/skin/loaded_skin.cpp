@@ -43,9 +43,10 @@ SkinLoadResult LoadSkin(const uint8_t* data, size_t size, LoadedSkin* skin) {
 
 SkinLoadResult LoadSkinFromPackage(ByteSource& file, const LocatedPackage& package, LoadedSkin* skin) {
   std::vector<uint8_t> block;
-  if (ReadSkinBlock(file, package, &block) != PackageError::kNone) {
+  const PackageError read = ReadSkinBlock(file, package, &block);
+  if (read != PackageError::kNone) {
     SkinLoadResult result;
-    result.error = SkinError::kTooShort;
+    result.error = read == PackageError::kNoMemory ? SkinError::kTooLarge : SkinError::kTooShort;
     return result;
   }
   return LoadSkin(block.data(), block.size(), skin);
@@ -56,6 +57,7 @@ std::string DescribeSkinError(const SkinLoadResult& result) {
   switch (result.error) {
     case SkinError::kNone: return std::string();
     case SkinError::kTooShort: return "The window skin is damaged: it is too short.";
+    case SkinError::kTooLarge: return "The window skin is damaged: it is too large for the memory available.";
     case SkinError::kPieceOutside:
       return "The window skin is damaged: piece " + piece + " lies outside the skin.";
     case SkinError::kPieceUndecodable:

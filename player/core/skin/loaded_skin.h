@@ -35,6 +35,7 @@ struct LoadedSkin {
 enum class SkinError {
   kNone,
   kTooShort,         // shorter than the header and its piece table
+  kTooLarge,         // the block does not fit into memory
   kPieceOutside,     // a piece's offset or size leaves the skin (or is not positive)
   kPieceUndecodable, // a piece is not a readable JPEG file
 };

@@ -10,6 +10,8 @@ std::string DescribeThumbnailError(const ThumbnailLoadResult& result) {
   switch (result.error) {
     case ThumbnailError::kNone: return std::string();
     case ThumbnailError::kUnreadable: return "The thumbnails of this program cannot be read.";
+    case ThumbnailError::kTooLarge:
+      return "The thumbnails of this program are too large for the memory available.";
     case ThumbnailError::kBadCount:
       return "The thumbnails of this program are damaged: their count does not fit.";
     case ThumbnailError::kEntryOutside:
@@ -59,9 +61,13 @@ ThumbnailLoadResult ReadThumbnailBlock(ByteSource& file, const LocatedPackage& p
   ThumbnailLoadResult result;
   std::vector<uint8_t> header_bytes, bytes;
   const uint64_t header_at = package.thumbnails.offset + package.thumbnails.size;
-  if (!file.ReadVector(header_at, ThumbnailHeader::kSize, &header_bytes) ||
-      !file.ReadVector(package.thumbnails.offset, size_t(package.thumbnails.size), &bytes)) {
+  if (!file.ReadVector(header_at, ThumbnailHeader::kSize, &header_bytes)) {
     result.error = ThumbnailError::kUnreadable;
+    return result;
+  }
+  const BlockRead read = ReadBlock(file, package.thumbnails.offset, package.thumbnails.size, &bytes);
+  if (read != BlockRead::kRead) {
+    result.error = read == BlockRead::kNoMemory ? ThumbnailError::kTooLarge : ThumbnailError::kUnreadable;
     return result;
   }
   return ThumbnailBlock::Parse(std::move(bytes), ThumbnailHeader::Parse(header_bytes.data()), block);

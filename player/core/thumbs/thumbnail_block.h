@@ -17,6 +17,7 @@ namespace px {
 enum class ThumbnailError {
   kNone,
   kUnreadable,      // the block or its header lies outside the file
+  kTooLarge,        // the block does not fit into memory
   kBadCount,        // a negative count, or more records than the block holds
   kEntryOutside,    // a thumbnail's offset or size leaves the block (or is not positive)
 };

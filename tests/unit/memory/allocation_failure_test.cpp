@@ -3,6 +3,7 @@
 // instead of ending the program.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -15,8 +16,12 @@
 #include "imaging/picture_conversion.h"
 #include "imaging/picture_encoders.h"
 #include "imaging/picture_files.h"
+#include "player/core/skin/loaded_skin.h"
 #include "player/core/slide_source.h"
+#include "player/core/thumbs/thumbnail_block.h"
 #include "player/core/viewer/background_picture.h"
+#include "saver/shared/music_loader.h"
+#include "tests/shared/huge_block_package.h"
 #include "tests/unit/memory/allocation_ceiling.h"
 
 namespace px {
@@ -170,6 +175,95 @@ TEST(AllocationFailure, BackgroundPictureIsRefusedWithAMessage) {
   EXPECT_EQ(huge_message, "The file is too large to be read as a picture.");
   EXPECT_EQ(tile.Width(), 2) << "the old tile stays";
   std::filesystem::remove(huge);
+}
+
+// A thumbnail, skin or music block that the package says is nearly 2 GB long (a sparse
+// file, every other record valid) does not fit under the ceiling, as it does not in a
+// 32-bit program: the thumbnails and the skin are refused with their messages, and the
+// music stays silent.
+class HugeBlock : public ::testing::Test {
+ protected:
+  static constexpr uint32_t kClaimed = 0x7FFF0000;
+
+  void TearDown() override { std::filesystem::remove(path_); }
+
+  // Writes a package of `layout` with `block` grown and opens it.
+  void Open(PackageLayout layout, px::HugeBlock block) {
+    std::vector<PackagePicture> pictures = {{"", 1, {1, 2, 3}}, {"", 1, {4, 5, 6}}, {"", 1, {7, 8, 9}}};
+    std::vector<uint8_t> bytes;
+    if (layout == PackageLayout::kWithMusic) {
+      bytes = BuildMusicPackage(std::vector<uint8_t>(100, 0), PackageOptions{}, pictures,
+                                std::vector<uint8_t>(4096, 0xFF));
+    } else {
+      ExeExtras extras;
+      extras.skin.assign(SkinFileHeader::kSize, 0);
+      extras.thumbnails = {{1, 2}, {3, 4}};
+      bytes = BuildExePackage(std::vector<uint8_t>(100, 0), layout, PackageOptions{}, pictures, extras);
+    }
+    ASSERT_TRUE(WriteHugeBlockPackage(path_, bytes, layout, block, kClaimed));
+    ASSERT_TRUE(file_.Open(path_));
+    ASSERT_EQ(LocatePackage(file_, layout, &package_), PackageError::kNone);
+    const ByteRange grown = block == px::HugeBlock::kThumbnails ? package_.thumbnails
+                            : block == px::HugeBlock::kSkin     ? package_.skin
+                                                                : package_.music;
+    ASSERT_EQ(grown.size, kClaimed);
+  }
+
+  std::string path_ = TempPath("huge_block.exe");
+  FileByteSource file_;
+  LocatedPackage package_;
+};
+
+TEST_F(HugeBlock, ThumbnailsAreRefusedWithTheirMessage) {
+  ASSERT_NO_FATAL_FAILURE(Open(PackageLayout::kSkinnedWithThumbnails, px::HugeBlock::kThumbnails));
+  ThumbnailBlock block;
+  ThumbnailLoadResult read;
+  {
+    AllocationCeiling ceiling(kCeiling);
+    read = ReadThumbnailBlock(file_, package_, &block);
+  }
+  EXPECT_EQ(read.error, ThumbnailError::kTooLarge);
+  EXPECT_EQ(DescribeThumbnailError(read), "The thumbnails of this program are too large for the memory available.");
+  EXPECT_EQ(block.Count(), 0);
+}
+
+TEST_F(HugeBlock, SkinIsRefusedWithItsMessage) {
+  ASSERT_NO_FATAL_FAILURE(Open(PackageLayout::kSkinned, px::HugeBlock::kSkin));
+  LoadedSkin skin;
+  SkinLoadResult loaded;
+  {
+    AllocationCeiling ceiling(kCeiling);
+    loaded = LoadSkinFromPackage(file_, package_, &skin);
+  }
+  EXPECT_EQ(loaded.error, SkinError::kTooLarge);
+  EXPECT_EQ(DescribeSkinError(loaded), "The window skin is damaged: it is too large for the memory available.");
+  EXPECT_FALSE(skin.Loaded());
+}
+
+// A sound device that only counts how often it is opened.
+class CountingAudioPlatform : public AudioPlatform {
+ public:
+  uint32_t TickCount() override { return 0; }
+  void Sleep(uint32_t) override {}
+  void RaiseProcessPriority() override {}
+  std::unique_ptr<WaveDevice> OpenWaveDevice(const WaveFormat&) override {
+    ++opened;
+    return nullptr;
+  }
+  std::atomic<int> opened{0};
+};
+
+TEST_F(HugeBlock, MusicStaysSilent) {
+  ASSERT_NO_FATAL_FAILURE(Open(PackageLayout::kWithMusic, px::HugeBlock::kMusic));
+  CountingAudioPlatform platform;
+  MusicLoader music;
+  {
+    AllocationCeiling ceiling(kCeiling);
+    music.Start(file_, package_, platform);
+    music.EndLoader();
+  }
+  EXPECT_TRUE(music.StopMusic(0)) << "no player was made";
+  EXPECT_EQ(platform.opened.load(), 0);
 }
 
 // Over the size limit a file is refused before anything of it is read.

@@ -5,7 +5,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
-#include "authoring/authoring_ids.h"
+#include "authoring/main/authoring_ids.h"
 #include "tests/e2e/authoring_fixtures.h"
 
 namespace e2e {

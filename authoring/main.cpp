@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "authoring/main_window.h"
-#include "authoring/splash.h"
+#include "authoring/main/main_window.h"
+#include "authoring/dialogs/splash.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES | ICC_BAR_CLASSES};

@@ -5,9 +5,9 @@
 
 #include <new>
 
-#include "authoring/authoring_ids.h"
+#include "authoring/main/authoring_ids.h"
 #include "authoring/core/effect_sequence.h"
-#include "authoring/main_window.h"
+#include "authoring/main/main_window.h"
 #include "authoring/output/carried_resources.h"
 #include "authoring/output/exe_options_window.h"
 #include "authoring/output/skin_chooser.h"

@@ -7,8 +7,8 @@
 
 #include <functional>
 
-#include "authoring/authoring_ids.h"
-#include "authoring/window_dialog_ids.h"
+#include "authoring/main/authoring_ids.h"
+#include "authoring/dialogs/window_dialog_ids.h"
 #include "common/shell_page_keys.h"
 #include "tests/e2e/authoring_fixtures.h"
 #include "tests/e2e/skin_fixtures.h"

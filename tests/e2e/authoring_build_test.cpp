@@ -8,7 +8,7 @@
 
 #include <cstdlib>
 
-#include "authoring/authoring_ids.h"
+#include "authoring/main/authoring_ids.h"
 #include "authoring/output/output_dialog_ids.h"
 #include "common/byte_source.h"
 #include "common/package_file.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "authoring/authoring_ids.h"
+#include "authoring/main/authoring_ids.h"
 
 namespace e2e {
 namespace ids = px::authoring_ids;

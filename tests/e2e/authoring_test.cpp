@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "authoring/authoring_ids.h"
+#include "authoring/main/authoring_ids.h"
 #include "imaging/jpeg_codec.h"
 #include "player/core/skin/frame_geometry.h"
 #include "player/core/skin/loaded_skin.h"

@@ -9,7 +9,7 @@
 
 #include <utility>
 
-#include "authoring/authoring_ids.h"
+#include "authoring/main/authoring_ids.h"
 #include "tests/e2e/authoring_fixtures.h"
 
 namespace e2e {

@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <map>
 
-#include "authoring/authoring_ids.h"
-#include "authoring/picture_editor_ids.h"
+#include "authoring/main/authoring_ids.h"
+#include "authoring/editor/picture_editor_ids.h"
 #include "imaging/jpeg_codec.h"
 #include "tests/e2e/authoring_fixtures.h"
 

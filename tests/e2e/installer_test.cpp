@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "authoring/authoring_ids.h"
+#include "authoring/main/authoring_ids.h"
 #include "common/byte_order.h"
 #include "common/byte_source.h"
 #include "harness.h"

@@ -2,8 +2,8 @@
 // picture acts as its link (click, hover, hint).
 #include <windows.h>
 
-#include "authoring/authoring_ids.h"
-#include "authoring/main_window.h"
+#include "authoring/main/authoring_ids.h"
+#include "authoring/main/main_window.h"
 
 namespace px {
 namespace ids = authoring_ids;

@@ -1,8 +1,8 @@
 // The hints of the main window's controls, shown by the flat hint window.
 #include <windows.h>
 
-#include "authoring/authoring_ids.h"
-#include "authoring/main_window.h"
+#include "authoring/main/authoring_ids.h"
+#include "authoring/main/main_window.h"
 
 namespace px {
 namespace ids = authoring_ids;

@@ -1,7 +1,7 @@
-#include "authoring/sequence_dialog.h"
+#include "authoring/dialogs/sequence_dialog.h"
 
 #include "authoring/ui/window.h"
-#include "authoring/window_dialog_ids.h"
+#include "authoring/dialogs/window_dialog_ids.h"
 #include "player/dialogs/framed_dialog.h"
 
 namespace px {

@@ -1,4 +1,4 @@
-#include "authoring/shell_folder_tree.h"
+#include "authoring/main/shell_folder_tree.h"
 
 #include <shlobj.h>
 

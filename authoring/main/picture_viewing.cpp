@@ -2,8 +2,8 @@
 // the background list.
 #include <windows.h>
 
-#include "authoring/main_window.h"
-#include "authoring/picture_editor.h"
+#include "authoring/main/main_window.h"
+#include "authoring/editor/picture_editor.h"
 
 namespace px {
 

@@ -1,9 +1,9 @@
-#include "authoring/main_window.h"
+#include "authoring/main/main_window.h"
 
 #include <commctrl.h>
 #include <shellapi.h>
 
-#include "authoring/authoring_ids.h"
+#include "authoring/main/authoring_ids.h"
 #include "authoring/core/about_text.h"
 #include "authoring/res/image_ids.h"
 #include "authoring/ui/command_table.h"

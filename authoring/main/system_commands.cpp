@@ -4,10 +4,10 @@
 
 #include <shellapi.h>
 
-#include "authoring/about_window.h"
+#include "authoring/dialogs/about_window.h"
 #include "authoring/core/package_size.h"
-#include "authoring/main_window.h"
-#include "authoring/splash.h"
+#include "authoring/main/main_window.h"
+#include "authoring/dialogs/splash.h"
 #include "common/shell_page_keys.h"
 #include "win/file_type_keys.h"
 #include "win/server_registration.h"

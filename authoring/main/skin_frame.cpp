@@ -2,9 +2,9 @@
 // drawn from the pieces of a `.skin` file, with its own hit testing.
 #include <windows.h>
 
-#include "authoring/about_window.h"
-#include "authoring/authoring_ids.h"
-#include "authoring/main_window.h"
+#include "authoring/dialogs/about_window.h"
+#include "authoring/main/authoring_ids.h"
+#include "authoring/main/main_window.h"
 #include "common/byte_source.h"
 #include "player/core/skin/frame_geometry.h"
 #include "win/file_dialogs.h"

@@ -1,11 +1,11 @@
-#include "authoring/about_window.h"
+#include "authoring/dialogs/about_window.h"
 
 #include <shellapi.h>
 
 #include <string>
 
 #include "authoring/ui/window.h"
-#include "authoring/window_dialog_ids.h"
+#include "authoring/dialogs/window_dialog_ids.h"
 #include "player/dialogs/framed_dialog.h"
 
 namespace px {

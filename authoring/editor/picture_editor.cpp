@@ -1,4 +1,4 @@
-#include "authoring/picture_editor.h"
+#include "authoring/editor/picture_editor.h"
 
 #include <commctrl.h>
 
@@ -7,7 +7,7 @@
 
 #include "authoring/core/authoring_options.h"
 #include "authoring/core/picture_editor_rules.h"
-#include "authoring/picture_editor_ids.h"
+#include "authoring/editor/picture_editor_ids.h"
 #include "authoring/res/image_ids.h"
 #include "authoring/ui/command_table.h"
 #include "authoring/ui/colour_combo.h"

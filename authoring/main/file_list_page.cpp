@@ -7,8 +7,8 @@
 #include <tuple>
 #include <windowsx.h>
 
-#include "authoring/authoring_ids.h"
-#include "authoring/main_window.h"
+#include "authoring/main/authoring_ids.h"
+#include "authoring/main/main_window.h"
 #include "player/core/transitions/effect_selection.h"
 #include "win/file_dialogs.h"
 #include "win/picture_preview.h"

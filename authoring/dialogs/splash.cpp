@@ -1,4 +1,4 @@
-#include "authoring/splash.h"
+#include "authoring/dialogs/splash.h"
 
 #include "common/byte_source.h"
 #include "imaging/jpeg_codec.h"

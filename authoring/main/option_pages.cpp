@@ -7,8 +7,8 @@
 #include <commctrl.h>
 #include <commdlg.h>
 
-#include "authoring/authoring_ids.h"
-#include "authoring/main_window.h"
+#include "authoring/main/authoring_ids.h"
+#include "authoring/main/main_window.h"
 #include "authoring/ui/colour_combo.h"
 #include "common/byte_source.h"
 #include "imaging/jpeg_codec.h"

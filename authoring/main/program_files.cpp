@@ -1,4 +1,4 @@
-#include "authoring/program_files.h"
+#include "authoring/main/program_files.h"
 
 #include <windows.h>
 

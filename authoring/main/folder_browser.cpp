@@ -6,9 +6,9 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
-#include "authoring/authoring_ids.h"
+#include "authoring/main/authoring_ids.h"
 #include "authoring/core/folder_browser_rules.h"
-#include "authoring/main_window.h"
+#include "authoring/main/main_window.h"
 #include "win/dib_draw.h"
 
 namespace px {

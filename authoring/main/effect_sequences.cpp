@@ -3,8 +3,8 @@
 #include <windows.h>
 
 #include "authoring/core/effect_sequence.h"
-#include "authoring/main_window.h"
-#include "authoring/sequence_dialog.h"
+#include "authoring/main/main_window.h"
+#include "authoring/dialogs/sequence_dialog.h"
 #include "common/byte_source.h"
 
 namespace px {

@@ -15,24 +15,18 @@
   declare void std::string::_M_assign(const std::string&);                                            \
   declare void std::string::_M_mutate(std::size_t, std::size_t, const char*, std::size_t);            \
   declare std::string& std::string::_M_replace(std::size_t, std::size_t, const char*, const std::size_t); \
-  declare std::string& std::string::_M_replace_aux(std::size_t, std::size_t, std::size_t, char);      \
   declare std::string& std::string::append(const std::string&);                                       \
   declare std::string& std::string::append(const char*);                                              \
   declare std::string& std::string::append(const char*, std::size_t);                                 \
   declare std::string& std::string::insert(std::size_t, const char*);                                 \
   declare void std::string::push_back(char);                                                          \
   declare std::string& std::string::replace(std::size_t, std::size_t, const char*, std::size_t);      \
-  declare void std::string::reserve(std::size_t);                                                     \
   declare void std::string::resize(std::size_t, char);                                                \
   declare std::string std::string::substr(std::size_t, std::size_t) const;                            \
   declare std::string std::operator+(const char*, const std::string&);                                \
   declare std::string std::operator+(const char*, std::string&&);                                     \
-  declare std::string std::operator+(const std::string&, const char*);                                \
-  declare std::string std::operator+(const std::string&, const std::string&);                         \
-  declare std::string std::operator+(std::string&&, std::string&&);                                   \
   declare std::string std::operator+(std::string&&, const char*);                                     \
-  declare std::string std::operator+(std::string&&, const std::string&);                              \
-  declare std::string std::operator+(const std::string&, std::string&&);
+  declare std::string std::operator+(std::string&&, std::string&&);
 
 PX_STRING_GROWTH(extern template)
 #endif

@@ -3,8 +3,8 @@
 // lookup costs the same however long the file is.
 #pragma once
 
+#include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "common/byte_source.h"
@@ -29,18 +29,27 @@ class IniFile {
   void SetInt(const std::string& section, const std::string& key, int value);
 
  private:
-  struct Section {
-    int end = -1;                                // the line after its last non-blank line
-    std::unordered_map<std::string, int> keys;  // lower-case name -> its first line
-  };
+  // The index: lower-case names with a line each, found through a small open-addressing
+  // table (the players carry this class, so it stays free of the library's hash tables).
+  // A section's entry is its name with the line after its last non-blank line; a key's is
+  // "section\nkey" with the key's line (a line never holds a line break).
   void BuildIndex();
-  // Indexes the lines from `first` on, which lie in `inside` until a section header.
-  void IndexFrom(size_t first, Section* inside);
+  // Adds line i, which lies in `section` (lower-case), to the index.
+  void IndexLine(size_t i, const std::string& section);
+  // The number of the entry of that name, or -1.
+  int Lookup(const std::string& name) const;
+  // The number of the entry of that name, added with `line` when there is none.
+  size_t Add(const std::string& name, int line);
+  // Puts entry n into the first free slot on its probe path.
+  void Place(size_t n);
   // Index of the key's line, or -1; *section_end receives the line after the section's last
-  // (-1 when there is no such section). A section named twice is searched as one.
+  // (-1 when there is no such section). A section named twice is searched as one; of two
+  // equal keys the first counts.
   int Find(const std::string& section, const std::string& key, int* section_end) const;
   std::vector<std::string> lines_;
-  std::unordered_map<std::string, Section> sections_;  // by lower-case name
+  std::vector<std::string> entry_names_;
+  std::vector<uint32_t> entry_lines_;
+  std::vector<uint32_t> slots_;  // entry number + 1, or 0 for a free slot
 };
 
 }  // namespace px

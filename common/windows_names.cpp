@@ -22,7 +22,10 @@ bool IsReservedDeviceName(const std::string& name) {
   for (const char* device : {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"}) {
     if (EqualsUpper(stem, device)) return true;
   }
-  if (stem.size() == 4 && stem[3] >= '1' && stem[3] <= '9') {
+  // After COM and LPT, Windows also reserves the code-page-1252 superscript digits
+  // ¹ ² ³ (bytes B9, B2, B3) beside 1-9.
+  const auto digit = static_cast<unsigned char>(stem.size() == 4 ? stem[3] : 0);
+  if ((digit >= '1' && digit <= '9') || digit == 0xB9 || digit == 0xB2 || digit == 0xB3) {
     const std::string prefix = stem.substr(0, 3);
     return EqualsUpper(prefix, "COM") || EqualsUpper(prefix, "LPT");
   }

@@ -9,7 +9,8 @@
 namespace px {
 
 // Whether the name (one path component, any case, with or without an extension) names a
-// device: CON, PRN, AUX, NUL, COM1-COM9, LPT1-LPT9, CONIN$, CONOUT$.
+// device: CON, PRN, AUX, NUL, COM1-COM9, LPT1-LPT9, CONIN$, CONOUT$, and COM and LPT with the
+// superscript digits 1-3 of code page 1252 (bytes B9, B2, B3).
 bool IsReservedDeviceName(const std::string& name);
 
 // Whether the name ends in a dot or a blank, which Windows strips when it stores the name.

@@ -16,6 +16,11 @@ TEST(WindowsNames, DevicesAreRecognisedInAnyCaseAndWithAnyExtension) {
       {"COM0", false},     {"LPT10", false},     {"NULL", false},      {"CONSOLE.txt", false},
       {"Viewer.exe", false}, {"my nul.txt", false}, {"", false},       {".nul", false},
       {"Skins", false},    {"COM", false},
+      // The superscript digits 1-3 of code page 1252 (B9, B2, B3) make devices too; the
+      // signs beside them (degree B0, one quarter BC) do not.
+      {"COM\xB9", true},   {"com\xB2.txt", true}, {"COM\xB3", true},  {"LPT\xB9", true},
+      {"lpt\xB2 .jpg", true}, {"LPT\xB3", true},  {"COM\xB0", false}, {"LPT\xBC", false},
+      {"COM\xB9\xB9", false}, {"\xB9" "COM", false},
   };
   for (const Case& c : cases) EXPECT_EQ(IsReservedDeviceName(c.name), c.device) << c.name;
 }

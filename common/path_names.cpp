@@ -1,5 +1,7 @@
 #include "common/path_names.h"
 
+#include <algorithm>
+
 namespace px {
 
 size_t LastSeparator(const std::string& path, const LeadByteTable& lead) {
@@ -33,6 +35,33 @@ std::string UpperExtension(const std::string& path) {
 std::string WithTrailingBackslash(const std::string& folder, const LeadByteTable& lead) {
   if (!folder.empty() && LastSeparator(folder, lead) == folder.size() - 1) return folder;
   return folder + "\\";
+}
+
+size_t NextSeparator(const std::string& path, size_t from, const LeadByteTable& lead) {
+  for (size_t i = from; i < path.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(path[i]);
+    if (lead[byte])
+      ++i;
+    else if (byte == '\\' || byte == '/')
+      return i;
+  }
+  return std::string::npos;
+}
+
+std::string WithoutTrailingSeparators(const std::string& path, const LeadByteTable& lead) {
+  size_t end = 0;  // just after the last character that is no separator
+  for (size_t i = 0; i < path.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(path[i]);
+    if (lead[byte]) {
+      end = std::min(i + 2, path.size());
+      ++i;
+    } else if (byte != '\\' && byte != '/') {
+      end = i + 1;
+    }
+  }
+  const bool drive = end == 2 && path[1] == ':';
+  if (end < path.size() && (end == 0 || drive)) ++end;  // the root's own separator
+  return path.substr(0, end);
 }
 
 bool SamePath(const std::string& a, const std::string& b) {

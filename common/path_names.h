@@ -23,6 +23,14 @@ std::string UpperExtension(const std::string& path);
 // The folder with one backslash at its end (none is added when it ends in a separator).
 std::string WithTrailingBackslash(const std::string& folder, const LeadByteTable& lead);
 
+// The position of the first separator at or after `from`, which starts a character; npos
+// when there is none. Stepping from one separator to the next splits a path into its levels.
+size_t NextSeparator(const std::string& path, size_t from, const LeadByteTable& lead);
+
+// The path without the separators at its end. A root keeps its own ("C:\", "\"): without it
+// the path would name another folder.
+std::string WithoutTrailingSeparators(const std::string& path, const LeadByteTable& lead);
+
 // Whether two paths name the same file as Windows compares names: letters in either case,
 // either separator.
 bool SamePath(const std::string& a, const std::string& b);

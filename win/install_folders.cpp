@@ -3,6 +3,9 @@
 #include <windows.h>
 #include <shlobj.h>
 
+#include "common/path_names.h"
+#include "win/system_code_page.h"
+
 namespace px {
 namespace {
 
@@ -15,9 +18,7 @@ bool IsWindows9x() {
 std::string SpecialFolder(int csidl) {
   char path[MAX_PATH] = "";
   if (!SHGetSpecialFolderPathA(nullptr, path, csidl, TRUE)) return std::string();
-  std::string s = path;
-  while (s.size() > 3 && s.back() == '\\') s.pop_back();
-  return s;
+  return WithoutTrailingSeparators(path, SystemLeadBytes());
 }
 
 }  // namespace

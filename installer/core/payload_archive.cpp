@@ -35,8 +35,8 @@ std::vector<uint8_t> EncodePayloadArchive(const std::vector<PayloadFile>& files)
   return out;
 }
 
-bool ReadArchiveEntries(PayloadInflater* archive, uint64_t max_files, std::vector<ArchiveEntry>* entries,
-                        std::string* error) {
+bool ReadArchiveEntries(PayloadInflater* archive, uint64_t max_files, const LeadByteTable& lead,
+                        std::vector<ArchiveEntry>* entries, std::string* error) {
   entries->clear();
   const uint64_t size = archive->Declared();
   uint8_t field[kArchiveEntrySize];
@@ -56,7 +56,7 @@ bool ReadArchiveEntries(PayloadInflater* archive, uint64_t max_files, std::vecto
     e.sub_folder = ReadShortText(field + kSubFolder, kNameCapacity);
     e.offset = GetU32(field + kOffset);
     e.size = GetU32(field + kSize);
-    if (!IsSafeFileName(e.name) || (!e.sub_folder.empty() && !IsSafeRelativePath(e.sub_folder)))
+    if (!IsSafeFileName(e.name, lead) || (!e.sub_folder.empty() && !IsSafeRelativePath(e.sub_folder, lead)))
       return Fail(error, "the entry \"" + PayloadRelativePath(e) + "\" is not a name inside the install folder");
     if (e.offset > data_size || e.size > data_size - e.offset)
       return Fail(error, "the bytes of \"" + PayloadRelativePath(e) + "\" lie outside their archive");

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "common/path_names.h"
+
 namespace px {
 namespace {
 
@@ -17,11 +19,10 @@ std::string Quoted(const std::string& path) {
 }  // namespace
 
 bool SelfRemovalBatchText(const std::string& program_path, const std::string& install_folder,
-                          const std::string& batch_path, const BatchPathEncoder& encode, std::string* text,
-                          std::string* failed_path) {
+                          const std::string& batch_path, const LeadByteTable& lead, const BatchPathEncoder& encode,
+                          std::string* text, std::string* failed_path) {
   // rmdir refuses a quoted path ending in "\"; the folder's name is the same without it.
-  std::string folder = install_folder;
-  while (folder.size() > 3 && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
+  const std::string folder = WithoutTrailingSeparators(install_folder, lead);
   std::string program, folder_text, batch;
   const auto encoded = [&](const std::string& path, std::string* out) {
     std::string bytes;

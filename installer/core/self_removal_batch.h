@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "common/text_limits.h"
+
 namespace px {
 
 constexpr int kSelfRemovalTries = 60;
@@ -17,10 +19,11 @@ constexpr int kSelfRemovalTries = 60;
 using BatchPathEncoder = std::function<bool(const std::string& path, std::string* encoded)>;
 
 // Lines end in CR LF. Paths are encoded, quoted and every "%" doubled, so that no character
-// of a path is read by the command interpreter as anything but itself. False, with
-// *failed_path naming the path, when one cannot be encoded.
+// of a path is read by the command interpreter as anything but itself; `lead` is the system
+// code page's, in which the paths come. False, with *failed_path naming the path, when one
+// cannot be encoded.
 bool SelfRemovalBatchText(const std::string& program_path, const std::string& install_folder,
-                          const std::string& batch_path, const BatchPathEncoder& encode, std::string* text,
-                          std::string* failed_path);
+                          const std::string& batch_path, const LeadByteTable& lead, const BatchPathEncoder& encode,
+                          std::string* text, std::string* failed_path);
 
 }  // namespace px

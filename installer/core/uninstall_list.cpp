@@ -6,15 +6,16 @@
 namespace px {
 namespace {
 
-bool ReadName(const IniFile& ini, const char* section, const char* key, std::string* out, std::string* error) {
+bool ReadName(const IniFile& ini, const char* section, const char* key, const LeadByteTable& lead, std::string* out,
+              std::string* error) {
   *out = ini.GetString(section, key, "");
-  if (out->empty() || IsSafeFileName(*out)) return true;
+  if (out->empty() || IsSafeFileName(*out, lead)) return true;
   *error = std::string("[") + section + "] " + key + "=" + *out + " is not a plain name";
   return false;
 }
 
-bool ReadPaths(const IniFile& ini, const char* section, const char* prefix, std::vector<std::string>* out,
-               std::string* error) {
+bool ReadPaths(const IniFile& ini, const char* section, const char* prefix, const LeadByteTable& lead,
+               std::vector<std::string>* out, std::string* error) {
   const int count = ini.GetInt(section, "Count", 0);
   if (count < 0 || count > kMaxUninstallEntries) {
     *error = std::string("[") + section + "] Count=" + std::to_string(count) + " is out of range";
@@ -25,7 +26,7 @@ bool ReadPaths(const IniFile& ini, const char* section, const char* prefix, std:
     const std::string key = prefix + std::to_string(i);
     const std::string path = ini.GetString(section, key, "");
     if (path.empty()) continue;  // a missing entry names nothing
-    if (!IsSafeRelativePath(path)) {
+    if (!IsSafeRelativePath(path, lead)) {
       *error = std::string("[") + section + "] " + key + "=" + path + " is not a path inside the install folder";
       return false;
     }
@@ -36,15 +37,15 @@ bool ReadPaths(const IniFile& ini, const char* section, const char* prefix, std:
 
 }  // namespace
 
-bool ParseUninstallList(const std::string& text, UninstallList* list, std::string* error) {
+bool ParseUninstallList(const std::string& text, const LeadByteTable& lead, UninstallList* list, std::string* error) {
   IniFile ini;
   ini.Parse(text);
   *list = UninstallList();
-  return ReadName(ini, "Regedit", "RegName", &list->reg_name, error) &&
-         ReadName(ini, "Desktop", "Lnk", &list->desktop_link, error) &&
-         ReadName(ini, "Menu", "Group", &list->group, error) &&
-         ReadPaths(ini, "Directory", "Dir", &list->dirs, error) &&
-         ReadPaths(ini, "Files", "File", &list->files, error);
+  return ReadName(ini, "Regedit", "RegName", lead, &list->reg_name, error) &&
+         ReadName(ini, "Desktop", "Lnk", lead, &list->desktop_link, error) &&
+         ReadName(ini, "Menu", "Group", lead, &list->group, error) &&
+         ReadPaths(ini, "Directory", "Dir", lead, &list->dirs, error) &&
+         ReadPaths(ini, "Files", "File", lead, &list->files, error);
 }
 
 std::string UninstallListText(const UninstallList& list) {

@@ -11,6 +11,7 @@
 #include "win/file_type_keys.h"
 #include "win/server_registration.h"
 #include "win/shell_link.h"
+#include "win/system_code_page.h"
 #include "win/system_message.h"
 
 namespace px {
@@ -61,7 +62,7 @@ bool InstallFiles(ByteSource* setup, const SetupPayload& payload, const std::str
   try {
     ok = files.CreateInstallFolder(error);
     for (int i = 0; ok && i < count; ++i) {
-      ok = UnpackSetupArchive(setup, payload, size_t(i), &files, error);
+      ok = UnpackSetupArchive(setup, payload, size_t(i), SystemLeadBytes(), &files, error);
       SendMessageA(progress, PBM_SETPOS, i + 2, 0);
       UpdateWindow(progress);
     }

@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include "common/path_names.h"
+#include "installer/core/destination.h"
 #include "win/reparse_points.h"
+#include "win/system_code_page.h"
 #include "win/system_message.h"
 
 namespace px {
@@ -17,7 +20,10 @@ bool IsFolder(const std::string& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-std::string FolderOf(const std::string& path) { return path.substr(0, path.rfind('\\')); }
+// The folder a file lies in, without its final separator.
+std::string FolderOf(const std::string& path) {
+  return WithoutTrailingSeparators(FolderOfPath(path, SystemLeadBytes()), SystemLeadBytes());
+}
 
 // A new empty file with a name no other file in `folder` has.
 bool MakeTemporaryFile(const std::string& folder, std::string* path) {
@@ -61,17 +67,8 @@ bool InstallTransaction::MakeFolder(const std::string& path, std::string* error)
 }
 
 bool InstallTransaction::CreateInstallFolder(std::string* error) {
-  std::string path = destination_;
-  while (path.size() > 3 && path.back() == '\\') path.pop_back();
-  // Skip the root ("C:\" or "\\server\share\"), which cannot be created.
-  size_t start = 3;
-  if (path.compare(0, 2, "\\\\") == 0) {
-    start = path.find('\\', 2);
-    start = start == std::string::npos ? path.size() : path.find('\\', start + 1);
-    if (start == std::string::npos) start = path.size();
-  }
-  for (size_t end = start; end <= path.size(); ++end)
-    if ((end == path.size() || path[end] == '\\') && end > 2 && !MakeFolder(path.substr(0, end), error)) return false;
+  for (const std::string& level : InstallFolderLevels(destination_, SystemLeadBytes()))
+    if (!MakeFolder(level, error)) return false;
   return true;
 }
 
@@ -83,8 +80,10 @@ bool InstallTransaction::Begin(const ArchiveEntry& entry, std::string* error) {
              ", a link to another place (a junction or symbolic link). Setup writes nothing through links.";
     return false;
   }
+  // Each level of the sub-folder in turn; the names were checked as the system's code page
+  // reads them, so they are split the same way.
   for (size_t end = entry.sub_folder.empty() ? std::string::npos : 0; end != std::string::npos;) {
-    end = entry.sub_folder.find('\\', end ? end + 1 : 0);
+    end = NextSeparator(entry.sub_folder, end ? end + 1 : 0, SystemLeadBytes());
     if (!MakeFolder(destination_ + entry.sub_folder.substr(0, end), error)) return false;
   }
   WrittenFile file;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/byte_source.h"
+#include "common/path_names.h"
 #include "installer/core/destination.h"
 #include "installer/core/install_registry.h"
 #include "installer/core/setup_file.h"
@@ -15,6 +16,7 @@
 #include "win/install_folders.h"
 #include "win/module_path.h"
 #include "win/select_folder.h"
+#include "win/system_code_page.h"
 
 namespace px {
 namespace {
@@ -119,10 +121,14 @@ bool IsFixedDisk(const std::string& folder) {
 }
 
 void Browse(HWND dialog, Wizard& w) {
+  // The picker drops the last byte of its start folder when it has the backslash's code, which
+  // may be the second byte of the folder's last character: given with its backslash, the
+  // folder loses that one and keeps its name whole.
+  const std::string start = WithTrailingBackslash(w.browse_start, SystemLeadBytes());
   std::string chosen;
-  if (!SelectFolder(dialog, "Select Directory", w.browse_start, "", &chosen, true) || !IsFixedDisk(chosen)) return;
+  if (!SelectFolder(dialog, "Select Directory", start, "", &chosen, true) || !IsFixedDisk(chosen)) return;
   w.browse_start = chosen;
-  w.destination = DestinationBelow(chosen, w.payload.trailer.default_folder);
+  w.destination = DestinationBelow(chosen, w.payload.trailer.default_folder, SystemLeadBytes());
   ShowDestination(w);
 }
 
@@ -152,7 +158,7 @@ void CreatePages(HWND dialog, Wizard& w) {
   SetDlgItemTextA(w.pages[1], ids::kLicenceText, w.payload.trailer.licence.c_str());
   SetDlgItemTextA(w.pages[2], ids::kSpaceLine, RequiredSpaceText(w.file_length).c_str());
   w.browse_start = w.folders.program_files;
-  w.destination = DestinationBelow(w.folders.program_files, w.payload.trailer.default_folder);
+  w.destination = DestinationBelow(w.folders.program_files, w.payload.trailer.default_folder, SystemLeadBytes());
   ShowDestination(w);
   SendDlgItemMessageA(w.pages[3], ids::kProgress, PBM_SETBARCOLOR, 0, RGB(255, 0, 128));
   CheckDlgButton(w.pages[4], ids::kViewReadme, BST_CHECKED);
@@ -267,7 +273,7 @@ bool ReadOwnPayload(Wizard& w, std::string* error) {
     return false;
   }
   w.file_length = w.own.Size();
-  return ReadSetupPayload(&w.own, &w.payload, error);
+  return ReadSetupPayload(&w.own, SystemLeadBytes(), &w.payload, error);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "installer/core/self_removal_batch.h"
+#include "win/system_code_page.h"
 
 namespace px {
 namespace {
@@ -66,7 +67,8 @@ bool WriteBatch(const std::string& program_path, const std::string& install_fold
       break;
     }
     std::string text, failed;
-    bool ok = SelfRemovalBatchText(program_path, install_folder, path, ConsolePathBytes, &text, &failed);
+    bool ok =
+        SelfRemovalBatchText(program_path, install_folder, path, SystemLeadBytes(), ConsolePathBytes, &text, &failed);
     DWORD written = 0;
     ok = ok && WriteFile(file, text.data(), DWORD(text.size()), &written, nullptr) && written == text.size();
     CloseHandle(file);

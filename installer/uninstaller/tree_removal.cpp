@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include "common/path_names.h"
+#include "win/system_code_page.h"
+
 namespace px {
 namespace {
 
@@ -27,8 +30,7 @@ void RemoveFile(const std::string& path, std::vector<std::string>* failures) {
 }
 
 void RemoveTree(const std::string& folder_path, std::vector<std::string>* failures) {
-  std::string folder = folder_path;
-  while (folder.size() > 3 && folder.back() == '\\') folder.pop_back();
+  const std::string folder = WithoutTrailingSeparators(folder_path, SystemLeadBytes());
   const DWORD attributes = GetFileAttributesA(folder.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) return;
   if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) {

@@ -19,6 +19,7 @@
 #include "win/module_path.h"
 #include "win/reparse_points.h"
 #include "win/server_registration.h"
+#include "win/system_code_page.h"
 
 namespace px {
 namespace {
@@ -82,7 +83,8 @@ int RunUninstaller() {
   UninstallList list;
   std::string error;
   if (read == CappedRead::kTooLarge) error = "it is far larger than any list the installer writes";
-  if (!error.empty() || !ParseUninstallList(std::string(bytes.begin(), bytes.end()), &list, &error)) {
+  if (!error.empty() ||
+      !ParseUninstallList(std::string(bytes.begin(), bytes.end()), SystemLeadBytes(), &list, &error)) {
     const std::string text = "The list " + list_path + " is damaged: " + error + ".\r\nNothing has been removed.";
     MessageBoxA(nullptr, text.c_str(), kErrorCaption, MB_OK | MB_ICONERROR);
     return 1;

@@ -20,6 +20,7 @@
 #include "installer/core/setup_file.h"
 #include "installer/core/uninstall_list.h"
 #include "installer/setup/installer_ids.h"
+#include "win/system_code_page.h"
 
 namespace e2e {
 namespace {
@@ -113,7 +114,7 @@ px::SetupPayload ReadPayload(const std::string& path) {
   px::FileByteSource source;
   px::SetupPayload payload;
   std::string error;
-  EXPECT_TRUE(source.Open(path) && px::ReadSetupPayload(&source, &payload, &error)) << error;
+  EXPECT_TRUE(source.Open(path) && px::ReadSetupPayload(&source, px::SystemLeadBytes(), &payload, &error)) << error;
   return payload;
 }
 

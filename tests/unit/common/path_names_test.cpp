@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "common/open_dialog_result.h"
 #include "common/path_names.h"
 
@@ -47,6 +50,42 @@ TEST(PathNames, DoubleByteCharactersWithABackslashTrailByte) {
   for (const auto& c : cases) {
     EXPECT_EQ(FolderOfPath(c.path, *c.lead), c.folder) << c.path;
     EXPECT_EQ(WithTrailingBackslash(c.path, *c.lead), c.with_separator) << c.path;
+  }
+}
+
+// The levels of a path, found by stepping from separator to separator.
+std::vector<std::string> Levels(const std::string& path, const LeadByteTable& lead) {
+  std::vector<std::string> levels;
+  size_t start = 0;
+  for (size_t end = NextSeparator(path, 0, lead);; end = NextSeparator(path, end + 1, lead)) {
+    levels.push_back(path.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) return levels;
+    start = end + 1;
+  }
+}
+
+TEST(PathNames, LevelsAndTrailingSeparatorsByWholeCharacters) {
+  const LeadByteTable sjis = ShiftJis(), single = SingleByteCodePage();
+  const struct {
+    const char* path;
+    const LeadByteTable* lead;
+    std::vector<std::string> levels;
+    const char* without_trailing;  // WithoutTrailingSeparators
+  } cases[] = {
+      {"C:\\" HYOU, &sjis, {"C:", HYOU}, "C:\\" HYOU},
+      {"C:\\" HYOU "\\", &sjis, {"C:", HYOU, ""}, "C:\\" HYOU},
+      {"C:\\Acc" NOU "\\/", &sjis, {"C:", "Acc" NOU, "", ""}, "C:\\Acc" NOU},
+      {HYOU "\\" NOU "/x", &sjis, {HYOU, NOU, "x"}, HYOU "\\" NOU "/x"},
+      {"a\x94", &sjis, {"a\x94"}, "a\x94"},  // a lead byte cut from its trail byte
+      {"C:\\", &sjis, {"C:", ""}, "C:\\"},
+      {"C:\\\\", &sjis, {"C:", "", ""}, "C:\\"},
+      {"\\", &sjis, {"", ""}, "\\"},
+      {"", &sjis, {""}, ""},
+      {"C:\\" HYOU, &single, {"C:", "\x95", ""}, "C:\\\x95"},  // 5C is a separator here
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Levels(c.path, *c.lead), c.levels) << c.path;
+    EXPECT_EQ(WithoutTrailingSeparators(c.path, *c.lead), c.without_trailing) << c.path;
   }
 }
 

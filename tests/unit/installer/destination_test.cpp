@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "tests/unit/installer/shift_jis.h"
+
 namespace px {
 namespace {
 
@@ -13,10 +18,46 @@ TEST(Destination, RequiredSpaceInWholeMegabytesPlusOne) {
   EXPECT_EQ(RequiredSpaceText(5000000000ull), "Required disk space:5001MB");
 }
 
+// A chosen folder whose last character ends in the backslash's code is still the folder the
+// install goes into, not a prefix of the install folder's name.
 TEST(Destination, FolderBelowTheChoice) {
-  EXPECT_EQ(DestinationBelow("D:\\", "Pixolune3"), "D:\\Pixolune3\\");
-  EXPECT_EQ(DestinationBelow("C:\\Program Files", "Pixolune3"), "C:\\Program Files\\Pixolune3\\");
-  EXPECT_EQ(DestinationBelow("E:\\Apps\\", "Pixolune3"), "E:\\Apps\\Pixolune3\\");
+  const LeadByteTable single = SingleByteCodePage(), sjis = ShiftJisLeadBytes();
+  const struct {
+    const char* chosen;
+    const LeadByteTable* lead;
+    const char* destination;
+  } cases[] = {
+      {"D:\\", &single, "D:\\Pixolune3\\"},
+      {"C:\\Program Files", &single, "C:\\Program Files\\Pixolune3\\"},
+      {"E:\\Apps\\", &single, "E:\\Apps\\Pixolune3\\"},
+      {"C:\\" SJIS_HYOU, &sjis, "C:\\" SJIS_HYOU "\\Pixolune3\\"},
+      {"C:\\" SJIS_HYOU "\\", &sjis, "C:\\" SJIS_HYOU "\\Pixolune3\\"},
+      {"D:\\Apps\\Acc" SJIS_SO, &sjis, "D:\\Apps\\Acc" SJIS_SO "\\Pixolune3\\"},
+      {"D:\\", &sjis, "D:\\Pixolune3\\"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DestinationBelow(c.chosen, "Pixolune3", *c.lead), c.destination) << c.chosen;
+}
+
+// The install folder is made level by level below its root; a level whose last character
+// ends in the backslash's code is made whole.
+TEST(Destination, InstallFolderLevelsBelowTheRoot) {
+  const LeadByteTable single = SingleByteCodePage(), sjis = ShiftJisLeadBytes();
+  const struct {
+    const char* destination;
+    const LeadByteTable* lead;
+    std::vector<std::string> levels;
+  } cases[] = {
+      {"C:\\Program Files\\Pixolune3\\", &single, {"C:\\Program Files", "C:\\Program Files\\Pixolune3"}},
+      {"D:\\Pixolune3\\", &single, {"D:\\Pixolune3"}},
+      {"D:\\a\\\\b//", &single, {"D:\\a", "D:\\a\\\\b"}},
+      {"\\\\server\\share\\Apps\\Pixolune3\\", &single,
+       {"\\\\server\\share\\Apps", "\\\\server\\share\\Apps\\Pixolune3"}},
+      {"C:\\", &single, {}},
+      {"C:\\Program Files\\Acc" SJIS_HYOU "\\", &sjis, {"C:\\Program Files", "C:\\Program Files\\Acc" SJIS_HYOU}},
+      {"C:\\" SJIS_SO "\\" SJIS_HYOU "\\", &sjis, {"C:\\" SJIS_SO, "C:\\" SJIS_SO "\\" SJIS_HYOU}},
+      {"\\\\server\\" SJIS_HYOU "\\" SJIS_SO "\\", &sjis, {"\\\\server\\" SJIS_HYOU "\\" SJIS_SO}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(InstallFolderLevels(c.destination, *c.lead), c.levels) << c.destination;
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <map>
 
+#include "tests/unit/installer/shift_jis.h"
+
 namespace px {
 namespace {
 
@@ -36,9 +38,9 @@ bool Unchanged(const std::string& path, std::string* encoded) {
 }
 
 std::string Batch(const std::string& program, const std::string& folder, const std::string& batch,
-                  const BatchPathEncoder& encode = Unchanged) {
+                  const BatchPathEncoder& encode = Unchanged, const LeadByteTable& lead = SingleByteCodePage()) {
   std::string text, failed;
-  EXPECT_TRUE(SelfRemovalBatchText(program, folder, batch, encode, &text, &failed)) << failed;
+  EXPECT_TRUE(SelfRemovalBatchText(program, folder, batch, lead, encode, &text, &failed)) << failed;
   return text;
 }
 
@@ -63,6 +65,17 @@ TEST(SelfRemovalBatch, QuotesPathsDoublesPercentAndBoundsTheRetries) {
 TEST(SelfRemovalBatch, KeepsTheBackslashOfADriveRoot) {
   const std::string text = Batch("D:\\uninst.exe", "D:\\", "C:\\Temp\\x.bat");
   EXPECT_NE(text.find("rmdir \"D:\\\" "), std::string::npos) << text;
+}
+
+// In Shift-JIS the last character of a folder may end in the backslash's code: the folder
+// keeps it, so that the batch removes that folder and no other.
+TEST(SelfRemovalBatch, AFolderEndingInADoubleByteCharacterKeepsIt) {
+  for (const std::string folder : {"C:\\Program Files\\Acc" SJIS_HYOU, "C:\\Program Files\\Acc" SJIS_SO}) {
+    const std::string text =
+        Batch(folder + "\\uninst.exe", folder + "\\", "C:\\Temp\\rm.bat", Unchanged, ShiftJisLeadBytes());
+    EXPECT_NE(text.find("del \"" + folder + "\\uninst.exe\" >nul"), std::string::npos) << text;
+    EXPECT_NE(text.find("rmdir \"" + folder + "\" >nul"), std::string::npos) << text;
+  }
 }
 
 // Every path reaches the batch in the console's code page; one that cannot be written there
@@ -94,8 +107,9 @@ TEST(SelfRemovalBatch, PathsAreWrittenInTheConsoleCodePage) {
   }
 
   std::string text = "old", failed;
-  EXPECT_FALSE(SelfRemovalBatchText("C:\\Pix\x9C\\uninst.exe", "C:\\Pix\x9C\\", "C:\\Temp\\rm.bat", Cp1252ToCp850,
-                                    &text, &failed));  // "œ" has no place in code page 850
+  EXPECT_FALSE(SelfRemovalBatchText("C:\\Pix\x9C\\uninst.exe", "C:\\Pix\x9C\\", "C:\\Temp\\rm.bat",
+                                    SingleByteCodePage(), Cp1252ToCp850, &text,
+                                    &failed));  // "œ" has no place in code page 850
   EXPECT_EQ(failed, "C:\\Pix\x9C\\uninst.exe");
 }
 

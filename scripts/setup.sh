@@ -15,6 +15,8 @@ packages=(
   imagemagick lame twolame mpg123 libmpg123-dev sox
   # chmcmd, the CHM compiler that makes the authoring program's help file.
   fp-utils
+  # localedef and the locale sources, for the Japanese locale below.
+  locales
   # 32-bit: the i686 programs under wine32 through qemu-i386, and the core's unit tests
   # built as 32-bit code.
   qemu-user wine32:i386 g++-multilib
@@ -35,6 +37,10 @@ if [ ${#missing[@]} -gt 0 ]; then
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
+
+# The end-to-end tests run programs under the Japanese locale, which wine maps to code page
+# 932 (Shift-JIS), to check paths with double-byte characters.
+locale -a 2>/dev/null | grep -qix 'ja_JP\.utf-\?8' || localedef -i ja_JP -f UTF-8 ja_JP.UTF-8
 
 # 32-bit Windows programs under wine: natively, or through qemu-i386 where the kernel runs no
 # 32-bit code.

@@ -45,8 +45,15 @@ Process::~Process() {
   if (info_.hProcess) {
     if (Running()) Kill();
     CloseHandle(info_.hProcess);
-    CloseHandle(info_.hThread);
+    if (info_.hThread) CloseHandle(info_.hThread);
   }
+}
+
+bool Process::Attach(DWORD process_id) {
+  if (info_.hProcess) return false;
+  info_.hProcess = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE | PROCESS_QUERY_INFORMATION, FALSE, process_id);
+  info_.dwProcessId = info_.hProcess ? process_id : 0;
+  return info_.hProcess != nullptr;
 }
 
 bool Process::Start(const std::string& path, const std::string& arguments) {
@@ -102,6 +109,7 @@ namespace {
 
 struct DialogSearch {
   DWORD process_id;
+  bool any_process;  // instead of process_id: any process but this one
   const std::string* title;  // null: any
   HWND except;
   HWND found;
@@ -113,8 +121,8 @@ BOOL CALLBACK MatchDialog(HWND window, LPARAM param) {
   GetWindowThreadProcessId(window, &pid);
   char cls[64] = {};
   GetClassNameA(window, cls, sizeof cls);
-  if (pid != search->process_id || std::string(cls) != "#32770" || window == search->except ||
-      !IsWindowVisible(window))
+  const bool process_matches = search->any_process ? pid != GetCurrentProcessId() : pid == search->process_id;
+  if (!process_matches || std::string(cls) != "#32770" || window == search->except || !IsWindowVisible(window))
     return TRUE;
   if (search->title && WindowTitle(window) != *search->title) return TRUE;
   search->found = window;
@@ -133,11 +141,15 @@ HWND WaitForMatchingDialog(DialogSearch search, int timeout_ms) {
 }  // namespace
 
 HWND WaitForDialogTitled(DWORD process_id, const std::string& title, int timeout_ms) {
-  return WaitForMatchingDialog(DialogSearch{process_id, &title, nullptr, nullptr}, timeout_ms);
+  return WaitForMatchingDialog(DialogSearch{process_id, false, &title, nullptr, nullptr}, timeout_ms);
+}
+
+HWND WaitForDialogOfAnyProcess(int timeout_ms) {
+  return WaitForMatchingDialog(DialogSearch{0, true, nullptr, nullptr, nullptr}, timeout_ms);
 }
 
 HWND WaitForOtherDialog(DWORD process_id, HWND except, int timeout_ms) {
-  return WaitForMatchingDialog(DialogSearch{process_id, nullptr, except, nullptr}, timeout_ms);
+  return WaitForMatchingDialog(DialogSearch{process_id, false, nullptr, except, nullptr}, timeout_ms);
 }
 
 HWND FindChild(HWND parent, const char* window_class, int timeout_ms) {

@@ -36,6 +36,9 @@ class Process {
   Process& operator=(const Process&) = delete;
 
   bool Start(const std::string& path, const std::string& arguments = "");
+  // Takes over a running process this program did not start (one started through another
+  // wine loader): it is then awaited and ended as if started here.
+  bool Attach(DWORD process_id);
   DWORD Id() const { return info_.dwProcessId; }
   // Waits for the process to end, up to timeout_ms times the patience; true and its exit
   // code if it did.
@@ -60,6 +63,8 @@ bool WaitUntilPlaced(HWND window, int timeout_ms = 5000);
 HWND WaitForDialog(DWORD process_id, int timeout_ms = 10000);
 // A dialog of the process whose window text is `title`.
 HWND WaitForDialogTitled(DWORD process_id, const std::string& title, int timeout_ms = 5000);
+// A dialog of any process but this one (also of one that is no child of this program).
+HWND WaitForDialogOfAnyProcess(int timeout_ms = 5000);
 // Any dialog of the process other than `except` (a message box over another dialog).
 HWND WaitForOtherDialog(DWORD process_id, HWND except, int timeout_ms = 5000);
 // Presses a button of a dialog and expects the dialog to end.

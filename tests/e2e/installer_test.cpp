@@ -3,6 +3,7 @@
 // nothing beside it. Damaged setup files stop before they write anything.
 #include <windows.h>
 #include <objbase.h>
+#include <shellapi.h>
 #include <shlobj.h>
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include "installer/core/setup_file.h"
 #include "installer/core/uninstall_list.h"
 #include "installer/setup/installer_ids.h"
+#include "tests/e2e/locale_start.h"
 #include "win/system_code_page.h"
 
 namespace e2e {
@@ -118,19 +120,24 @@ px::SetupPayload ReadPayload(const std::string& path) {
   return payload;
 }
 
-// Runs the uninstaller, says yes to its question and waits for it to finish.
-void RunUninstaller(const std::string& path) {
-  Process uninstall;
-  ASSERT_TRUE(uninstall.Start(path));
-  HWND question = WaitForDialog(uninstall.Id(), 30000);
-  ASSERT_TRUE(question);
-  EXPECT_NE(MessageBoxText(question).find("completely remove"), std::string::npos);
+// Says yes to the uninstaller's question and waits for it to finish.
+void AnswerUninstaller(Process& uninstall, HWND question) {
+  ASSERT_NE(MessageBoxText(question).find("completely remove"), std::string::npos) << MessageBoxText(question);
   PostMessageA(question, WM_COMMAND, IDYES, 0);
   ASSERT_TRUE(WaitUntil([&] { return !IsWindow(question); }, 5000));
   HWND done = WaitForDialog(uninstall.Id(), 60000);
   ASSERT_TRUE(done);
   EXPECT_EQ(AnswerMessageBox(done), "UnInstall Complete!");
   EXPECT_TRUE(uninstall.WaitExit(30000));
+}
+
+// Runs the uninstaller, says yes to its question and waits for it to finish.
+void RunUninstaller(const std::string& path) {
+  Process uninstall;
+  ASSERT_TRUE(uninstall.Start(path));
+  HWND question = WaitForDialog(uninstall.Id(), 30000);
+  ASSERT_TRUE(question);
+  AnswerUninstaller(uninstall, question);
 }
 
 TEST(Installer, InstallsTheWholeSystemAndUninstallsIt) {
@@ -374,8 +381,10 @@ std::vector<std::string> FolderNames(const std::string& folder) {
 }
 
 // A setup file of the built installer around the given archives, installing below the
-// program-files folder into `folder`, with `folder` as its group.
-std::string SmallSetup(const std::string& folder, const std::vector<std::vector<px::PayloadFile>>& archives) {
+// program-files folder into `folder`, with `folder` as its group. It is written to the work
+// folder as `file_name`, by default `folder` + " setup.exe".
+std::string SmallSetup(const std::string& folder, const std::vector<std::vector<px::PayloadFile>>& archives,
+                       const std::string& file_name = "") {
   px::SetupTrailer trailer;
   trailer.title = kTitle;
   trailer.default_folder = folder;
@@ -385,7 +394,7 @@ std::string SmallSetup(const std::string& folder, const std::vector<std::vector<
   px::MemoryByteSink out;
   std::string error;
   EXPECT_TRUE(px::WriteSetupFile(ReadFileBytes(DistPath("Instavo.exe")), trailer, archives, &out, &error)) << error;
-  const std::string path = WorkPath(folder + " setup.exe");
+  const std::string path = WorkPath(file_name.empty() ? folder + " setup.exe" : file_name);
   WriteFileBytes(path, out.Take());
   return path;
 }
@@ -580,6 +589,139 @@ TEST(Installer, DamagedSetupFilesStopBeforeWritingAnything) {
   EXPECT_FALSE(Exists(ProgramFiles() + "\\PixoluneHostile"));
   EXPECT_FALSE(Exists(ProgramFiles() + "\\..\\pixolune-evil.txt"));
   EXPECT_FALSE(Exists(ProgramFiles() + "\\Pixolune3"));
+}
+
+// Names in Shift-JIS, the system code page under the Japanese locale, where the second byte
+// of "表" (95 5C) and "ソ" (83 5C) is the backslash's code. The test program keeps its own code
+// page, so it handles these names in their wide form.
+constexpr wchar_t kHyou[] = L"\u8868", kSo[] = L"\u30BD";
+
+std::string ShiftJis(const std::wstring& name) {
+  char bytes[MAX_PATH] = "";
+  BOOL lossy = FALSE;
+  WideCharToMultiByte(932, 0, name.c_str(), -1, bytes, MAX_PATH, nullptr, &lossy);
+  EXPECT_FALSE(lossy) << "code page 932 has no place for a name of the test";
+  return bytes;
+}
+
+std::string Utf8(const std::wstring& text) {
+  char bytes[4 * MAX_PATH] = "";
+  WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, bytes, sizeof bytes, nullptr, nullptr);
+  return bytes;
+}
+
+std::wstring Wide(const std::string& text) {
+  wchar_t wide[MAX_PATH] = L"";
+  MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, wide, MAX_PATH);
+  return wide;
+}
+
+std::wstring WideSpecialFolder(int csidl) {
+  wchar_t path[MAX_PATH] = L"";
+  SHGetSpecialFolderPathW(nullptr, path, csidl, FALSE);
+  return path;
+}
+
+bool WideExists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+void WriteWideFile(const std::wstring& path, const std::string& bytes) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE) << Utf8(path);
+  DWORD written = 0;
+  EXPECT_TRUE(WriteFile(file, bytes.data(), DWORD(bytes.size()), &written, nullptr) && written == bytes.size());
+  CloseHandle(file);
+}
+
+// Removes a folder with everything in it, when it is there.
+void RemoveWideFolder(const std::wstring& folder) {
+  if (!WideExists(folder)) return;
+  std::wstring from = folder;
+  while (!from.empty() && from.back() == L'\\') from.pop_back();
+  from.push_back(L'\0');  // the list of names ends with an empty one
+  SHFILEOPSTRUCTW operation{};
+  operation.wFunc = FO_DELETE;
+  operation.pFrom = from.c_str();
+  operation.fFlags = FOF_NOCONFIRMATION | FOF_NOERRORUI | FOF_SILENT;
+  SHFileOperationW(&operation);
+  EXPECT_FALSE(WideExists(folder)) << Utf8(folder);
+}
+
+// Install folders whose names end in such characters, beside a plain one, and a list that
+// names its Start-menu group, folders and files with them: the uninstaller, run under the
+// Japanese code page, removes everything listed, the group, and at last itself with its folder.
+TEST(Installer, UninstallerRemovesFoldersNamedInDoubleByteCharacters) {
+  ASSERT_NO_FATAL_FAILURE(RequireJapaneseCodePages());
+  const std::wstring program_files =
+      WideSpecialFolder(TestingI686() ? CSIDL_PROGRAM_FILESX86 : CSIDL_PROGRAM_FILES) + L"\\";
+  const std::wstring programs = WideSpecialFolder(CSIDL_COMMON_PROGRAMS) + L"\\";
+  const std::wstring hyou = kHyou, so = kSo;
+  const struct {
+    std::wstring folder, group, listed_folder, listed_file;
+  } cases[] = {
+      {L"AccPlain", L"AccPlain", L"Skins", L"ReadMe.txt"},
+      {L"Acc" + hyou, L"AccHyou", L"Skins", L"ReadMe.txt"},
+      {L"Acc" + so, L"AccSo", L"Skins", L"ReadMe.txt"},
+      {L"AccListed", L"Acc" + hyou, L"Skins" + so, hyou + L".txt"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Utf8(c.folder));
+    const std::wstring folder = program_files + c.folder + L"\\", group = programs + c.group + L"\\";
+    ASSERT_NO_FATAL_FAILURE(RemoveWideFolder(folder));
+    ASSERT_NO_FATAL_FAILURE(RemoveWideFolder(group));
+    ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryW((folder + c.listed_folder).c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryW(group.c_str(), nullptr));
+    ASSERT_TRUE(CopyFileW(Wide(DistPath(px::kUninstallerName)).c_str(), (folder + L"uninst.exe").c_str(), FALSE));
+    ASSERT_NO_FATAL_FAILURE(WriteWideFile(folder + c.listed_file, "listed"));
+    ASSERT_NO_FATAL_FAILURE(WriteWideFile(folder + c.listed_folder + L"\\" + hyou + L".skin", "listed"));
+    ASSERT_NO_FATAL_FAILURE(WriteWideFile(group + L"Uninstall.lnk", "listed"));
+    px::UninstallList list;
+    list.group = ShiftJis(c.group);
+    list.dirs = {ShiftJis(c.listed_folder)};
+    list.files = {ShiftJis(c.listed_file)};
+    ASSERT_NO_FATAL_FAILURE(WriteWideFile(folder + L"uninst.dat", px::UninstallListText(list)));
+
+    Process uninstall;
+    HWND question = StartUnderLocaleForDialog(kJapaneseLocale, L"\"" + folder + L"uninst.exe\"", &uninstall, 60000);
+    ASSERT_TRUE(question) << "the uninstaller showed nothing";
+    ASSERT_NO_FATAL_FAILURE(AnswerUninstaller(uninstall, question));
+    EXPECT_FALSE(WideExists(group)) << "the Start-menu group stayed";
+    EXPECT_TRUE(WaitUntil([&] { return !WideExists(folder); }, 120000)) << "the uninstaller or its folder stayed";
+  }
+}
+
+// A setup file whose install folder and sub-folders are named with such characters,
+// installed under the Japanese code page: every level is made whole, and each file lands
+// where the payload says.
+TEST(Installer, InstallsIntoFoldersNamedInDoubleByteCharacters) {
+  ASSERT_NO_FATAL_FAILURE(RequireJapaneseCodePages());
+  const std::wstring name = L"Acc" + std::wstring(kHyou);
+  const std::wstring destination =
+      WideSpecialFolder(TestingI686() ? CSIDL_PROGRAM_FILESX86 : CSIDL_PROGRAM_FILES) + L"\\" + name + L"\\";
+  const std::wstring group = WideSpecialFolder(CSIDL_COMMON_PROGRAMS) + L"\\" + name;
+  const std::wstring sub_folder = std::wstring(kHyou) + L"\\" + kSo, deep_file = std::wstring(kSo) + L".txt";
+  ASSERT_NO_FATAL_FAILURE(RemoveWideFolder(destination));
+  const std::vector<std::vector<px::PayloadFile>> archives = {
+      {{"one.txt", "", Text("one")}, {ShiftJis(deep_file), ShiftJis(sub_folder), Text("deep")}}};
+  const std::string setup = SmallSetup(ShiftJis(name), archives, "double-byte setup.exe");
+
+  Process setup_process;
+  HWND wizard = StartUnderLocaleForDialog(kJapaneseLocale, L"\"" + Wide(setup) + L"\"", &setup_process, 60000);
+  ASSERT_TRUE(wizard) << "the setup showed nothing";
+  ASSERT_EQ(WindowTitle(wizard), kTitle) << MessageBoxText(wizard);
+  PressForPage(wizard, ids::kNext, ids::kLicenceText);
+  PressForPage(wizard, ids::kNext, ids::kDestination);
+  wchar_t shown[MAX_PATH] = L"";
+  SendMessageW(Control(wizard, ids::kDestination), WM_GETTEXT, MAX_PATH, reinterpret_cast<LPARAM>(shown));
+  EXPECT_EQ(Utf8(shown), Utf8(destination));
+  PressForPage(wizard, ids::kNext, ids::kViewReadme, 60000);
+  setup_process.Kill();
+  setup_process.WaitExit(10000);
+
+  EXPECT_TRUE(WideExists(destination + L"one.txt"));
+  EXPECT_TRUE(WideExists(destination + sub_folder + L"\\" + deep_file));
+  RemoveWideFolder(destination);
+  RemoveWideFolder(group);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "common/file_seek.h"
+#include "common/path_names.h"
 #include "common/platform/file_replace.h"
 
 namespace px {
@@ -26,9 +27,8 @@ bool FileExists(const std::string& path) {
   return true;
 }
 
-std::string UnusedTemporaryPath(const std::string& path) {
-  const size_t slash = path.find_last_of("\\/");
-  const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+std::string UnusedTemporaryPath(const std::string& path, const LeadByteTable& lead) {
+  const std::string folder = FolderOfPath(path, lead);
   std::string candidate;
   for (int n = 0; n < 1000; ++n) {  // bounded: a folder full of leftovers reuses the last name
     candidate = folder + "~px" + std::to_string(n);
@@ -37,10 +37,10 @@ std::string UnusedTemporaryPath(const std::string& path) {
   return candidate;
 }
 
-bool ReplacingFile::Open(const std::string& target, std::string* error) {
+bool ReplacingFile::Open(const std::string& target, const LeadByteTable& lead, std::string* error) {
   Abandon();
   target_ = target;
-  temporary_ = UnusedTemporaryPath(target);
+  temporary_ = UnusedTemporaryPath(target, lead);
   if (target.size() > kMaxPathLength || temporary_.size() > kMaxPathLength) {
     if (error) *error = "The path \"" + target + "\" is too long: choose a shorter one.";
     temporary_.clear();
@@ -119,9 +119,10 @@ bool ReplacingFile::Commit(std::string* error) {
   return true;
 }
 
-bool ReplaceWholeFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error) {
+bool ReplaceWholeFile(const std::string& path, const std::vector<uint8_t>& bytes, const LeadByteTable& lead,
+                      std::string* error) {
   ReplacingFile file;
-  return file.Open(path, error) && file.Write(bytes) && file.Commit(error);
+  return file.Open(path, lead, error) && file.Write(bytes) && file.Commit(error);
 }
 
 void ReplacingFile::Abandon() {

@@ -42,7 +42,7 @@ Bitmap24 PlaceholderCell() {
 }
 
 bool LoadForThumbnail(const std::string& path, Bitmap24* picture) {
-  return LoadPictureFile(path, picture).status == LoadStatus::kLoaded;
+  return LoadPictureFile(path, SystemLeadBytes(), picture).status == LoadStatus::kLoaded;
 }
 
 void SetRowText(HWND list, int row, int column, const std::string& text) {
@@ -120,7 +120,7 @@ void MainWindow::OnFolderChosen(const std::string& folder) {
 
   std::vector<std::string> names, unreadable;
   for (const FolderEntry& entry : ListFolder(folder)) {
-    if (!IsBrowserCandidate(entry)) continue;
+    if (!IsBrowserCandidate(entry, SystemLeadBytes())) continue;
     const std::string path = BrowserRowPath(folder, entry.name, SystemLeadBytes());
     uint8_t head[3];
     size_t got = 0;
@@ -129,7 +129,7 @@ void MainWindow::OnFolderChosen(const std::string& folder) {
       unreadable.push_back(entry.name);
       continue;
     }
-    const SignatureResult check = CheckSignature(path, head, got);
+    const SignatureResult check = CheckSignature(path, SystemLeadBytes(), head, got);
     if (check != SignatureResult::kValid) {
       Say(SignatureMessage(check, path, SignatureContext::kBrowser));
       continue;
@@ -155,7 +155,7 @@ void MainWindow::OnFolderChosen(const std::string& folder) {
     if (GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data))
       size = (uint64_t(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
     SetRowText(browser_, row, 2, FileSizeText(size));
-    const std::string type = BrowserTypeText(UpperExtension(name));
+    const std::string type = BrowserTypeText(UpperExtension(name, SystemLeadBytes()));
     if (!type.empty()) SetRowText(browser_, row, 3, type);
     browser_rows_.push_back(path);
     paths.push_back(path);

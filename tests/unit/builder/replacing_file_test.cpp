@@ -17,7 +17,7 @@ TEST(ReplacingFile, CommitReplacesAndAbandonKeepsTheOldFile) {
   WriteFile(target, {1, 2, 3});
   {
     ReplacingFile out;
-    ASSERT_TRUE(out.Open(target, nullptr));
+    ASSERT_TRUE(out.Open(target, SingleByteCodePage(), nullptr));
     ASSERT_TRUE(out.Write(std::vector<uint8_t>{9, 9, 9, 9}));
     EXPECT_EQ(ReadFile(target), (std::vector<uint8_t>{1, 2, 3}));  // untouched while writing
     EXPECT_EQ(FolderContents(folder).size(), 2u);
@@ -26,7 +26,7 @@ TEST(ReplacingFile, CommitReplacesAndAbandonKeepsTheOldFile) {
   EXPECT_EQ(FolderContents(folder), std::vector<std::string>{"show.exe"});
 
   ReplacingFile out;
-  ASSERT_TRUE(out.Open(target, nullptr));
+  ASSERT_TRUE(out.Open(target, SingleByteCodePage(), nullptr));
   ASSERT_TRUE(out.Write(std::vector<uint8_t>{5, 0, 0, 8}));
   const uint8_t patch[2] = {6, 7};
   ASSERT_TRUE(out.WriteAt(1, patch, 2));
@@ -42,15 +42,33 @@ TEST(ReplacingFile, CommitReplacesAndAbandonKeepsTheOldFile) {
 TEST(ReplacingFile, NewFileAndUnwritableFolder) {
   const std::string folder = ScratchFolder("ReplacingFileNew");
   ReplacingFile out;
-  ASSERT_TRUE(out.Open(folder + "/new.qpk", nullptr));
+  ASSERT_TRUE(out.Open(folder + "/new.qpk", SingleByteCodePage(), nullptr));
   ASSERT_TRUE(out.Commit(nullptr));
   EXPECT_EQ(FolderContents(folder), std::vector<std::string>{"new.qpk"});
 
   ReplacingFile nowhere;
   std::string error;
-  EXPECT_FALSE(nowhere.Open(folder + "/missing/new.qpk", &error));
+  EXPECT_FALSE(nowhere.Open(folder + "/missing/new.qpk", SingleByteCodePage(), &error));
   EXPECT_FALSE(error.empty());
   EXPECT_FALSE(nowhere.Write(std::vector<uint8_t>{1}));
+}
+
+std::vector<uint8_t> Bytes(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
+
+// The temporary file lies in the target's folder as the code page splits the path: in
+// Shift-JIS the trail byte 5C of "能" (94 5C) in the target's name is no separator.
+TEST(ReplacingFile, TemporaryFileInTheFolderOfADoubleByteName) {
+  const unsigned char ranges[] = {0x81, 0x9F, 0xE0, 0xFC};
+  const LeadByteTable sjis = LeadBytesFromRanges(ranges, 2);
+  const std::string folder = ScratchFolder("ReplacingFileDoubleByte");
+  const std::string target = folder + "/\x94\x5C.qpk";
+  ReplacingFile out;
+  ASSERT_TRUE(out.Open(target, sjis, nullptr));
+  EXPECT_EQ(out.TemporaryPath(), folder + "/~px0");
+  ASSERT_TRUE(out.Write(Bytes("package")));
+  ASSERT_TRUE(out.Commit(nullptr));
+  EXPECT_EQ(ReadFile(target), Bytes("package"));
+  EXPECT_EQ(FolderContents(folder), std::vector<std::string>{"\x94\x5C.qpk"});
 }
 
 // Whole-file writes go through a replacing file: an existing file changes in one step, and
@@ -60,18 +78,18 @@ TEST(ReplaceWholeFile, ReplacesInOneStepOrLeavesTheOldFile) {
   const std::string target = folder + "/Spring.tx";
   WriteFile(target, {'5', '\r', '\n'});
   std::string error;
-  ASSERT_TRUE(ReplaceWholeFile(target, {'7', '\r', '\n', '9', '\r', '\n'}, &error)) << error;
+  ASSERT_TRUE(ReplaceWholeFile(target, {'7', '\r', '\n', '9', '\r', '\n'}, SingleByteCodePage(), &error)) << error;
   EXPECT_EQ(ReadFile(target), (std::vector<uint8_t>{'7', '\r', '\n', '9', '\r', '\n'}));
 
   std::filesystem::permissions(target, std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
-  EXPECT_FALSE(ReplaceWholeFile(target, {'1'}, &error));
+  EXPECT_FALSE(ReplaceWholeFile(target, {'1'}, SingleByteCodePage(), &error));
   EXPECT_NE(error.find("read-only"), std::string::npos) << error;
   EXPECT_EQ(ReadFile(target), (std::vector<uint8_t>{'7', '\r', '\n', '9', '\r', '\n'}));
   std::filesystem::permissions(target, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
 
   std::filesystem::create_directory(folder + "/Autumn.tx");
   error.clear();
-  EXPECT_FALSE(ReplaceWholeFile(folder + "/Autumn.tx", {'1'}, &error));
+  EXPECT_FALSE(ReplaceWholeFile(folder + "/Autumn.tx", {'1'}, SingleByteCodePage(), &error));
   EXPECT_NE(error.find("folder"), std::string::npos) << error;
   EXPECT_EQ(FolderContents(folder), (std::vector<std::string>{"Autumn.tx", "Spring.tx"}));  // no leftovers
 }

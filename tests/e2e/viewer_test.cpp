@@ -446,6 +446,29 @@ TEST(Viewer, SaveAsWritesJpegNamesAsJpegAndAddsTheFiltersExtensionToOtherNames) 
   }
 }
 
+// Save As writes through a temporary file of its own beside the target: a temporary name that
+// another writer holds (one that lets nobody read it) is passed over, never truncated or shared.
+TEST(Viewer, SaveAsPassesOverATemporaryFileAnotherWriterHolds) {
+  const std::string folder = FreshFolder("viewer_save_beside_writer");
+  const std::string package = folder + "show.qpk";
+  WriteFileBytes(package, SampleQpk());
+  const std::string other = folder + "~px0";
+  HANDLE hold = CreateFileA(other.c_str(), GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, CREATE_NEW, 0, nullptr);
+  ASSERT_NE(hold, INVALID_HANDLE_VALUE);
+  const std::string others_bytes = "another build";
+  DWORD put = 0;
+  ASSERT_TRUE(::WriteFile(hold, others_bytes.data(), DWORD(others_bytes.size()), &put, nullptr));
+  RunningViewer v;
+  StartViewer(ViewerIn(folder), package, &v);
+  ASSERT_TRUE(ShowsColour(v, kRed));
+  ASSERT_NO_FATAL_FAILURE(SaveThroughDialog(v, folder + "shot", 1));
+  const bool saved = WrittenAs(folder + "shot.jpg", px::PictureFormat::kJpeg);
+  CloseHandle(hold);
+  EXPECT_TRUE(saved);
+  EXPECT_EQ(ReadFileBytes(other), std::vector<uint8_t>(others_bytes.begin(), others_bytes.end()));
+  EXPECT_EQ(GetFileAttributesA((folder + "~px1").c_str()), INVALID_FILE_ATTRIBUTES);  // no leftover
+}
+
 // A file that cannot be written is reported, by Release Currently as by Save As.
 TEST(Viewer, ReleaseCurrentlySaysWhenTheFileCannotBeWritten) {
   const std::string folder = FreshFolder("viewer_release_locked");

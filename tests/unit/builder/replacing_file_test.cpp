@@ -55,6 +55,68 @@ TEST(ReplacingFile, NewFileAndUnwritableFolder) {
 
 std::vector<uint8_t> Bytes(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
 
+// Leftover temporary files ~px<first> .. ~px<last>, each holding its own name.
+void WriteLeftovers(const std::string& folder, int first, int last) {
+  for (int n = first; n <= last; ++n) WriteFile(folder + "/~px" + std::to_string(n), Bytes("~px" + std::to_string(n)));
+}
+
+void ExpectLeftoversWhole(const std::string& folder, int first, int last) {
+  for (int n = first; n <= last; ++n)
+    EXPECT_EQ(ReadFile(folder + "/~px" + std::to_string(n)), Bytes("~px" + std::to_string(n))) << n;
+}
+
+// Two builds into one folder: each writer creates a temporary file of its own, and one never
+// takes over the file of another (here the last free name, which the first writer holds).
+TEST(ReplacingFile, WritersInOneFolderNeverShareATemporaryFile) {
+  const LeadByteTable single = SingleByteCodePage();
+  const std::string folder = ScratchFolder("ReplacingFileTwoWriters");
+  {
+    ReplacingFile one, two;
+    ASSERT_TRUE(one.Open(folder + "/one.qpk", single, nullptr));
+    ASSERT_TRUE(two.Open(folder + "/two.qpk", single, nullptr));
+    EXPECT_NE(one.TemporaryPath(), two.TemporaryPath());
+    ASSERT_TRUE(one.Write(Bytes("first ")));
+    ASSERT_TRUE(two.Write(Bytes("second ")));
+    ASSERT_TRUE(one.Write(Bytes("build")));
+    ASSERT_TRUE(two.Write(Bytes("build")));
+    std::string error;
+    ASSERT_TRUE(two.Commit(&error)) << error;
+    ASSERT_TRUE(one.Commit(&error)) << error;
+    EXPECT_EQ(ReadFile(folder + "/one.qpk"), Bytes("first build"));
+    EXPECT_EQ(ReadFile(folder + "/two.qpk"), Bytes("second build"));
+  }
+
+  WriteLeftovers(folder, 0, kTemporaryNames - 2);
+  ReplacingFile one, two;
+  ASSERT_TRUE(one.Open(folder + "/one.qpk", single, nullptr));
+  EXPECT_EQ(one.TemporaryPath(), folder + "/~px" + std::to_string(kTemporaryNames - 1));
+  ASSERT_TRUE(one.Write(Bytes("third build")));
+  std::string error;
+  EXPECT_FALSE(two.Open(folder + "/two.qpk", single, &error));
+  EXPECT_NE(error.find("temporary"), std::string::npos) << error;
+  EXPECT_FALSE(two.Write(Bytes("lost")));
+  ASSERT_TRUE(one.Commit(&error)) << error;
+  EXPECT_EQ(ReadFile(folder + "/one.qpk"), Bytes("third build"));
+  EXPECT_EQ(ReadFile(folder + "/two.qpk"), Bytes("second build"));
+  ExpectLeftoversWhole(folder, 0, kTemporaryNames - 2);
+}
+
+// A folder where every temporary name is taken is reported, and no file there is touched.
+TEST(ReplacingFile, EveryTemporaryNameTakenIsReported) {
+  const std::string folder = ScratchFolder("ReplacingFileNamesTaken");
+  WriteLeftovers(folder, 0, kTemporaryNames - 1);
+  ReplacingFile out;
+  std::string error;
+  EXPECT_FALSE(out.Open(folder + "/show.exe", SingleByteCodePage(), &error));
+  EXPECT_NE(error.find("Cannot create a temporary file in the folder of \"" + folder + "/show.exe\""),
+            std::string::npos)
+      << error;
+  EXPECT_FALSE(out.Write(Bytes("lost")));
+  EXPECT_FALSE(out.Commit(nullptr));
+  ExpectLeftoversWhole(folder, 0, kTemporaryNames - 1);
+  EXPECT_EQ(FolderContents(folder).size(), size_t(kTemporaryNames));  // no target either
+}
+
 // The temporary file lies in the target's folder as the code page splits the path: in
 // Shift-JIS the trail byte 5C of "能" (94 5C) in the target's name is no separator.
 TEST(ReplacingFile, TemporaryFileInTheFolderOfADoubleByteName) {

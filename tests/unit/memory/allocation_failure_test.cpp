@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "authoring/core/thumbnail_picture.h"
 #include "common/byte_source.h"
 #include "common/package_file.h"
 #include "common/package_writer.h"
@@ -68,6 +69,68 @@ TEST(AllocationFailure, DecodingIsRefused) {
   }
   EXPECT_EQ(r.status, LoadStatus::kFailed);
   EXPECT_FALSE(r.detail.empty());
+}
+
+// A flat 1024 x 1000 JPEG: a small file whose 3 MB of pixels do not fit under the ceiling.
+std::string FlatJpegFile(const std::string& name) {
+  std::vector<uint8_t> jpeg;
+  EXPECT_TRUE(EncodeJpeg(Bitmap24(1024, 1000), 90, &jpeg, nullptr));
+  const std::string path = TempPath(name);
+  EXPECT_TRUE(WriteWholeFile(path, jpeg));
+  return path;
+}
+
+// Pixels that do not fit are a lack of memory, not a picture too large to read: a file that
+// is read whole but whose picture has no room, in the JPEG decoder, in a reader that fills a
+// 24-bit picture (a run-length Targa of grey levels, which unpacks into a third of that)
+// and in the Photo CD reader.
+TEST(AllocationFailure, PicturesWithoutRoomAreALackOfMemory) {
+  std::vector<uint8_t> tga = {0, 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x00, 0x04, 0xE8, 0x03, 8, 0x20};
+  for (int packet = 0; packet < 1024 * 1000 / 128; ++packet) tga.insert(tga.end(), {0x80 | 127, 0x80});
+  const std::string tga_path = TempPath("grey_rle.tga");
+  ASSERT_TRUE(WriteWholeFile(tga_path, tga));
+  for (const std::string& path :
+       {FlatJpegFile("flat.jpg"), tga_path, std::string(PX_IMAGING_FIXTURES) + "/photo.pcd"}) {
+    Bitmap24 picture;
+    LoadResult r;
+    {
+      AllocationCeiling ceiling(kCeiling);
+      r = LoadPictureFile(path, &picture);
+    }
+    EXPECT_EQ(r.status, LoadStatus::kFailed) << path;
+    EXPECT_EQ(r.detail, kNotEnoughMemory) << path;
+    EXPECT_TRUE(picture.Empty()) << path;
+    EXPECT_EQ(LoadPictureFile(path, &picture).status, LoadStatus::kLoaded) << path << " loads with room";
+  }
+}
+
+// The folder browser's loader tells a picture without room apart from a bad file (only a bad
+// file is refused later), and a picture without room to be scaled gets no cell.
+TEST(AllocationFailure, ThumbnailsTellALackOfMemoryApart) {
+  const std::string damaged = TempPath("damaged.bmp");
+  ASSERT_TRUE(WriteWholeFile(damaged, {'B', 'M', 1, 2, 3}));
+  const std::pair<std::string, PictureLoad> cases[] = {
+      {LargeFile("unread.bmp"), PictureLoad::kNoMemory},  // not read whole
+      {FlatJpegFile("thumb.jpg"), PictureLoad::kNoMemory},  // read, but no room for its pixels
+      {damaged, PictureLoad::kBadFile},
+  };
+  for (const auto& [path, expected] : cases) {
+    Bitmap24 picture;
+    PictureLoad got;
+    {
+      AllocationCeiling ceiling(kCeiling);
+      got = LoadThumbnailPicture(path, &picture);
+    }
+    EXPECT_EQ(got, expected) << path;
+  }
+
+  const Bitmap24 large(2000, 2000);  // its 100-pixel-wide pass of the scaling needs 600 KB
+  Bitmap24 cell;
+  {
+    AllocationCeiling ceiling(512 << 10);
+    EXPECT_THROW(cell = MakeThumbnailCell(large), std::bad_alloc);
+  }
+  EXPECT_EQ(MakeThumbnailCell(large).Width(), kThumbnailSide);
 }
 
 TEST(AllocationFailure, ConversionForAPackageIsRefused) {

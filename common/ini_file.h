@@ -20,7 +20,8 @@ class IniFile {
   bool Save(const std::string& path) const;
   std::string Text() const;
 
-  // Section and key names compare without regard to case, as the system's ini calls do.
+  // Section and key names compare trimmed and without regard to case, as the system's ini
+  // calls do.
   bool Has(const std::string& section, const std::string& key) const;
   std::string GetString(const std::string& section, const std::string& key, const std::string& fallback) const;
   // A decimal integer at the start of the value (after blanks); the fallback when there is none.

@@ -52,6 +52,31 @@ TEST(IniFile, WritingChangesOnlyThatLine) {
   EXPECT_EQ(empty.Text(), "[Main]\r\nUseDeskBK=1\r\n");
 }
 
+// A name is one name however the caller pads it, as a header or key line read back is:
+// a section or key added at run time is found again under any spelling, never added twice.
+TEST(IniFile, NamesAddedAtRunTimeAreFoundTrimmed) {
+  const struct {
+    const char* first_section;
+    const char* first_key;
+    const char* second_section;
+    const char* second_key;
+    const char* text;
+    int first_key_reads;  // the first key, looked up under the second section's spelling
+  } cases[] = {
+      {"B ", "K", "b", "J", "[B ]\r\nK=1\r\nJ=2\r\n", 1},
+      {" B", "K", "B", "J", "[ B]\r\nK=1\r\nJ=2\r\n", 1},
+      {"B\t", "K", " b ", "J", "[B\t]\r\nK=1\r\nJ=2\r\n", 1},
+      {"B", "k", "B", "K ", "[B]\r\nK =2\r\n", 2},
+  };
+  for (const auto& c : cases) {
+    IniFile ini;
+    ini.SetInt(c.first_section, c.first_key, 1);
+    ini.SetInt(c.second_section, c.second_key, 2);
+    EXPECT_EQ(ini.Text(), c.text) << "[" << c.first_section << "] then [" << c.second_section << "]";
+    EXPECT_EQ(ini.GetInt(c.second_section, c.first_key, -1), c.first_key_reads) << c.first_section;
+  }
+}
+
 }  // namespace
 }  // namespace px
 

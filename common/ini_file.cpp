@@ -136,11 +136,6 @@ std::string IniFile::Text() const {
   return text;
 }
 
-bool IniFile::Save(const std::string& path) const {
-  std::string text = Text();
-  return WriteWholeFile(path, std::vector<uint8_t>(text.begin(), text.end()));
-}
-
 int IniFile::Find(const std::string& section, const std::string& key, int* section_end) const {
   const std::string s = IndexName(section);
   const int found = Lookup(s);

@@ -83,6 +83,45 @@ TEST(IniFile, NamesAddedAtRunTimeAreFoundTrimmed) {
 namespace px {
 namespace {
 
+namespace fs = std::filesystem;
+
+std::string FileText(const std::string& path) {
+  std::vector<uint8_t> bytes;
+  EXPECT_EQ(ReadFileUpTo(path, kMaxTextFileSize, &bytes), CappedRead::kRead) << path;
+  return std::string(bytes.begin(), bytes.end());
+}
+
+// Saving replaces the file in one step: a file that cannot be replaced keeps every byte,
+// and the failure is reported with the file's name; no temporary file is left behind.
+TEST(IniFile, SaveReplacesTheFileOrLeavesItWhole) {
+  const fs::path folder = fs::temp_directory_path() / "px_ini_save";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const std::string path = (folder / "viewer.ini").string();
+  const std::string old_text = "; placement\r\n[Main]\r\nPos=0A\r\n";
+  ASSERT_TRUE(WriteWholeFile(path, std::vector<uint8_t>(old_text.begin(), old_text.end())));
+  IniFile ini;
+  ASSERT_EQ(ini.Load(path), CappedRead::kRead);
+  ini.SetString("Main", "Pos", "0B");
+  std::string error;
+  ASSERT_TRUE(ini.Save(path, &error)) << error;
+  const std::string saved = FileText(path);
+  EXPECT_EQ(saved, "; placement\r\n[Main]\r\nPos=0B\r\n");
+
+  fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  ini.SetString("Main", "Pos", "0C");
+  EXPECT_FALSE(ini.Save(path, &error));
+  EXPECT_NE(error.find(path), std::string::npos) << error;
+  EXPECT_EQ(FileText(path), saved);
+  fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"viewer.ini"});
+  fs::remove_all(folder);
+}
+
 // A settings file far larger than any the programs write is not read at all.
 TEST(IniFile, OversizedFileIsNotRead) {
   const std::string path = (std::filesystem::temp_directory_path() / "px_oversized.ini").string();

@@ -110,8 +110,8 @@ TEST(PictureList, EffectTextSelectsTheComboEntry) {
 }
 
 TEST(PictureList, ExtensionsAcceptedByScansAndDrops) {
-  EXPECT_EQ(UpperExtension("C:\\a.b\\pic.jPeg"), ".JPEG");
-  EXPECT_EQ(UpperExtension("C:\\a.b\\noext"), "");
+  EXPECT_EQ(UpperExtension("C:\\a.b\\pic.jPeg", SingleByteCodePage()), ".JPEG");
+  EXPECT_EQ(UpperExtension("C:\\a.b\\noext", SingleByteCodePage()), "");
   for (const char* e : {".BMP", ".JPG", ".JPEG", ".PNG", ".TIFF", ".TIF", ".TGA", ".PSD", ".PDD",
                         ".PCD", ".PCX", ".PSP"})
     EXPECT_TRUE(IsPictureExtension(e)) << e;
@@ -133,7 +133,7 @@ TEST(PictureList, SignatureChecks) {
       {"a.bmp", bmp, 3, SignatureResult::kValid},    {"a.bmp", short_bmp, 2, SignatureResult::kBadBitmap},
       {"a.bmp", jpeg, 3, SignatureResult::kBadBitmap}, {"a.png", bmp, 0, SignatureResult::kValid},
   };
-  for (const auto& c : cases) EXPECT_EQ(CheckSignature(c.path, c.head, c.n), c.result) << c.path;
+  for (const auto& c : cases) EXPECT_EQ(CheckSignature(c.path, SingleByteCodePage(), c.head, c.n), c.result) << c.path;
   EXPECT_EQ(SignatureMessage(SignatureResult::kBadJpeg, "p.jpg", SignatureContext::kBrowser),
             "File:p.jpg  error JPEG file");
   EXPECT_EQ(SignatureMessage(SignatureResult::kBadBitmap, "p.bmp", SignatureContext::kBrowser),
@@ -153,7 +153,7 @@ TEST(PictureList, ValidationRemovesFailingRowsAndKeepsOthers) {
     list.Add(p);
   std::vector<std::string> messages;
   size_t removed = ValidatePictureList(
-      &list,
+      &list, SingleByteCodePage(),
       [&](const std::string& path, uint8_t* head, size_t* n) {
         auto it = files.find(path);
         if (it == files.end()) return false;

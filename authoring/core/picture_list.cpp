@@ -151,9 +151,9 @@ bool SameTextIgnoringCase(const std::string& a, const std::string& b) {
   return true;
 }
 
-bool ContainsPath(const std::vector<std::string>& paths, const std::string& path) {
+bool ContainsPath(const std::vector<std::string>& paths, const std::string& path, const LeadByteTable& lead) {
   for (const auto& p : paths)
-    if (SameTextIgnoringCase(p, path)) return true;
+    if (SamePath(p, path, lead)) return true;
   return false;
 }
 
@@ -174,7 +174,7 @@ void AddFolderPictures(PictureList* list, const std::string& folder, bool recurs
     if (e.attributes & kAttrDirectory) continue;
     if (!IsPictureExtension(UpperExtension(e.name, lead))) continue;
     const std::string path = base + e.name;
-    if (ContainsPath(failed, path)) {
+    if (ContainsPath(failed, path, lead)) {
       report(path + "\nError File! Error Load!");
       continue;
     }

@@ -176,7 +176,7 @@ void MainWindow::OnThumbnailsReady() {
       red.format = DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX;
       DrawTextOnBitmap(result.cell, "Error Load!", red, RECT{25, 40, kThumbnailSide, kThumbnailSide});
       // Only a bad file is refused from now on: one that met a lack of memory may load later.
-      if (result.outcome == PictureLoad::kBadFile && !ContainsPath(failed_pictures_, result.path))
+      if (result.outcome == PictureLoad::kBadFile && !ContainsPath(failed_pictures_, result.path, SystemLeadBytes()))
         failed_pictures_.push_back(result.path);
     }
     const int image = AddCell(thumbnails_, result.cell);
@@ -207,7 +207,7 @@ std::vector<int> MainWindow::SelectedBrowserRows() const {
 }
 
 bool MainWindow::RefusedAsFailed(const std::string& path) {
-  if (!ContainsPath(failed_pictures_, path)) return false;
+  if (!ContainsPath(failed_pictures_, path, SystemLeadBytes())) return false;
   Say(path + "\nError File! Error Load!");
   return true;
 }

@@ -203,6 +203,26 @@ TEST(PictureList, FolderScansGoDepthFirstThroughPlainFolders) {
                                                    "C:\\T\\secret.png", "C:\\T\\bad.tga"}));
 }
 
+// A failed picture is matched by whole characters: in Shift-JIS "\x83\x41" and "\x83\x61" are two
+// characters whose trail bytes differ only as 'A' and 'a' do, so the good one is not refused for
+// the bad one, while a single-byte name still matches in either case.
+TEST(PictureList, FailedPicturesMatchByWholeCharacters) {
+  const unsigned char ranges[] = {0x81, 0x9F, 0xE0, 0xFC};
+  const LeadByteTable sjis = LeadBytesFromRanges(ranges, 2);
+  auto lister = [](const std::string&) {
+    return std::vector<FolderEntry>{{"\x83\x61.jpg", 0}, {"Bad.jpg", 0}};
+  };
+  const std::vector<std::string> failed = {"C:\\T\\\x83\x41.jpg", "c:/t/BAD.JPG"};
+  std::vector<std::string> messages;
+  PictureList list = ListOf({});
+  AddFolderPictures(&list, "C:\\T", false, lister, sjis, failed,
+                    [&](const std::string& m) { messages.push_back(m); });
+  EXPECT_EQ(Paths(list), (std::vector<std::string>{"C:\\P\\Background.jpg", "C:\\T\\\x83\x61.jpg"}));
+  EXPECT_EQ(messages, std::vector<std::string>{"C:\\T\\Bad.jpg\nError File! Error Load!"});
+  EXPECT_TRUE(ContainsPath(failed, "C:\\T\\\x83\x41.JPG", sjis));
+  EXPECT_FALSE(ContainsPath(failed, "C:\\T\\\x83\x61.jpg", sjis));
+}
+
 }  // namespace
 }  // namespace px
 

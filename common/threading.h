@@ -60,4 +60,7 @@ class Thread {
   std::unique_ptr<Impl> impl_;
 };
 
+// Lets the calling thread rest for about the given time.
+void SleepFor(unsigned milliseconds);
+
 }  // namespace px

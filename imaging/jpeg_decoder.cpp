@@ -98,7 +98,7 @@ bool Decode(Bitmap24* out, std::string* error, jpeg_decompress_struct& info, std
   jpeg_start_decompress(&info);
   const int w = int(info.output_width), h = int(info.output_height);
   if (!out->CreateForOverwrite(w, h)) {
-    *error = "The picture is too large.";
+    *error = kNotEnoughMemory;  // the size passed ReadHeader
     return false;
   }
   if (cmyk) cmyk_row.resize(size_t(w) * 4);

@@ -16,7 +16,8 @@ class RasterImage {
  public:
   enum class Layout { kNone, kIndexed, kBgr };
 
-  // Both refuse sizes that Bitmap24 would refuse, so conversion cannot fail on size.
+  // Both refuse sizes that Bitmap24 would refuse, so conversion cannot fail on size. For a
+  // size that CheckPictureSize accepts, false means that memory is short.
   bool CreateIndexed(int width, int height);
   bool CreateBgr(int width, int height);
   // Takes over a decoded 24-bit picture.

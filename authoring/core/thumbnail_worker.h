@@ -16,24 +16,31 @@ namespace px {
 
 constexpr int kThumbnailSide = 100;
 
+// How loading a picture for its thumbnail went. A lack of memory says nothing about the
+// file: it may load another time (the 32-bit program's memory is shared by every decode).
+enum class PictureLoad { kLoaded, kBadFile, kNoMemory };
+
 struct ThumbnailResult {
   std::string path;
   Bitmap24 cell;           // kThumbnailSide square; only the ground when loading failed
   int width = 0, height = 0;  // of the picture as loaded; 0 x 0 when it failed
-  bool loaded = false;
+  PictureLoad outcome = PictureLoad::kBadFile;
 };
 
-// Loads a picture file into 24 bits; false when it cannot.
-using PictureLoader = std::function<bool(const std::string& path, Bitmap24* picture)>;
+// Loads a picture file into 24 bits and says how that went.
+using PictureLoader = std::function<PictureLoad(const std::string& path, Bitmap24* picture)>;
 
 // The cell of one picture: a white square with the picture centred on it, scaled into the
-// square with the triangle filter when it is larger (never below one pixel a side).
+// square with the triangle filter when it is larger (never below one pixel a side). Throws
+// std::bad_alloc when memory for the cell or the scaling is short.
 Bitmap24 MakeThumbnailCell(const Bitmap24& picture);
 
 // One listing's worker. Each run keeps its queue and stop flag in a block that its thread
 // shares, so that a cancelled run never has to be waited for: the window goes on at once
 // while a long decode (a huge picture, a stalled network file) ends in the background, and
-// its result is dropped with the block.
+// its result is dropped with the block. So that quick folder changes do not pile decodes
+// up, at most two run at once, the current run's and one abandoned run's: a new run waits
+// on its own thread for its turn, and a run cancelled before its turn decodes nothing.
 class ThumbnailWorker {
  public:
   ThumbnailWorker() = default;
@@ -58,17 +65,25 @@ class ThumbnailWorker {
   void Release();
 
  private:
+  // The decodes under way among this worker's runs, abandoned ones included; shared with
+  // the runs, which may outlive the worker.
+  struct DecodeTurns {
+    std::atomic<int> taken{0};
+  };
   struct Run {
     Mutex mutex;
     std::vector<ThumbnailResult> queue;
     std::atomic<bool> stop{false};
     std::atomic<bool> ended{false};
+    std::shared_ptr<DecodeTurns> turns;
   };
+  static bool AwaitTurn(Run& run);
   static void Work(Run& run, const std::vector<std::string>& paths, const PictureLoader& load,
                    const std::function<void()>& notify);
 
   Thread thread_;
   std::shared_ptr<Run> run_;
+  std::shared_ptr<DecodeTurns> turns_ = std::make_shared<DecodeTurns>();
 };
 
 }  // namespace px

@@ -8,6 +8,7 @@
 
 #include "authoring/main/authoring_ids.h"
 #include "authoring/core/folder_browser_rules.h"
+#include "authoring/core/thumbnail_picture.h"
 #include "authoring/main/main_window.h"
 #include "win/dib_draw.h"
 
@@ -39,10 +40,6 @@ Bitmap24 PlaceholderCell() {
   cell.FillRect(Rect{10, 10, 80, 80}, Rgb{224, 224, 224});
   cell.FillRect(Rect{12, 12, 76, 76}, Rgb{255, 255, 255});
   return cell;
-}
-
-bool LoadForThumbnail(const std::string& path, Bitmap24* picture) {
-  return LoadPictureFile(path, picture).status == LoadStatus::kLoaded;
 }
 
 void SetRowText(HWND list, int row, int column, const std::string& text) {
@@ -164,19 +161,21 @@ void MainWindow::OnFolderChosen(const std::string& folder) {
   InvalidateRect(browser_, nullptr, TRUE);
   if (paths.empty()) return;
   HWND window = hwnd_;
-  if (thumbnail_worker_.Start(std::move(paths), LoadForThumbnail,
+  if (thumbnail_worker_.Start(std::move(paths), LoadThumbnailPicture,
                               [window] { PostMessageA(window, kThumbnailsReady, 0, 0); }))
     ui::Show(loading_label_, true);
 }
 
 void MainWindow::OnThumbnailsReady() {
   for (ThumbnailResult& result : thumbnail_worker_.TakeResults()) {
-    if (!result.loaded) {
+    if (result.outcome != PictureLoad::kLoaded) {
       TextStyle red;
       red.colour = RGB(255, 0, 0);
       red.format = DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX;
       DrawTextOnBitmap(result.cell, "Error Load!", red, RECT{25, 40, kThumbnailSide, kThumbnailSide});
-      if (!ContainsPath(failed_pictures_, result.path)) failed_pictures_.push_back(result.path);
+      // Only a bad file is refused from now on: one that met a lack of memory may load later.
+      if (result.outcome == PictureLoad::kBadFile && !ContainsPath(failed_pictures_, result.path))
+        failed_pictures_.push_back(result.path);
     }
     const int image = AddCell(thumbnails_, result.cell);
     const std::string size_text = PictureSizeText(result.width, result.height);

@@ -71,4 +71,6 @@ void Thread::Detach() {
   impl_->end.reset();
 }
 
+void SleepFor(unsigned milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+
 }  // namespace px

@@ -66,4 +66,6 @@ void Thread::Detach() {
   impl_->handle = nullptr;
 }
 
+void SleepFor(unsigned milliseconds) { Sleep(milliseconds); }
+
 }  // namespace px

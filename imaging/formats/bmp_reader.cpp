@@ -155,7 +155,7 @@ bool DecodeBmpFile(const uint8_t* data, size_t size, RasterImage* image, std::st
   const int w = int(h.width), rows = int(h.height);
 
   if (h.bpp == 1 || h.bpp == 4 || h.bpp == 8) {
-    if (!image->CreateIndexed(w, rows)) return Fail(error, "The picture is too large.");
+    if (!image->CreateIndexed(w, rows)) return Fail(error, kNotEnoughMemory);
     // The palette follows the headers (and the masks); a short one leaves the rest black.
     uint64_t entries = h.colours_used ? h.colours_used : (1u << h.bpp);
     if (entries > 256) entries = 256;
@@ -166,7 +166,7 @@ bool DecodeBmpFile(const uint8_t* data, size_t size, RasterImage* image, std::st
       palette[size_t(i)] = Rgb{p[0], p[1], p[2]};
     }
   } else if (h.bpp == 16 || h.bpp == 24 || h.bpp == 32) {
-    if (!image->CreateBgr(w, rows)) return Fail(error, "The picture is too large.");
+    if (!image->CreateBgr(w, rows)) return Fail(error, kNotEnoughMemory);
   } else {
     return Fail(error, "Unsupported BMP bit depth.");
   }

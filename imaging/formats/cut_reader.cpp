@@ -43,7 +43,7 @@ bool DecodeHaloCut(const uint8_t* data, size_t size, const uint8_t* palette, siz
   if (!CheckPictureSize(w, rows, error)) return false;
   // Each row costs at least its two-byte length; a run yields at most 127 pixels.
   if (uint64_t(rows) * (2 + uint64_t(w) / 127 * 2) > in.Remaining()) return Fail(error, "The CUT file is truncated.");
-  if (!image->CreateIndexed(w, rows)) return Fail(error, "The picture is too large.");
+  if (!image->CreateIndexed(w, rows)) return Fail(error, kNotEnoughMemory);
   if (!palette || !ReadHaloPalette(palette, palette_size, &image->Palette())) image->SetGreyPalette();
   for (int y = 0; y < rows; ++y) {
     const uint16_t length = in.U16le();

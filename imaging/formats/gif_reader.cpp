@@ -90,7 +90,7 @@ bool DecodeGifFile(const uint8_t* data, size_t size, RasterImage* image, std::st
         if (DGifGetLine(gif, &pixels[size_t(y) * size_t(desc.Width)], desc.Width) == GIF_ERROR)
           return Fail(error, "The GIF file is damaged.");
     }
-    if (!image->CreateBgr(int(w), int(h))) return Fail(error, "The picture is too large.");
+    if (!image->CreateBgr(int(w), int(h))) return Fail(error, kNotEnoughMemory);
     Bitmap24& out = image->Bgr();
     out.Fill(ColourOf(gif->SColorMap, gif->SBackGroundColor));
     for (int y = 0; y < desc.Height; ++y) {

@@ -27,7 +27,7 @@ bool DecodePhotoCd(const uint8_t* data, size_t size, RasterImage* image, std::st
     return false;
   }
   if (!image->CreateBgr(kBaseWidth, kBaseHeight)) {
-    *error = "Out of memory.";
+    *error = kNotEnoughMemory;
     return false;
   }
   for (int pair = 0; pair < kBaseHeight / 2; ++pair) {

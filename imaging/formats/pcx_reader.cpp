@@ -51,7 +51,7 @@ bool DecodePcxPage(const uint8_t* data, size_t size, RasterImage* image, std::st
   }
 
   if (rgb) {
-    if (!image->CreateBgr(int(w), int(rows))) return Fail(error, "The picture is too large.");
+    if (!image->CreateBgr(int(w), int(rows))) return Fail(error, kNotEnoughMemory);
     for (int y = 0; y < rows; ++y) {
       const uint8_t* line = &plain[size_t(y) * scan];
       uint8_t* dst = image->Bgr().Row(y);
@@ -64,7 +64,7 @@ bool DecodePcxPage(const uint8_t* data, size_t size, RasterImage* image, std::st
     return true;
   }
 
-  if (!image->CreateIndexed(int(w), int(rows))) return Fail(error, "The picture is too large.");
+  if (!image->CreateIndexed(int(w), int(rows))) return Fail(error, kNotEnoughMemory);
   auto& palette = image->Palette();
   const int colours = 1 << (bits * planes);
   if (bits == 8) {

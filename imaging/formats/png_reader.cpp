@@ -60,7 +60,10 @@ bool Run(png_structp png, png_infop info, PngJob* job) {
   png_set_interlace_handling(png);
   png_read_update_info(png, info);
   if (png_get_rowbytes(png, info) != size_t(w) * 3) png_error(png, "unexpected row layout");
-  if (!job->image->CreateBgr(int(w), int(h))) png_error(png, "picture too large");
+  if (!job->image->CreateBgr(int(w), int(h))) {
+    std::snprintf(job->message, sizeof job->message, "%s", kNotEnoughMemory);
+    return false;
+  }
   job->rows.resize(h);
   for (png_uint_32 y = 0; y < h; ++y) job->rows[y] = job->image->Bgr().Row(int(y));
   png_read_image(png, job->rows.data());
@@ -78,7 +81,7 @@ bool DecodePngFile(const uint8_t* data, size_t size, RasterImage* image, std::st
   PngJob job{data, size, 0, image, {}, error, {}};
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &job, OnPngError, OnPngWarning);
   if (!png) {
-    *error = "Out of memory.";
+    *error = kNotEnoughMemory;
     return false;
   }
   png_infop info = png_create_info_struct(png);

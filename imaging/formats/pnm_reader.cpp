@@ -66,7 +66,7 @@ bool DecodePortableMap(const uint8_t* data, size_t size, RasterImage* image, std
     return Fail(error, "The portable map header is damaged.");
   if (max < 1 || max > 65535) return Fail(error, "The portable map header is damaged.");
   if (!CheckPictureSize(w, h, error)) return false;
-  if (!image->CreateBgr(int(w), int(h))) return Fail(error, "The picture is too large.");
+  if (!image->CreateBgr(int(w), int(h))) return Fail(error, kNotEnoughMemory);
   const int channels = colour ? 3 : 1;
   const size_t sample_bytes = max > 255 ? 2 : 1;
   size_t pos = tokens.Pos() + 1;  // binary data follows one white-space byte

@@ -98,12 +98,12 @@ bool DecodePhotoshop(const uint8_t* data, size_t size, RasterImage* image, std::
   }
 
   if (mode == kIndexed) {
-    if (!image->CreateIndexed(int(w), int(rows))) return Fail(error, "The picture is too large.");
+    if (!image->CreateIndexed(int(w), int(rows))) return Fail(error, kNotEnoughMemory);
     for (int i = 0; i < 256; ++i) image->Palette()[size_t(i)] = Rgb{mode_data[512 + i], mode_data[256 + i], mode_data[i]};
     for (uint32_t y = 0; y < rows; ++y) std::copy_n(&planes[0][size_t(y) * w], w, image->IndexRow(int(y)));
     return true;
   }
-  if (!image->CreateBgr(int(w), int(rows))) return Fail(error, "The picture is too large.");
+  if (!image->CreateBgr(int(w), int(rows))) return Fail(error, kNotEnoughMemory);
   for (uint32_t y = 0; y < rows; ++y) {
     uint8_t* dst = image->Bgr().Row(int(y));
     const size_t at = size_t(y) * w;

@@ -182,7 +182,7 @@ bool DecodePaintShopPro(const uint8_t* data, size_t size, RasterImage* image, st
         return Fail(error, "Unsupported Paint Shop Pro format.");
       a.width = w;
       a.height = h;
-      if (!image->CreateBgr(w, h)) return Fail(error, "The picture is too large.");
+      if (!image->CreateBgr(w, h)) return Fail(error, kNotEnoughMemory);
       image->Bgr().Fill(Rgb{255, 255, 255});
       have_attributes = true;
     } else if (block.id == kColourBlock) {

@@ -33,7 +33,7 @@ bool DecodeRla(const uint8_t* data, size_t size, RasterImage* image, std::string
   in.Seek(kHeaderSize);
   const uint8_t* offsets = in.Take(uint64_t(rows) * 4);
   if (!offsets) return Fail(error, "The RLA file is truncated.");
-  if (!image->CreateBgr(int(w), int(rows))) return Fail(error, "The picture is too large.");
+  if (!image->CreateBgr(int(w), int(rows))) return Fail(error, kNotEnoughMemory);
   const int used = channels >= 3 ? 3 : 1;
   for (int fy = 0; fy < rows; ++fy) {
     const uint32_t at = uint32_t(offsets[fy * 4]) << 24 | uint32_t(offsets[fy * 4 + 1]) << 16 |

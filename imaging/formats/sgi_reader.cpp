@@ -64,7 +64,7 @@ bool DecodeSgi(const uint8_t* data, size_t size, RasterImage* image, std::string
   const uint64_t table = uint64_t(rows) * uint64_t(channels);
   if (storage == 0 ? uint64_t(w) * table * uint64_t(bpc) > size - 512 : table * 8 > size - 512)
     return Fail(error, "The SGI file is truncated.");
-  if (!image->CreateBgr(w, rows)) return Fail(error, "The picture is too large.");
+  if (!image->CreateBgr(w, rows)) return Fail(error, kNotEnoughMemory);
   std::vector<uint16_t> samples(static_cast<size_t>(w));
   for (int c = 0; c < used; ++c) {
     for (int fy = 0; fy < rows; ++fy) {

@@ -76,7 +76,7 @@ bool DecodeTarga(const uint8_t* data, size_t size, RasterImage* image, std::stri
   }
   const bool right_to_left = descriptor & 0x10, top_down = descriptor & 0x20;
   const bool indexed = kind == 1;
-  if (indexed ? !image->CreateIndexed(w, rows) : !image->CreateBgr(w, rows)) return Fail(error, "The picture is too large.");
+  if (indexed ? !image->CreateIndexed(w, rows) : !image->CreateBgr(w, rows)) return Fail(error, kNotEnoughMemory);
   if (indexed) {
     // Map entries cover indexes map_first..; the rest stay black.
     for (int i = 0; i < map_length; ++i)

@@ -118,7 +118,7 @@ bool DecodeTiffFile(const uint8_t* data, size_t size, RasterImage* image, std::s
   TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &w);
   TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &h);
   if (!CheckPictureSize(w, h, error)) return false;
-  if (!image->CreateBgr(int(w), int(h))) return Fail(error, file, "The picture is too large.");
+  if (!image->CreateBgr(int(w), int(h))) return Fail(error, file, kNotEnoughMemory);
   uint16_t photometric = 0, bits = 0, samples = 0, planar = 0, orientation = 0;
   TIFFGetFieldDefaulted(tif, TIFFTAG_BITSPERSAMPLE, &bits);
   TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &samples);

@@ -162,19 +162,33 @@ TEST(PlayerStartup, DamagedThumbnailBlockShowsMessageAndExits) {
   ExpectDamagedCopyRefused("damaged_thumbs.exe", bytes, "", "thumbnails");
 }
 
+// Writes a GazletQ3 package whose thumbnail block is a hole of `claimed` bytes, starts it
+// and expects the thumbnails' message, then the end of the program.
+void ExpectHugeThumbnailBlockRefused(const std::string& name, uint32_t claimed, bool records_fill_block,
+                                     int timeout_ms) {
+  const std::string path = WorkPath(name + ".exe");
+  ASSERT_TRUE(px::WriteHugeBlockPackage(path, ReadFileBytes(WriteGazletQ3(name + "_source.exe", SampleOptions(), SamplePictures())),
+                                        px::PackageLayout::kSkinnedWithThumbnails, px::HugeBlock::kThumbnails,
+                                        claimed, records_fill_block));
+  Process p;
+  ASSERT_TRUE(p.Start(path));
+  ExpectMessageThenExit(p, "The thumbnails of this program's picture package are damaged", timeout_ms);
+  DeleteFileA(path.c_str());
+}
+
 // A thumbnail block that says it is nearly 2 GB long (the file sparse, every other record
 // valid) is refused with the thumbnails' message: a 32-bit player has no room for it, and a
 // 64-bit one finds no valid thumbnail record in its zeros.
 TEST(PlayerStartup, HugeThumbnailBlockShowsMessageAndExits) {
-  const std::string path = WorkPath("huge_thumbs.exe");
-  ASSERT_TRUE(px::WriteHugeBlockPackage(path, ReadFileBytes(WriteGazletQ3("huge_thumbs_source.exe", SampleOptions(), SamplePictures())),
-                                        px::PackageLayout::kSkinnedWithThumbnails, px::HugeBlock::kThumbnails,
-                                        0x7FFF0000));
-  Process p;
-  ASSERT_TRUE(p.Start(path));
   // The 64-bit player reads the whole block first, which takes a while under wine.
-  ExpectMessageThenExit(p, "The thumbnails of this program's picture package are damaged", 90000);
-  DeleteFileA(path.c_str());
+  ExpectHugeThumbnailBlockRefused("huge_thumbs", 0x7FFF0000, false, 90000);
+}
+
+// A 512 MB block whose count makes it records from end to end fits into a 32-bit player
+// once, but not twice: its records are checked where they lie, and the first one, all
+// zeros, is refused with its message.
+TEST(PlayerStartup, ThumbnailBlockFullOfRecordsShowsMessageAndExits) {
+  ExpectHugeThumbnailBlockRefused("record_thumbs", 512u << 20, true, 90000);
 }
 
 // With the password flag set, dialog 800 comes first; a wrong password is refused and

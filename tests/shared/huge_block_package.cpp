@@ -7,7 +7,7 @@
 namespace px {
 
 bool WriteHugeBlockPackage(const std::string& path, const std::vector<uint8_t>& package, PackageLayout layout,
-                           HugeBlock block, uint32_t claimed) {
+                           HugeBlock block, uint32_t claimed, bool records_fill_block) {
   MemoryByteSource source(package);
   LocatedPackage located;
   if (LocatePackage(source, layout, &located) != PackageError::kNone) return false;
@@ -20,6 +20,7 @@ bool WriteHugeBlockPackage(const std::string& path, const std::vector<uint8_t>& 
       uint8_t* at = bytes.data() + range.offset + range.size;
       ThumbnailHeader header = ThumbnailHeader::Parse(at);
       header.block_size = int32_t(claimed);
+      if (records_fill_block) header.count = int32_t(claimed / ThumbnailEntry::kSize);
       header.Serialize(at);
       break;
     }

@@ -15,7 +15,9 @@ enum class HugeBlock { kThumbnails, kSkin, kMusic };
 
 // Writes `package` (laid out as `layout`) to path with `block` grown to `claimed` bytes,
 // all of them zero; false when the package has no such block or the file cannot be written.
+// With records_fill_block, the thumbnail header also counts as many records as the grown
+// block holds (claimed / 12).
 bool WriteHugeBlockPackage(const std::string& path, const std::vector<uint8_t>& package, PackageLayout layout,
-                           HugeBlock block, uint32_t claimed);
+                           HugeBlock block, uint32_t claimed, bool records_fill_block = false);
 
 }  // namespace px

@@ -29,19 +29,17 @@ ThumbnailLoadResult ThumbnailBlock::Parse(std::vector<uint8_t> bytes, const Thum
     result.error = ThumbnailError::kBadCount;
     return result;
   }
-  std::vector<ThumbnailEntry> entries(size_t(header.count));
-  for (size_t j = 0; j < entries.size(); ++j) {
-    const ThumbnailEntry e = ThumbnailEntry::Parse(bytes.data() + ThumbnailEntry::kSize * j);
+  for (int j = 0; j < header.count; ++j) {
+    const ThumbnailEntry e = EntryIn(bytes, j);
     if (e.offset < 0 || e.size <= 0 || uint64_t(e.offset) > size ||
         uint64_t(e.size) > size - uint64_t(e.offset)) {
       result.error = ThumbnailError::kEntryOutside;
-      result.entry = int(j);
+      result.entry = j;
       return result;
     }
-    entries[j] = e;
   }
   block->bytes_ = std::move(bytes);
-  block->entries_ = std::move(entries);
+  block->count_ = header.count;
   // Held to a range where the cell rectangles' arithmetic cannot overflow; a negative width
   // hits nothing either way.
   block->box_width_ = std::clamp<int32_t>(header.box_width, 0, kMaxThumbnailBoxWidth);

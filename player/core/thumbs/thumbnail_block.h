@@ -1,6 +1,8 @@
 // The block of thumbnails that the thumbnail-style player carries: ThumbnailEntry records,
 // then the thumbnails as JPEG files. Every record is checked against the block when the
-// block is read, so that later reads need no further checks.
+// block is read, so that later reads need no further checks. The records are read where
+// they lie in the block: their count is only bounded by the block, so a table of them
+// beside it could need as much memory again as the block itself.
 #pragma once
 
 #include <cstdint>
@@ -39,18 +41,23 @@ class ThumbnailBlock {
   static ThumbnailLoadResult Parse(std::vector<uint8_t> bytes, const ThumbnailHeader& header,
                                    ThumbnailBlock* block);
 
-  int Count() const { return int(entries_.size()); }
+  int Count() const { return count_; }
   // The header's box width, within 0 .. kMaxThumbnailBoxWidth.
   int BoxWidth() const { return box_width_; }
   // The JPEG bytes of thumbnail j (from 0); j must be below Count().
-  const uint8_t* Data(int j) const { return bytes_.data() + entries_[size_t(j)].offset; }
-  size_t Size(int j) const { return size_t(entries_[size_t(j)].size); }
+  const uint8_t* Data(int j) const { return bytes_.data() + Entry(j).offset; }
+  size_t Size(int j) const { return size_t(Entry(j).size); }
   // Decodes thumbnail j; false for j outside the block or a thumbnail that does not decode.
   bool Decode(int j, Bitmap24* image, std::string* error) const;
 
  private:
+  ThumbnailEntry Entry(int j) const { return EntryIn(bytes_, j); }
+  static ThumbnailEntry EntryIn(const std::vector<uint8_t>& bytes, int j) {
+    return ThumbnailEntry::Parse(bytes.data() + ThumbnailEntry::kSize * size_t(j));
+  }
+
   std::vector<uint8_t> bytes_;
-  std::vector<ThumbnailEntry> entries_;
+  int count_ = 0;
   int box_width_ = 80;
 };
 

@@ -1,34 +1,56 @@
 #include "tests/unit/memory/allocation_ceiling.h"
 
+#include <malloc.h>
+
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
 
 namespace {
+
 std::atomic<size_t> g_allocation_ceiling{SIZE_MAX};
+// The bytes held through operator new (by the allocator's own count of each block, which
+// the unsized delete can ask for too), and the most they may reach.
+std::atomic<int64_t> g_held{0};
+std::atomic<int64_t> g_held_ceiling{INT64_MAX};
+
+void* Allocate(size_t n) noexcept {
+  if (n > g_allocation_ceiling.load()) return nullptr;
+  if (int64_t(n) > g_held_ceiling.load() - g_held.load()) return nullptr;
+  void* p = std::malloc(n ? n : 1);
+  if (p) g_held += int64_t(malloc_usable_size(p));
+  return p;
+}
+
+void Release(void* p) noexcept {
+  if (!p) return;
+  g_held -= int64_t(malloc_usable_size(p));
+  std::free(p);
+}
+
 }  // namespace
 
 void* operator new(size_t n) {
-  if (n > g_allocation_ceiling.load()) throw std::bad_alloc();
-  if (void* p = std::malloc(n ? n : 1)) return p;
+  if (void* p = Allocate(n)) return p;
   throw std::bad_alloc();
 }
 void* operator new[](size_t n) { return operator new(n); }
-void* operator new(size_t n, const std::nothrow_t&) noexcept {
-  return n > g_allocation_ceiling.load() ? nullptr : std::malloc(n ? n : 1);
-}
-void* operator new[](size_t n, const std::nothrow_t& tag) noexcept { return operator new(n, tag); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
-void operator delete[](void* p, size_t) noexcept { std::free(p); }
+void* operator new(size_t n, const std::nothrow_t&) noexcept { return Allocate(n); }
+void* operator new[](size_t n, const std::nothrow_t&) noexcept { return Allocate(n); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { Release(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { Release(p); }
+void operator delete(void* p) noexcept { Release(p); }
+void operator delete[](void* p) noexcept { Release(p); }
+void operator delete(void* p, size_t) noexcept { Release(p); }
+void operator delete[](void* p, size_t) noexcept { Release(p); }
 
 namespace px {
 
 AllocationCeiling::AllocationCeiling(size_t bytes) { g_allocation_ceiling = bytes; }
 AllocationCeiling::~AllocationCeiling() { g_allocation_ceiling = SIZE_MAX; }
+
+HeldMemoryCeiling::HeldMemoryCeiling(size_t bytes) { g_held_ceiling = g_held.load() + int64_t(bytes); }
+HeldMemoryCeiling::~HeldMemoryCeiling() { g_held_ceiling = INT64_MAX; }
 
 }  // namespace px

@@ -1,6 +1,6 @@
 // Allocation failure wherever a reader runs: with single allocations above a ceiling
-// failing, as a large file does in a 32-bit program, every reading path refuses the picture
-// instead of ending the program.
+// failing, or allocations beyond a ceiling on all memory held, as a large file does in a
+// 32-bit program, every reading path refuses the picture instead of ending the program.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "authoring/core/thumbnail_picture.h"
+#include "common/byte_order.h"
 #include "common/byte_source.h"
 #include "common/package_file.h"
 #include "common/package_writer.h"
@@ -68,6 +70,68 @@ TEST(AllocationFailure, DecodingIsRefused) {
   }
   EXPECT_EQ(r.status, LoadStatus::kFailed);
   EXPECT_FALSE(r.detail.empty());
+}
+
+// A flat 1024 x 1000 JPEG: a small file whose 3 MB of pixels do not fit under the ceiling.
+std::string FlatJpegFile(const std::string& name) {
+  std::vector<uint8_t> jpeg;
+  EXPECT_TRUE(EncodeJpeg(Bitmap24(1024, 1000), 90, &jpeg, nullptr));
+  const std::string path = TempPath(name);
+  EXPECT_TRUE(WriteWholeFile(path, jpeg));
+  return path;
+}
+
+// Pixels that do not fit are a lack of memory, not a picture too large to read: a file that
+// is read whole but whose picture has no room, in the JPEG decoder, in a reader that fills a
+// 24-bit picture (a run-length Targa of grey levels, which unpacks into a third of that)
+// and in the Photo CD reader.
+TEST(AllocationFailure, PicturesWithoutRoomAreALackOfMemory) {
+  std::vector<uint8_t> tga = {0, 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x00, 0x04, 0xE8, 0x03, 8, 0x20};
+  for (int packet = 0; packet < 1024 * 1000 / 128; ++packet) tga.insert(tga.end(), {0x80 | 127, 0x80});
+  const std::string tga_path = TempPath("grey_rle.tga");
+  ASSERT_TRUE(WriteWholeFile(tga_path, tga));
+  for (const std::string& path :
+       {FlatJpegFile("flat.jpg"), tga_path, std::string(PX_IMAGING_FIXTURES) + "/photo.pcd"}) {
+    Bitmap24 picture;
+    LoadResult r;
+    {
+      AllocationCeiling ceiling(kCeiling);
+      r = LoadPictureFile(path, &picture);
+    }
+    EXPECT_EQ(r.status, LoadStatus::kFailed) << path;
+    EXPECT_EQ(r.detail, kNotEnoughMemory) << path;
+    EXPECT_TRUE(picture.Empty()) << path;
+    EXPECT_EQ(LoadPictureFile(path, &picture).status, LoadStatus::kLoaded) << path << " loads with room";
+  }
+}
+
+// The folder browser's loader tells a picture without room apart from a bad file (only a bad
+// file is refused later), and a picture without room to be scaled gets no cell.
+TEST(AllocationFailure, ThumbnailsTellALackOfMemoryApart) {
+  const std::string damaged = TempPath("damaged.bmp");
+  ASSERT_TRUE(WriteWholeFile(damaged, {'B', 'M', 1, 2, 3}));
+  const std::pair<std::string, PictureLoad> cases[] = {
+      {LargeFile("unread.bmp"), PictureLoad::kNoMemory},  // not read whole
+      {FlatJpegFile("thumb.jpg"), PictureLoad::kNoMemory},  // read, but no room for its pixels
+      {damaged, PictureLoad::kBadFile},
+  };
+  for (const auto& [path, expected] : cases) {
+    Bitmap24 picture;
+    PictureLoad got;
+    {
+      AllocationCeiling ceiling(kCeiling);
+      got = LoadThumbnailPicture(path, &picture);
+    }
+    EXPECT_EQ(got, expected) << path;
+  }
+
+  const Bitmap24 large(2000, 2000);  // its 100-pixel-wide pass of the scaling needs 600 KB
+  Bitmap24 cell;
+  {
+    AllocationCeiling ceiling(512 << 10);
+    EXPECT_THROW(cell = MakeThumbnailCell(large), std::bad_alloc);
+  }
+  EXPECT_EQ(MakeThumbnailCell(large).Width(), kThumbnailSide);
 }
 
 TEST(AllocationFailure, ConversionForAPackageIsRefused) {
@@ -187,8 +251,8 @@ class HugeBlock : public ::testing::Test {
 
   void TearDown() override { std::filesystem::remove(path_); }
 
-  // Writes a package of `layout` with `block` grown and opens it.
-  void Open(PackageLayout layout, px::HugeBlock block) {
+  // Writes a package of `layout` with `block` grown to `claimed` bytes and opens it.
+  void Open(PackageLayout layout, px::HugeBlock block, uint32_t claimed = kClaimed, bool records_fill_block = false) {
     std::vector<PackagePicture> pictures = {{"", 1, {1, 2, 3}}, {"", 1, {4, 5, 6}}, {"", 1, {7, 8, 9}}};
     std::vector<uint8_t> bytes;
     if (layout == PackageLayout::kWithMusic) {
@@ -200,13 +264,13 @@ class HugeBlock : public ::testing::Test {
       extras.thumbnails = {{1, 2}, {3, 4}};
       bytes = BuildExePackage(std::vector<uint8_t>(100, 0), layout, PackageOptions{}, pictures, extras);
     }
-    ASSERT_TRUE(WriteHugeBlockPackage(path_, bytes, layout, block, kClaimed));
+    ASSERT_TRUE(WriteHugeBlockPackage(path_, bytes, layout, block, claimed, records_fill_block));
     ASSERT_TRUE(file_.Open(path_));
     ASSERT_EQ(LocatePackage(file_, layout, &package_), PackageError::kNone);
     const ByteRange grown = block == px::HugeBlock::kThumbnails ? package_.thumbnails
                             : block == px::HugeBlock::kSkin     ? package_.skin
                                                                 : package_.music;
-    ASSERT_EQ(grown.size, kClaimed);
+    ASSERT_EQ(grown.size, claimed);
   }
 
   std::string path_ = TempPath("huge_block.exe");
@@ -225,6 +289,44 @@ TEST_F(HugeBlock, ThumbnailsAreRefusedWithTheirMessage) {
   EXPECT_EQ(read.error, ThumbnailError::kTooLarge);
   EXPECT_EQ(DescribeThumbnailError(read), "The thumbnails of this program are too large for the memory available.");
   EXPECT_EQ(block.Count(), 0);
+}
+
+// A thumbnail block that fits into memory once, with a count that makes it records from
+// end to end: the records are checked where they lie, so the player gets the block's
+// message instead of running out of memory for a second table as large as the block.
+TEST_F(HugeBlock, ThumbnailsFullOfRecordsNeedNoSecondCopy) {
+  constexpr uint32_t kBlock = 3 << 20;  // 262,144 records
+  ASSERT_NO_FATAL_FAILURE(Open(PackageLayout::kSkinnedWithThumbnails, px::HugeBlock::kThumbnails, kBlock, true));
+  ThumbnailBlock block;
+  ThumbnailLoadResult read;
+  {
+    HeldMemoryCeiling ceiling(kBlock + kBlock / 2);
+    read = ReadThumbnailBlock(file_, package_, &block);
+  }
+  EXPECT_EQ(read.error, ThumbnailError::kEntryOutside);
+  EXPECT_EQ(DescribeThumbnailError(read),
+            "The thumbnails of this program are damaged: thumbnail 1 lies outside the thumbnail block.");
+  EXPECT_EQ(block.Count(), 0);
+}
+
+// The same for a block whose records are all sound: it is taken as it is, and its records
+// are read from it.
+TEST(HeldMemory, ThumbnailBlockFullOfSoundRecordsIsTakenWithoutACopy) {
+  constexpr size_t kBlock = 3 << 20;
+  std::vector<uint8_t> bytes(kBlock);
+  for (size_t at = 0; at < kBlock; at += ThumbnailEntry::kSize) PutI32(&bytes[at + 4], 12);  // each on the first 12 bytes
+  ThumbnailHeader header;
+  header.block_size = int32_t(kBlock);
+  header.count = int32_t(kBlock / ThumbnailEntry::kSize);
+  ThumbnailBlock block;
+  ThumbnailLoadResult parsed;
+  {
+    HeldMemoryCeiling ceiling(kBlock / 2);
+    parsed = ThumbnailBlock::Parse(std::move(bytes), header, &block);
+  }
+  ASSERT_TRUE(parsed.ok());
+  EXPECT_EQ(block.Count(), header.count);
+  EXPECT_EQ(block.Size(block.Count() - 1), 12u);
 }
 
 TEST_F(HugeBlock, SkinIsRefusedWithItsMessage) {

@@ -1,0 +1,13 @@
+// The folder browser's picture loader: a picture file read for its thumbnail, with a lack
+// of memory told apart from a file that cannot be read (only the latter is refused later).
+#pragma once
+
+#include <string>
+
+#include "authoring/core/thumbnail_worker.h"
+
+namespace px {
+
+PictureLoad LoadThumbnailPicture(const std::string& path, Bitmap24* picture);
+
+}  // namespace px

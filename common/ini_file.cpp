@@ -18,7 +18,10 @@ std::string Trim(const std::string& s) {
   return s.substr(b, e - b + 1);
 }
 
-std::string LowerCase(std::string s) {
+// The name a section or key is indexed and looked up under: as a line reads it, trimmed,
+// and without regard to case.
+std::string IndexName(const std::string& name) {
+  std::string s = Trim(name);
   for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
   return s;
 }
@@ -34,7 +37,7 @@ bool IsSection(const std::string& line, std::string* name) {
 bool KeyOfLine(const std::string& line, std::string* key) {
   const size_t eq = line.find('=');
   if (eq == std::string::npos) return false;
-  *key = LowerCase(Trim(line.substr(0, eq)));
+  *key = IndexName(line.substr(0, eq));
   return true;
 }
 
@@ -108,7 +111,7 @@ void IniFile::BuildIndex() {
   for (size_t i = 0; i < lines_.size(); ++i) {
     std::string name;
     if (IsSection(lines_[i], &name)) {
-      inside = LowerCase(name);
+      inside = IndexName(name);
       in_section = true;
     }
     if (in_section) IndexLine(i, inside);
@@ -133,17 +136,12 @@ std::string IniFile::Text() const {
   return text;
 }
 
-bool IniFile::Save(const std::string& path) const {
-  std::string text = Text();
-  return WriteWholeFile(path, std::vector<uint8_t>(text.begin(), text.end()));
-}
-
 int IniFile::Find(const std::string& section, const std::string& key, int* section_end) const {
-  const std::string s = LowerCase(section);
+  const std::string s = IndexName(section);
   const int found = Lookup(s);
   *section_end = found >= 0 ? int(entry_lines_[size_t(found)]) : -1;
   if (found < 0) return -1;
-  const int line = Lookup(KeyEntryName(s, LowerCase(key)));
+  const int line = Lookup(KeyEntryName(s, IndexName(key)));
   return line >= 0 ? int(entry_lines_[size_t(line)]) : -1;
 }
 
@@ -179,7 +177,7 @@ void IniFile::SetString(const std::string& section, const std::string& key, cons
     lines_[size_t(i)] = std::move(line);  // the same key: the index stands
     return;
   }
-  const std::string inside = LowerCase(section);
+  const std::string inside = IndexName(section);
   if (end < 0) {
     if (!lines_.empty() && !Trim(lines_.back()).empty()) lines_.push_back(std::string());
     lines_.push_back("[" + section + "]");

@@ -17,10 +17,13 @@ class IniFile {
   // an empty one, and the result says which.
   CappedRead Load(const std::string& path);
   void Parse(const std::string& text);
-  bool Save(const std::string& path) const;
+  // Replaces the file whole (ReplaceWholeFile): when it cannot be written, the old file
+  // keeps every byte, the result is false and *error, when given, says why.
+  bool Save(const std::string& path, std::string* error = nullptr) const;
   std::string Text() const;
 
-  // Section and key names compare without regard to case, as the system's ini calls do.
+  // Section and key names compare trimmed and without regard to case, as the system's ini
+  // calls do.
   bool Has(const std::string& section, const std::string& key) const;
   std::string GetString(const std::string& section, const std::string& key, const std::string& fallback) const;
   // A decimal integer at the start of the value (after blanks); the fallback when there is none.

@@ -23,6 +23,7 @@ struct ViewerState {
   COLORREF background = 0;
   std::string caption = "Viewer";
   std::string picture_argument;  // the start-up argument when it is no package
+  bool ending = false;           // the frame's destroy handling has begun
 };
 
 ViewerState& Viewer();

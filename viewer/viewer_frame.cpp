@@ -30,10 +30,14 @@ void SavePlacement(HWND frame) {
   record.max_x = wp.ptMaxPosition.x, record.max_y = wp.ptMaxPosition.y;
   record.left = wp.rcNormalPosition.left, record.top = wp.rcNormalPosition.top;
   record.right = wp.rcNormalPosition.right, record.bottom = wp.rcNormalPosition.bottom;
+  const std::string path = ViewerIniPath();
   IniFile ini;
-  ini.Load(ViewerIniPath());
+  ini.Load(path);
   ini.SetString("Main", "Pos", EncodePlacement(record));
-  ini.Save(ViewerIniPath());
+  if (ini.Save(path)) return;
+  // The frame is on its way out: the box stands on its own.
+  const std::string text = "Cannot write " + path;
+  MessageBoxA(nullptr, text.c_str(), "Error", MB_OK | MB_ICONEXCLAMATION);
 }
 
 }  // namespace
@@ -61,7 +65,14 @@ LRESULT CALLBACK ViewerFrameWndProc(HWND window, UINT message, WPARAM wparam, LP
     case WM_SIZING:
       if (App().picture) LayOutToolbarFrame(window);
       return message == WM_SIZING ? TRUE : 0;
+    case WM_CLOSE:
+      // The first close is still reporting a failed save: destroying the windows now would
+      // end the process under the message.
+      if (Viewer().ending) return 0;
+      break;
     case WM_DESTROY:
+      if (Viewer().ending) return 0;  // saved and reported once
+      Viewer().ending = true;
       SavePlacement(window);
       ExitProcess(0);
   }

@@ -236,6 +236,9 @@ void MainWindow::RestoreSettings() {
 }
 
 void MainWindow::SaveSettingsAtExit() {
+  // Once: a session end while a failed save is being reported must not report it again.
+  if (saved_at_exit_) return;
+  saved_at_exit_ = true;
   const std::string about = ui::TextOf(about_edit_);
   if (about_file_exact_ || about != about_loaded_) WriteText(files_.Path("explain.txt"), about);
   if (settings_file_kept_) return;
@@ -553,6 +556,7 @@ LRESULT MainWindow::OnMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
       }
       return 0;
     case WM_CLOSE:
+      if (saved_at_exit_) return 0;  // the first close is still reporting a failed save
       SaveSettingsAtExit();
       DestroyWindow(hwnd_);
       return 0;

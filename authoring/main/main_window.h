@@ -189,6 +189,8 @@ class MainWindow : public ui::Window {
   std::unique_ptr<Splash> about_splash_;
   // A settings file too large to read is left as it is at exit.
   bool settings_file_kept_ = false;
+  // The exit's save has run: a close or session end that follows writes and reports nothing.
+  bool saved_at_exit_ = false;
   // The About text as read from its file; a file the box cannot hold as it stands is
   // written back only when the user changed the text.
   std::string about_loaded_;

@@ -7,6 +7,7 @@
 #include "player/core/saver_settings.h"
 #include "player/core/slide_fit.h"
 #include "player/dialogs/player_dialogs.h"
+#include "saver/GazletS/settings_replace.h"
 #include "saver/res/saver_ids.h"
 #include "saver/shared/full_screen_show.h"
 #include "win/dib_draw.h"
@@ -72,7 +73,7 @@ bool SaveSettings(HWND dialog) {
   IniFile ini;
   ini.Load(path);
   WriteDialogSettings(values, &ini);
-  if (ini.Save(path)) return true;
+  if (ReplaceSettingsFile(path, ini.Text())) return true;
   const std::string text = "The settings cannot be written to " + path + ".";
   MessageBoxA(dialog, text.c_str(), "Error", MB_OK | MB_ICONERROR);
   return false;

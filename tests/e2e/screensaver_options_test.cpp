@@ -114,6 +114,26 @@ TEST_F(ScreensaverOptions, UnwritableSettingsAreReported) {
   RemoveDirectoryA(ini_.c_str());
 }
 
+// A read-only settings file is not written over: OK says so once, the old file keeps every
+// byte, and the dialog stays.
+TEST_F(ScreensaverOptions, ReadOnlySettingsAreReportedAndKept) {
+  ASSERT_NO_FATAL_FAILURE(Open("read_only", ""));
+  const std::string old = "; mine\r\n[Main]\r\nUseDeskBK=1\r\nTxStep=3\r\nTimeStep=8\r\n";
+  WriteTextFile(ini_, old);
+  ASSERT_TRUE(SetFileAttributesA(ini_.c_str(), FILE_ATTRIBUTE_READONLY));
+  SetDlgItemTextA(dialog_, kTxStep, "9");
+  PostMessageA(dialog_, WM_COMMAND, IDOK, 0);
+  const std::string text = AnswerMessage("Error");
+  EXPECT_NE(text.find("cannot be written"), std::string::npos) << text;
+  EXPECT_NE(text.find("read_only.ini"), std::string::npos) << text;
+  EXPECT_TRUE(IsWindow(dialog_));
+  EXPECT_FALSE(WaitForOtherDialog(Pid(), dialog_, 1000)) << "a second message box";
+  const std::vector<uint8_t> bytes = ReadFileBytes(ini_);
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), old);
+  EndWith(IDCANCEL);
+  SetFileAttributesA(ini_.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
 // Picture 1 (120 x 80, red) at its own size in the middle; picture 2 (2000 x 500, green)
 // fitted to the preview's width; Previous steps back as the players' Backspace does.
 TEST_F(ScreensaverOptions, PreviewStepsThroughThePicturesFitted) {

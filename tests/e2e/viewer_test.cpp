@@ -352,6 +352,36 @@ TEST(Viewer, MinimisedOffScreenPlacementComesBackNormalOnTheScreen) {
   EXPECT_LE(r.bottom, work.bottom);
 }
 
+// A placement that cannot be written (a read-only viewer.ini) is said once, even when a
+// second close arrives while the box stands, and the old file keeps every byte.
+TEST(Viewer, PlacementThatCannotBeWrittenIsReportedOnceAndTheOldFileKept) {
+  const std::string folder = FreshFolder("viewer_placement_read_only");
+  const std::string ini = folder + "viewer.ini";
+  SetFileAttributesA(ini.c_str(), FILE_ATTRIBUTE_NORMAL);  // left by an earlier run
+  DeleteFileA(ini.c_str());
+  const std::string viewer = ViewerIn(folder);
+  WritePlacement(folder, {44, 0, 1, -1, -1, -1, -1, 40, 50, 640, 450});
+  const std::vector<uint8_t> old = ReadFileBytes(ini);
+  ASSERT_TRUE(SetFileAttributesA(ini.c_str(), FILE_ATTRIBUTE_READONLY));
+  RunningViewer v;
+  StartViewer(viewer, "", &v);
+  SetWindowPos(v.frame, nullptr, 70, 80, 500, 300, SWP_NOZORDER);
+  PostMessageA(v.frame, WM_CLOSE, 0, 0);
+  HWND box = WaitForDialogTitled(v.process.Id(), "Error", 10000);
+  ASSERT_TRUE(box) << "no message box";
+  PostMessageA(v.frame, WM_CLOSE, 0, 0);
+  const std::string text = AnswerMessageBox(box);
+  EXPECT_EQ(text.rfind("Cannot write ", 0), 0u) << text;
+  EXPECT_NE(text.find("viewer.ini"), std::string::npos) << text;
+  EXPECT_TRUE(v.process.WaitExit(10000)) << "a second message box?";
+  EXPECT_EQ(ReadFileBytes(ini), old);
+  SetFileAttributesA(ini.c_str(), FILE_ATTRIBUTE_NORMAL);
+  WIN32_FIND_DATAA found;
+  HANDLE find = FindFirstFileA((folder + "~px*").c_str(), &found);
+  EXPECT_EQ(find, INVALID_HANDLE_VALUE) << "a temporary file is left: " << found.cFileName;
+  if (find != INVALID_HANDLE_VALUE) FindClose(find);
+}
+
 TEST(Viewer, RegistersAndCancelsThePackageTypes) {
   const std::string folder = FreshFolder("viewer registry");
   const std::string viewer = ViewerIn(folder);

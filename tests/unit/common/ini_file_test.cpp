@@ -52,11 +52,75 @@ TEST(IniFile, WritingChangesOnlyThatLine) {
   EXPECT_EQ(empty.Text(), "[Main]\r\nUseDeskBK=1\r\n");
 }
 
+// A name is one name however the caller pads it, as a header or key line read back is:
+// a section or key added at run time is found again under any spelling, never added twice.
+TEST(IniFile, NamesAddedAtRunTimeAreFoundTrimmed) {
+  const struct {
+    const char* first_section;
+    const char* first_key;
+    const char* second_section;
+    const char* second_key;
+    const char* text;
+    int first_key_reads;  // the first key, looked up under the second section's spelling
+  } cases[] = {
+      {"B ", "K", "b", "J", "[B ]\r\nK=1\r\nJ=2\r\n", 1},
+      {" B", "K", "B", "J", "[ B]\r\nK=1\r\nJ=2\r\n", 1},
+      {"B\t", "K", " b ", "J", "[B\t]\r\nK=1\r\nJ=2\r\n", 1},
+      {"B", "k", "B", "K ", "[B]\r\nK =2\r\n", 2},
+  };
+  for (const auto& c : cases) {
+    IniFile ini;
+    ini.SetInt(c.first_section, c.first_key, 1);
+    ini.SetInt(c.second_section, c.second_key, 2);
+    EXPECT_EQ(ini.Text(), c.text) << "[" << c.first_section << "] then [" << c.second_section << "]";
+    EXPECT_EQ(ini.GetInt(c.second_section, c.first_key, -1), c.first_key_reads) << c.first_section;
+  }
+}
+
 }  // namespace
 }  // namespace px
 
 namespace px {
 namespace {
+
+namespace fs = std::filesystem;
+
+std::string FileText(const std::string& path) {
+  std::vector<uint8_t> bytes;
+  EXPECT_EQ(ReadFileUpTo(path, kMaxTextFileSize, &bytes), CappedRead::kRead) << path;
+  return std::string(bytes.begin(), bytes.end());
+}
+
+// Saving replaces the file in one step: a file that cannot be replaced keeps every byte,
+// and the failure is reported with the file's name; no temporary file is left behind.
+TEST(IniFile, SaveReplacesTheFileOrLeavesItWhole) {
+  const fs::path folder = fs::temp_directory_path() / "px_ini_save";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const std::string path = (folder / "viewer.ini").string();
+  const std::string old_text = "; placement\r\n[Main]\r\nPos=0A\r\n";
+  ASSERT_TRUE(WriteWholeFile(path, std::vector<uint8_t>(old_text.begin(), old_text.end())));
+  IniFile ini;
+  ASSERT_EQ(ini.Load(path), CappedRead::kRead);
+  ini.SetString("Main", "Pos", "0B");
+  std::string error;
+  ASSERT_TRUE(ini.Save(path, &error)) << error;
+  const std::string saved = FileText(path);
+  EXPECT_EQ(saved, "; placement\r\n[Main]\r\nPos=0B\r\n");
+
+  fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  ini.SetString("Main", "Pos", "0C");
+  EXPECT_FALSE(ini.Save(path, &error));
+  EXPECT_NE(error.find(path), std::string::npos) << error;
+  EXPECT_EQ(FileText(path), saved);
+  fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"viewer.ini"});
+  fs::remove_all(folder);
+}
 
 // A settings file far larger than any the programs write is not read at all.
 TEST(IniFile, OversizedFileIsNotRead) {

@@ -73,8 +73,9 @@ bool OpenJpegSource(const std::string& path, FileByteSource* file, std::string* 
 }
 
 // A picture that is not a JPEG file: its package JPEG, and the 24-bit picture for a thumbnail.
-bool ConvertPicture(const BuildPicture& picture, std::vector<uint8_t>* jpeg, Bitmap24* bitmap, std::string* error) {
-  const LoadResult loaded = LoadPictureFile(picture.path, bitmap);
+bool ConvertPicture(const BuildPicture& picture, const LeadByteTable& lead, std::vector<uint8_t>* jpeg,
+                    Bitmap24* bitmap, std::string* error) {
+  const LoadResult loaded = LoadPictureFile(picture.path, lead, bitmap);
   switch (loaded.status) {
     case LoadStatus::kLoaded: return EncodePackageJpeg(*bitmap, jpeg, error);
     case LoadStatus::kSignatureMismatch: *error = loaded.message; break;
@@ -90,7 +91,7 @@ bool KnownSize(const BuildRequest& request, PackageLayout layout, uint64_t* size
   const uint64_t n = request.pictures.size();
   uint64_t total = request.player.size() + PackagePartHeadSize(n);
   for (size_t i = 0; i < request.pictures.size(); ++i) {
-    if (!IsJpegPath(request.pictures[i].path)) continue;
+    if (!IsJpegPath(request.pictures[i].path, request.lead)) continue;
     FileByteSource file;
     std::string why;
     if (!OpenJpegSource(request.pictures[i].path, &file, &why)) {
@@ -123,17 +124,17 @@ bool KnownSize(const BuildRequest& request, PackageLayout layout, uint64_t* size
 
 }  // namespace
 
-bool IsJpegPath(const std::string& path) {
-  const std::string ext = UpperExtension(path);
+bool IsJpegPath(const std::string& path, const LeadByteTable& lead) {
+  const std::string ext = UpperExtension(path, lead);
   return ext == ".JPG" || ext == ".JPEG";
 }
 
 std::string InputAtOutput(const BuildRequest& request) {
   const std::string& out = request.output_path;
   for (const BuildPicture& p : request.pictures)
-    if (SamePath(p.path, out)) return p.path;
+    if (SamePath(p.path, out, request.lead)) return p.path;
   for (const std::string* other : {&request.skin_path, &request.music_path})
-    if (!other->empty() && SamePath(*other, out)) return *other;
+    if (!other->empty() && SamePath(*other, out, request.lead)) return *other;
   return std::string();
 }
 
@@ -218,7 +219,7 @@ BuildResult PackageBuilder::BuildChecked(const BuildRequest& request) {
 
   ReplacingFile out;
   std::string why;
-  if (!out.Open(request.output_path, &why)) return Fail(BuildError::kCannotWrite, why);
+  if (!out.Open(request.output_path, request.lead, &why)) return Fail(BuildError::kCannotWrite, why);
   if (!out.Write(player)) return FromWriteError(WriteError::kWriteFailed, request.output_path);
 
   PackagePartWriter part;
@@ -234,9 +235,9 @@ BuildResult PackageBuilder::BuildChecked(const BuildRequest& request) {
     Bitmap24 bitmap;
     std::vector<uint8_t> jpeg;
     FileByteSource file;
-    const bool copied = IsJpegPath(picture.path);
+    const bool copied = IsJpegPath(picture.path, request.lead);
     if (copied ? !OpenJpegSource(picture.path, &file, &why) || (want_thumb && !DecodeJpegFrom(file, &bitmap, &why))
-               : !ConvertPicture(picture, &jpeg, &bitmap, &why))
+               : !ConvertPicture(picture, request.lead, &jpeg, &bitmap, &why))
       return Unreadable(picture, i, why);
     Report(BuildProgress::kBuild, ++position, maximum);
     if (want_thumb) {

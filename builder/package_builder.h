@@ -18,6 +18,7 @@
 
 #include "builder/output_kinds.h"
 #include "common/package_records.h"
+#include "common/text_limits.h"
 
 namespace px {
 
@@ -38,6 +39,7 @@ struct BuildRequest {
   std::string skin_path;               // where it was read, if from a file
   std::string music_path;              // MP3 file of a screensaver or lanternslide; empty: no music
   std::string output_path;
+  LeadByteTable lead{};                // the system code page's lead bytes, for splitting and comparing paths
 };
 
 // The progress of a build on its two gauges: the build as a whole, and the thumbnails of
@@ -94,7 +96,7 @@ class PackageBuilder {
 };
 
 // True for the extensions whose files go into a package unchanged.
-bool IsJpegPath(const std::string& path);
+bool IsJpegPath(const std::string& path, const LeadByteTable& lead);
 
 // The input of the request (picture, background, skin, music) that the output path names,
 // compared without regard to case; empty when there is none. Callers pass full paths.

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "common/file_seek.h"
+#include "common/path_names.h"
 #include "common/platform/file_replace.h"
 
 namespace px {
@@ -26,44 +27,42 @@ bool FileExists(const std::string& path) {
   return true;
 }
 
-std::string UnusedTemporaryPath(const std::string& path) {
-  const size_t slash = path.find_last_of("\\/");
-  const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-  std::string candidate;
-  for (int n = 0; n < 1000; ++n) {  // bounded: a folder full of leftovers reuses the last name
-    candidate = folder + "~px" + std::to_string(n);
-    if (!FileExists(candidate)) break;
-  }
-  return candidate;
-}
-
-bool ReplacingFile::Open(const std::string& target, std::string* error) {
+bool ReplacingFile::Open(const std::string& target, const LeadByteTable& lead, std::string* error) {
   Abandon();
   target_ = target;
-  temporary_ = UnusedTemporaryPath(target);
-  if (target.size() > kMaxPathLength || temporary_.size() > kMaxPathLength) {
+  const auto too_long = [&] {
     if (error) *error = "The path \"" + target + "\" is too long: choose a shorter one.";
-    temporary_.clear();
     return false;
-  }
+  };
+  if (target.size() > kMaxPathLength) return too_long();
   // Refused up front, before a long build is written for nothing.
   const TargetKind kind = KindOfTarget(target);
   if (kind == TargetKind::kFolder || kind == TargetKind::kReadOnlyFile) {
     if (error)
       *error = "Cannot replace \"" + target + "\": " +
                (kind == TargetKind::kFolder ? "it is a folder." : "the file is read-only.");
-    temporary_.clear();
     return false;
   }
-  file_ = std::fopen(temporary_.c_str(), "wb");
-  if (!file_) {
-    if (error) *error = "Cannot create a file in the folder of \"" + target + "\".";
-    temporary_.clear();
-    return false;
+  const std::string folder = FolderOfPath(target, lead);
+  for (int n = 0; n < kTemporaryNames; ++n) {
+    const std::string candidate = folder + "~px" + std::to_string(n);
+    if (candidate.size() > kMaxPathLength) return too_long();
+    switch (CreateNewFile(candidate, &file_)) {
+      case CreateResult::kCreated:
+        temporary_ = candidate;
+        position_ = 0;
+        failed_ = false;
+        return true;
+      case CreateResult::kNameTaken: break;
+      case CreateResult::kFailed:
+        if (error) *error = "Cannot create a file in the folder of \"" + target + "\".";
+        return false;
+    }
   }
-  position_ = 0;
-  failed_ = false;
-  return true;
+  if (error)
+    *error = "Cannot create a temporary file in the folder of \"" + target + "\": the names ~px0 to ~px" +
+             std::to_string(kTemporaryNames - 1) + " are all taken.";
+  return false;
 }
 
 bool ReplacingFile::Write(const void* data, size_t n) {
@@ -119,9 +118,10 @@ bool ReplacingFile::Commit(std::string* error) {
   return true;
 }
 
-bool ReplaceWholeFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error) {
+bool ReplaceWholeFile(const std::string& path, const std::vector<uint8_t>& bytes, const LeadByteTable& lead,
+                      std::string* error) {
   ReplacingFile file;
-  return file.Open(path, error) && file.Write(bytes) && file.Commit(error);
+  return file.Open(path, lead, error) && file.Write(bytes) && file.Commit(error);
 }
 
 void ReplacingFile::Abandon() {

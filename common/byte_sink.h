@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "common/text_limits.h"  // LeadByteTable
+
 namespace px {
 
 class ByteSink {
@@ -43,8 +45,16 @@ class MemoryByteSink : public ByteSink {
 // final step is a rename). The target is replaced only by Commit, in one step; a
 // ReplacingFile that is destroyed or abandoned before that removes its temporary file and
 // leaves any older target exactly as it was. A read-only target is refused. Paths are in
-// the system's 8-bit code page and at most kMaxPathLength characters long.
+// the system's 8-bit code page (`lead` gives its lead bytes, see path_names.h) and at most
+// kMaxPathLength characters long.
+//
+// The temporary file is named "~px" and a number, the first of ~px0 to ~px999 in the
+// target's folder that nothing holds; the writer creates it in the same step as it finds
+// the name free, so two writers in one folder never share one, and a file that another
+// writer holds is never truncated. The name is no longer than the shortest target name,
+// so that a target path the system accepts has a temporary path it accepts too.
 constexpr size_t kMaxPathLength = 259;
+constexpr int kTemporaryNames = 1000;
 
 class ReplacingFile : public ByteSink {
  public:
@@ -53,8 +63,9 @@ class ReplacingFile : public ByteSink {
   ReplacingFile(const ReplacingFile&) = delete;
   ReplacingFile& operator=(const ReplacingFile&) = delete;
 
-  // Creates the temporary file for target. On failure *error says why.
-  bool Open(const std::string& target, std::string* error);
+  // Creates the temporary file for target. On failure (a folder where every temporary
+  // name is taken among them) *error says why.
+  bool Open(const std::string& target, const LeadByteTable& lead, std::string* error);
   bool IsOpen() const { return file_ != nullptr; }
 
   using ByteSink::Write;
@@ -82,12 +93,9 @@ class ReplacingFile : public ByteSink {
 
 // Writes a file whole through a ReplacingFile: on failure (a read-only file, a full disk) an
 // existing file keeps every byte, and *error, when given, says why.
-bool ReplaceWholeFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error = nullptr);
+bool ReplaceWholeFile(const std::string& path, const std::vector<uint8_t>& bytes, const LeadByteTable& lead,
+                      std::string* error = nullptr);
 
-// A short name in the folder of `path` that names no existing file: "~px" and a number
-// (after 1000 names in use, the last one tried). No longer than the shortest target name,
-// so that a target path the system accepts has a temporary path it accepts too.
-std::string UnusedTemporaryPath(const std::string& path);
 bool FileExists(const std::string& path);
 
 }  // namespace px

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/byte_source.h"
+#include "common/text_limits.h"
 
 namespace px {
 
@@ -17,9 +18,10 @@ class IniFile {
   // an empty one, and the result says which.
   CappedRead Load(const std::string& path);
   void Parse(const std::string& text);
-  // Replaces the file whole (ReplaceWholeFile): when it cannot be written, the old file
-  // keeps every byte, the result is false and *error, when given, says why.
-  bool Save(const std::string& path, std::string* error = nullptr) const;
+  // Replaces the file whole (ReplaceWholeFile, `lead` the code page's lead bytes): when it
+  // cannot be written, the old file keeps every byte, the result is false and *error, when
+  // given, says why.
+  bool Save(const std::string& path, const LeadByteTable& lead, std::string* error = nullptr) const;
   std::string Text() const;
 
   // Section and key names compare trimmed and without regard to case, as the system's ini

@@ -7,9 +7,9 @@
 
 namespace px {
 
-bool IniFile::Save(const std::string& path, std::string* error) const {
+bool IniFile::Save(const std::string& path, const LeadByteTable& lead, std::string* error) const {
   const std::string text = Text();
-  return ReplaceWholeFile(path, std::vector<uint8_t>(text.begin(), text.end()), error);
+  return ReplaceWholeFile(path, std::vector<uint8_t>(text.begin(), text.end()), lead, error);
 }
 
 }  // namespace px

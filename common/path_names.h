@@ -17,14 +17,15 @@ size_t LastSeparator(const std::string& path, const LeadByteTable& lead);
 // when the path has no separator.
 std::string FolderOfPath(const std::string& path, const LeadByteTable& lead);
 
-// The text from the last dot of the file name on, upper-cased ("" when there is none).
-std::string UpperExtension(const std::string& path);
+// The text from the last dot of the file name on, its single-byte letters upper-cased
+// ("" when there is none). A double-byte character is kept as it is.
+std::string UpperExtension(const std::string& path, const LeadByteTable& lead);
 
 // The folder with one backslash at its end (none is added when it ends in a separator).
 std::string WithTrailingBackslash(const std::string& folder, const LeadByteTable& lead);
 
-// Whether two paths name the same file as Windows compares names: letters in either case,
-// either separator.
-bool SamePath(const std::string& a, const std::string& b);
+// Whether two paths name the same file as Windows compares names: single-byte letters in
+// either case, either separator; double-byte characters byte for byte.
+bool SamePath(const std::string& a, const std::string& b, const LeadByteTable& lead);
 
 }  // namespace px

@@ -8,11 +8,12 @@
 
 namespace px {
 
-bool ConvertPictureFileToJpeg(const std::string& path, std::vector<uint8_t>* jpeg, std::string* error) {
+bool ConvertPictureFileToJpeg(const std::string& path, const LeadByteTable& lead, std::vector<uint8_t>* jpeg,
+                              std::string* error) {
   std::string ignored;
   std::string* why = error ? error : &ignored;
   Bitmap24 picture;
-  const LoadResult loaded = LoadPictureFile(path, &picture);
+  const LoadResult loaded = LoadPictureFile(path, lead, &picture);
   switch (loaded.status) {
     case LoadStatus::kLoaded:
       try {

@@ -218,8 +218,8 @@ bool ReadWholePictureFile(const std::string& path, std::vector<uint8_t>* bytes, 
   return false;
 }
 
-LoadResult LoadPictureFile(const std::string& path, Bitmap24* picture) {
-  const PictureFormat format = FormatForExtension(UpperExtension(path));
+LoadResult LoadPictureFile(const std::string& path, const LeadByteTable& lead, Bitmap24* picture) {
+  const PictureFormat format = FormatForExtension(UpperExtension(path, lead));
   if (path.empty() || format == PictureFormat::kNone) return LoadResult{};
   try {
     return LoadPictureFileOrThrow(path, format, picture);
@@ -238,8 +238,9 @@ PictureFormat WriterForExtension(const std::string& upper_ext) {
   return PictureFormat::kNone;
 }
 
-SaveStatus SavePictureAs(const std::string& path, const Bitmap24& picture, std::string* error) {
-  const PictureFormat writer = WriterForExtension(UpperExtension(path));
+SaveStatus SavePictureAs(const std::string& path, const Bitmap24& picture, const LeadByteTable& lead,
+                         std::string* error) {
+  const PictureFormat writer = WriterForExtension(UpperExtension(path, lead));
   std::vector<uint8_t> bytes;
   std::string ignored;
   std::string* why = error ? error : &ignored;
@@ -250,7 +251,7 @@ SaveStatus SavePictureAs(const std::string& path, const Bitmap24& picture, std::
   } else {
     return SaveStatus::kIgnored;
   }
-  if (!ReplaceWholeFile(path, bytes, why)) return SaveStatus::kFailed;
+  if (!ReplaceWholeFile(path, bytes, lead, why)) return SaveStatus::kFailed;
   return SaveStatus::kWritten;
 }
 

@@ -57,7 +57,7 @@ bool ReadWholePictureFile(const std::string& path, std::vector<uint8_t>* bytes, 
 // ".PAL" the companion palette (the path with its last three characters replaced by "pal")
 // is used when it exists. Files over kMaxPictureFileBytes and a lack of memory anywhere
 // while reading give kFailed.
-LoadResult LoadPictureFile(const std::string& path, Bitmap24* picture);
+LoadResult LoadPictureFile(const std::string& path, const LeadByteTable& lead, Bitmap24* picture);
 
 // Same, over bytes already in memory; palette is the companion palette's bytes, if any.
 LoadResult DecodePictureBytes(PictureFormat format, const uint8_t* data, size_t size, const uint8_t* palette,
@@ -74,6 +74,7 @@ PictureFormat WriterForExtension(const std::string& upper_ext);
 
 // Writes picture by the extension of path (WriterForExtension): JPEG as a baseline JPEG of
 // quality 90, BMP as a 24-bit BMP file; any other extension writes nothing (kIgnored).
-SaveStatus SavePictureAs(const std::string& path, const Bitmap24& picture, std::string* error);
+SaveStatus SavePictureAs(const std::string& path, const Bitmap24& picture, const LeadByteTable& lead,
+                         std::string* error);
 
 }  // namespace px

@@ -8,6 +8,7 @@
 #include "shellpage/guids.h"
 #include "shellpage/property_page.h"
 #include "shellpage/server_module.h"
+#include "win/system_code_page.h"
 
 namespace px::shellpage {
 
@@ -58,7 +59,7 @@ STDMETHODIMP QpkExtension::Initialize(LPCITEMIDLIST, IDataObject* data, HKEY) {
 }
 
 STDMETHODIMP QpkExtension::AddPages(LPFNADDPROPSHEETPAGE add_page, LPARAM parameter) {
-  if (!add_page || UpperExtension(path_) != ".QPK") return E_FAIL;
+  if (!add_page || UpperExtension(path_, SystemLeadBytes()) != ".QPK") return E_FAIL;
   // The page holds a reference on this object until the sheet destroys it.
   HPROPSHEETPAGE page = CreatePackagePage(this);
   if (!page) return E_OUTOFMEMORY;

@@ -152,8 +152,8 @@ int main(int argc, char** argv) {
       }
   px::ReplacingFile out;
   std::string error;
-  if (!out.Open(argv[4], &error) || !px::WriteSetupFile(program, trailer, archives, &out, &error) ||
-      !out.Commit(&error)) {
+  if (!out.Open(argv[4], px::SingleByteCodePage(), &error) ||
+      !px::WriteSetupFile(program, trailer, archives, &out, &error) || !out.Commit(&error)) {
     std::fprintf(stderr, "make_setup: %s: %s\n", argv[4], error.c_str());
     return 1;
   }

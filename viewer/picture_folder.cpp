@@ -18,7 +18,7 @@ void ScanPictureFolder(const std::string& folder, const std::string& chosen) {
   do {
     if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
     const std::string path = folder + found.cFileName;
-    if (ListedInFolder(path, chosen)) v.folder_list.push_back(path);
+    if (ListedInFolder(path, chosen, SystemLeadBytes())) v.folder_list.push_back(path);
   } while (FindNextFileA(find, &found));
   FindClose(find);
 }
@@ -27,7 +27,7 @@ void LoadPictureFile(HWND picture, const std::string& path) {
   if (path.empty()) return;
   SlideState& s = App().slides;
   Bitmap24 loaded;
-  LoadResult r = px::LoadPictureFile(path, &loaded);
+  LoadResult r = px::LoadPictureFile(path, SystemLeadBytes(), &loaded);
   switch (r.status) {
     case LoadStatus::kLoaded:
       s.decoded = loaded;
@@ -49,7 +49,7 @@ void LoadPictureFile(HWND picture, const std::string& path) {
 void ShowPictureAndItsFolder(HWND picture, const std::string& path, bool unlisted_shows_first) {
   ScanPictureFolder(FolderOfPath(path, SystemLeadBytes()), path);
   ViewerState& v = Viewer();
-  v.folder_index = FolderIndexOf(v.folder_list, path);
+  v.folder_index = FolderIndexOf(v.folder_list, path, SystemLeadBytes());
   if (v.folder_index < 0 && unlisted_shows_first && !v.folder_list.empty()) v.folder_index = 0;
   if (v.folder_index >= 0) LoadPictureFile(picture, v.folder_list[size_t(v.folder_index)]);
 }

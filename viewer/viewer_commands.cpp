@@ -18,6 +18,7 @@
 #include "win/file_type_keys.h"
 #include "win/module_path.h"
 #include "win/owner_drawn_menu.h"
+#include "win/system_code_page.h"
 
 namespace px {
 namespace {
@@ -104,7 +105,7 @@ void OnDrop(HWND picture, HDROP drop) {
   DragFinish(drop);
   if (n == 0 || n >= sizeof name) return;
   const std::string path(name, n);
-  if (UpperExtension(path) == ".QPK") OpenPackageFile(path, OpenCaller::kDrop);
+  if (UpperExtension(path, SystemLeadBytes()) == ".QPK") OpenPackageFile(path, OpenCaller::kDrop);
   else ShowPictureAndItsFolder(picture, path, false);
 }
 
@@ -163,9 +164,9 @@ void SaveAsCommand(HWND picture) {
   // The dialog adds no extension of its own: the one of the chosen filter is added below.
   if (!AskSaveFileName(picture, "Save", "Bitmap Images(*.bmp)|*.bmp|JPEG Images (*.jpg)|*.jpg", "", &path, &filter))
     return;
-  path = SaveAsPath(path, filter);
+  path = SaveAsPath(path, filter, SystemLeadBytes());
   std::string error;
-  switch (SavePictureAs(path, App().slides.Displayed(), &error)) {
+  switch (SavePictureAs(path, App().slides.Displayed(), SystemLeadBytes(), &error)) {
     case SaveStatus::kWritten:
       return;
     case SaveStatus::kIgnored:
@@ -213,7 +214,7 @@ void BackgroundPictureCommand(HWND picture) {
     return;
   Bitmap24 tile;
   std::string message;
-  if (LoadBackgroundPicture(path, &tile, &message)) App().slides.tile = std::move(tile);
+  if (LoadBackgroundPicture(path, SystemLeadBytes(), &tile, &message)) App().slides.tile = std::move(tile);
   else MessageBoxA(picture, message.c_str(), "Prompt", MB_OK | MB_ICONEXCLAMATION);
   InvalidateRect(picture, nullptr, TRUE);
 }

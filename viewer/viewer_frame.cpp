@@ -6,6 +6,7 @@
 #include "player/core/viewer/viewer_placement.h"
 #include "viewer/viewer_app.h"
 #include "win/module_path.h"
+#include "win/system_code_page.h"
 
 namespace px {
 
@@ -34,7 +35,7 @@ void SavePlacement(HWND frame) {
   IniFile ini;
   ini.Load(path);
   ini.SetString("Main", "Pos", EncodePlacement(record));
-  if (ini.Save(path)) return;
+  if (ini.Save(path, SystemLeadBytes())) return;
   // The frame is on its way out: the box stands on its own.
   const std::string text = "Cannot write " + path;
   MessageBoxA(nullptr, text.c_str(), "Error", MB_OK | MB_ICONEXCLAMATION);

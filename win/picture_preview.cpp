@@ -6,6 +6,7 @@
 #include "imaging/picture_files.h"
 #include "imaging/resample.h"
 #include "win/dib_draw.h"
+#include "win/system_code_page.h"
 
 namespace px {
 namespace {
@@ -90,7 +91,8 @@ void PicturePreview::Show(HWND hook, const std::string& path) {
     Bitmap24 loaded;
     RECT rc;
     GetClientRect(box, &rc);
-    if (LoadPictureFile(path, &loaded).status == LoadStatus::kLoaded && rc.right > 2 && rc.bottom > 2) {
+    if (LoadPictureFile(path, SystemLeadBytes(), &loaded).status == LoadStatus::kLoaded && rc.right > 2 &&
+        rc.bottom > 2) {
       size_text_ = std::to_string(loaded.Width()) + " x " + std::to_string(loaded.Height());
       FitIntoBox(loaded, rc.right - 2, rc.bottom - 2, &picture_);
     }

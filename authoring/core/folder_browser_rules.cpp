@@ -8,10 +8,10 @@ std::string BrowserRowPath(const std::string& folder, const std::string& name, c
   return WithTrailingBackslash(folder, lead) + name;
 }
 
-bool IsBrowserCandidate(const FolderEntry& entry) {
+bool IsBrowserCandidate(const FolderEntry& entry, const LeadByteTable& lead) {
   constexpr uint32_t kVolume = 0x8;
   if (entry.attributes & (kAttrHidden | kAttrSystem | kVolume | kAttrDirectory)) return false;
-  return IsPictureExtension(UpperExtension(entry.name));
+  return IsPictureExtension(UpperExtension(entry.name, lead));
 }
 
 std::string BrowserTypeText(const std::string& e) {

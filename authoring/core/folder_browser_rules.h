@@ -17,7 +17,7 @@ std::string BrowserRowPath(const std::string& folder, const std::string& name, c
 
 // Entries the browser considers at all: plain files (not hidden, system, volume or folder)
 // whose extension is a picture extension. The signature test comes after.
-bool IsBrowserCandidate(const FolderEntry& entry);
+bool IsBrowserCandidate(const FolderEntry& entry, const LeadByteTable& lead);
 
 // The "Style" column: "JPEG File" and so on; empty for ".PDD" and unknown extensions.
 std::string BrowserTypeText(const std::string& upper_extension);

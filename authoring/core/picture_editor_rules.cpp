@@ -1,15 +1,15 @@
 #include "authoring/core/picture_editor_rules.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
+
+#include "common/path_names.h"
 
 namespace px {
 
-EditorMode EditorModeFor(const std::string& path, int selected_row) {
-  std::string name = path.substr(path.find_last_of("\\/") + 1);
-  for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
-  if (name == "background.jpg") return EditorMode::kBackgroundColour;
+EditorMode EditorModeFor(const std::string& path, int selected_row, const LeadByteTable& lead) {
+  const std::string name = path.substr(LastSeparator(path, lead) + 1);  // npos + 1: the whole path
+  if (SamePath(name, "background.jpg", lead)) return EditorMode::kBackgroundColour;
   return selected_row == 0 ? EditorMode::kPlainView : EditorMode::kEditor;
 }
 

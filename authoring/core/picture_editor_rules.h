@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "common/text_limits.h"  // LeadByteTable
 #include "imaging/resample.h"  // Size
 
 namespace px {
@@ -19,8 +20,10 @@ enum class EditorMode {
   kPlainView,         // another background picture, from row 0
 };
 
-// The caption's file name decides colour mode; else row 0 selected gives the plain view.
-EditorMode EditorModeFor(const std::string& path, int selected_row);
+// The caption's file name (after its last separator, by whole characters) decides colour
+// mode, compared without regard to the case of its letters; else row 0 selected gives the
+// plain view.
+EditorMode EditorModeFor(const std::string& path, int selected_row, const LeadByteTable& lead);
 
 // The window for a picture: 15 wider (at least 528, at most the screen) and 80 higher (at
 // most the screen above the taskbar).

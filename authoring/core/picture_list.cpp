@@ -90,8 +90,8 @@ bool IsDroppedPictureExtension(const std::string& ext) {
   return ext == ".BMP" || ext == ".JPG" || ext == ".JPEG";
 }
 
-SignatureResult CheckSignature(const std::string& path, const uint8_t* head, size_t n) {
-  const std::string ext = UpperExtension(path);
+SignatureResult CheckSignature(const std::string& path, const LeadByteTable& lead, const uint8_t* head, size_t n) {
+  const std::string ext = UpperExtension(path, lead);
   if (ext == ".JPG" || ext == ".JPEG") {
     bool ok = n >= 3 && head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF;
     return ok ? SignatureResult::kValid : SignatureResult::kBadJpeg;
@@ -117,18 +117,19 @@ std::string SignatureMessage(SignatureResult result, const std::string& path, Si
   return std::string();
 }
 
-size_t ValidatePictureList(PictureList* list, const HeadReader& read_head, const JpegHeaderCheck& jpeg_readable,
+size_t ValidatePictureList(PictureList* list, const LeadByteTable& lead, const HeadReader& read_head,
+                           const JpegHeaderCheck& jpeg_readable,
                            const std::function<void(const std::string&)>& report) {
   size_t removed = 0;
   size_t i = 1;
   while (i < list->Count()) {
     const std::string path = list->Row(i).path;
-    const std::string ext = UpperExtension(path);
+    const std::string ext = UpperExtension(path, lead);
     SignatureResult result = SignatureResult::kValid;
     if (ext == ".JPG" || ext == ".JPEG" || ext == ".BMP") {
       uint8_t head[3] = {0, 0, 0};
       size_t n = 0;
-      result = read_head(path, head, &n) ? CheckSignature(path, head, n) : SignatureResult::kUnreadable;
+      result = read_head(path, head, &n) ? CheckSignature(path, lead, head, n) : SignatureResult::kUnreadable;
       if (result == SignatureResult::kValid && ext != ".BMP" && !jpeg_readable(path)) result = SignatureResult::kBadJpeg;
     }
     if (result == SignatureResult::kValid) {
@@ -150,9 +151,9 @@ bool SameTextIgnoringCase(const std::string& a, const std::string& b) {
   return true;
 }
 
-bool ContainsPath(const std::vector<std::string>& paths, const std::string& path) {
+bool ContainsPath(const std::vector<std::string>& paths, const std::string& path, const LeadByteTable& lead) {
   for (const auto& p : paths)
-    if (SameTextIgnoringCase(p, path)) return true;
+    if (SamePath(p, path, lead)) return true;
   return false;
 }
 
@@ -171,9 +172,9 @@ void AddFolderPictures(PictureList* list, const std::string& folder, bool recurs
   }
   for (const auto& e : entries) {
     if (e.attributes & kAttrDirectory) continue;
-    if (!IsPictureExtension(UpperExtension(e.name))) continue;
+    if (!IsPictureExtension(UpperExtension(e.name, lead))) continue;
     const std::string path = base + e.name;
-    if (ContainsPath(failed, path)) {
+    if (ContainsPath(failed, path, lead)) {
       report(path + "\nError File! Error Load!");
       continue;
     }

@@ -73,7 +73,8 @@ bool IsDroppedPictureExtension(const std::string& upper_extension);
 enum class SignatureResult { kValid, kBadJpeg, kBadBitmap, kUnreadable };
 
 // The first bytes of a file (fewer than 3 when the file is shorter) against its extension.
-SignatureResult CheckSignature(const std::string& path, const uint8_t* head, size_t head_size);
+SignatureResult CheckSignature(const std::string& path, const LeadByteTable& lead, const uint8_t* head,
+                               size_t head_size);
 
 // The message shown for a failed check: the folder browser's own check and the check
 // before a package is written word it differently.
@@ -90,8 +91,8 @@ using JpegHeaderCheck = std::function<bool(const std::string& path)>;
 // Checks rows 1..n-1 in order, removing every failing row and reporting its message: a
 // file that cannot be read, a signature that does not fit the extension, a JPEG file whose
 // header the players would refuse. Returns the number of rows removed.
-size_t ValidatePictureList(PictureList* list, const HeadReader& read_head, const JpegHeaderCheck& jpeg_readable,
-                           const std::function<void(const std::string&)>& report);
+size_t ValidatePictureList(PictureList* list, const LeadByteTable& lead, const HeadReader& read_head,
+                           const JpegHeaderCheck& jpeg_readable, const std::function<void(const std::string&)>& report);
 
 // ---- Folder scans --------------------------------------------------------------------
 
@@ -116,6 +117,8 @@ void AddFolderPictures(PictureList* list, const std::string& folder, bool recurs
                        const std::function<void(const std::string&)>& report);
 
 bool SameTextIgnoringCase(const std::string& a, const std::string& b);
-bool ContainsPath(const std::vector<std::string>& paths, const std::string& path);
+// Whether `paths` holds `path` by SamePath: whole characters of the code page, letters in
+// either case.
+bool ContainsPath(const std::vector<std::string>& paths, const std::string& path, const LeadByteTable& lead);
 
 }  // namespace px

@@ -5,9 +5,10 @@
 #include <string>
 
 #include "authoring/core/thumbnail_worker.h"
+#include "common/text_limits.h"
 
 namespace px {
 
-PictureLoad LoadThumbnailPicture(const std::string& path, Bitmap24* picture);
+PictureLoad LoadThumbnailPicture(const std::string& path, const LeadByteTable& lead, Bitmap24* picture);
 
 }  // namespace px

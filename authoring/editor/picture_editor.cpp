@@ -136,7 +136,7 @@ struct Editor {
 
 bool LoadPicture(HWND owner, const std::string& path, Bitmap24* picture) {
   Bitmap24 loaded;
-  const LoadResult r = LoadPictureFile(path, &loaded);
+  const LoadResult r = LoadPictureFile(path, SystemLeadBytes(), &loaded);
   if (r.status != LoadStatus::kLoaded) {
     std::string why = !r.message.empty() ? r.message : !r.detail.empty() ? r.detail : "not a picture file";
     MessageBoxA(owner, (path + "\n" + why).c_str(), "Error", MB_OK | MB_ICONERROR);
@@ -263,7 +263,7 @@ void ShowMode(Editor& e) {
   GetWindowRect(e.dialog, &r);
   Size size{int(r.right - r.left), int(r.bottom - r.top)};
   if (e.colour_opener) size = Size{e.picture.Width() + 20, e.picture.Height() + 50};
-  switch (EditorModeFor(e.path, e.host->selected_row())) {
+  switch (EditorModeFor(e.path, e.host->selected_row(), SystemLeadBytes())) {
     case EditorMode::kBackgroundColour:
       SetWindowTextA(e.dialog, "Background color");
       size = Size{320, 320};
@@ -294,7 +294,7 @@ void PaintBackgroundColour(Editor& e) {
   Bitmap24 plain(200, 200);
   plain.Fill(Rgb{GetBValue(colour), GetGValue(colour), GetRValue(colour)});
   std::string error;
-  if (SavePictureAs(e.host->program_background, plain, &error) != SaveStatus::kWritten) {
+  if (SavePictureAs(e.host->program_background, plain, SystemLeadBytes(), &error) != SaveStatus::kWritten) {
     MessageBoxA(e.dialog, (e.host->program_background + "\n" + error).c_str(), "Error", MB_OK | MB_ICONERROR);
     return;
   }

@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kNoPictures = "Picture files amount is 0!";
 
 bool IsPlainSequenceFile(const FolderEntry& e) {
-  const std::string ext = UpperExtension(e.name);
+  const std::string ext = UpperExtension(e.name, SystemLeadBytes());
   return ext == ".TX" && !(e.attributes & (kAttrHidden | kAttrSystem | kAttrDirectory));
 }
 
@@ -26,7 +26,7 @@ std::string MainWindow::SequencePath(const std::string& name) const {
 void MainWindow::FillSequenceLists() {
   // The main list shows every "*.tx" file; the name window knows the ordinary ones.
   for (const FolderEntry& e : ListFolder(files_.Path("Effect"))) {
-    if (UpperExtension(e.name) != ".TX" || (e.attributes & kAttrDirectory)) continue;
+    if (UpperExtension(e.name, SystemLeadBytes()) != ".TX" || (e.attributes & kAttrDirectory)) continue;
     const std::string name = EffectSequenceName(e.name);
     SendMessageA(sequence_list_, LB_ADDSTRING, 0, LPARAM(name.c_str()));
     if (IsPlainSequenceFile(e)) sequence_names_.push_back(name);

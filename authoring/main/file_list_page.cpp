@@ -200,7 +200,7 @@ void MainWindow::DropFiles(HDROP drop) {
     std::string name(size_t(length) + 1, '\0');
     const UINT got = DragQueryFileA(drop, i, &name[0], length + 1);
     name.resize(got);
-    if (IsDroppedPictureExtension(UpperExtension(name))) list_.Add(name);
+    if (IsDroppedPictureExtension(UpperExtension(name, SystemLeadBytes()))) list_.Add(name);
   }
   DragFinish(drop);
   RefreshList();

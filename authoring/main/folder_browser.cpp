@@ -117,7 +117,7 @@ void MainWindow::OnFolderChosen(const std::string& folder) {
 
   std::vector<std::string> names, unreadable;
   for (const FolderEntry& entry : ListFolder(folder)) {
-    if (!IsBrowserCandidate(entry)) continue;
+    if (!IsBrowserCandidate(entry, SystemLeadBytes())) continue;
     const std::string path = BrowserRowPath(folder, entry.name, SystemLeadBytes());
     uint8_t head[3];
     size_t got = 0;
@@ -126,7 +126,7 @@ void MainWindow::OnFolderChosen(const std::string& folder) {
       unreadable.push_back(entry.name);
       continue;
     }
-    const SignatureResult check = CheckSignature(path, head, got);
+    const SignatureResult check = CheckSignature(path, SystemLeadBytes(), head, got);
     if (check != SignatureResult::kValid) {
       Say(SignatureMessage(check, path, SignatureContext::kBrowser));
       continue;
@@ -152,7 +152,7 @@ void MainWindow::OnFolderChosen(const std::string& folder) {
     if (GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data))
       size = (uint64_t(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
     SetRowText(browser_, row, 2, FileSizeText(size));
-    const std::string type = BrowserTypeText(UpperExtension(name));
+    const std::string type = BrowserTypeText(UpperExtension(name, SystemLeadBytes()));
     if (!type.empty()) SetRowText(browser_, row, 3, type);
     browser_rows_.push_back(path);
     paths.push_back(path);
@@ -161,8 +161,10 @@ void MainWindow::OnFolderChosen(const std::string& folder) {
   InvalidateRect(browser_, nullptr, TRUE);
   if (paths.empty()) return;
   HWND window = hwnd_;
-  if (thumbnail_worker_.Start(std::move(paths), LoadThumbnailPicture,
-                              [window] { PostMessageA(window, kThumbnailsReady, 0, 0); }))
+  const auto load = [lead = SystemLeadBytes()](const std::string& path, Bitmap24* picture) {
+    return LoadThumbnailPicture(path, lead, picture);
+  };
+  if (thumbnail_worker_.Start(std::move(paths), load, [window] { PostMessageA(window, kThumbnailsReady, 0, 0); }))
     ui::Show(loading_label_, true);
 }
 
@@ -174,7 +176,7 @@ void MainWindow::OnThumbnailsReady() {
       red.format = DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX;
       DrawTextOnBitmap(result.cell, "Error Load!", red, RECT{25, 40, kThumbnailSide, kThumbnailSide});
       // Only a bad file is refused from now on: one that met a lack of memory may load later.
-      if (result.outcome == PictureLoad::kBadFile && !ContainsPath(failed_pictures_, result.path))
+      if (result.outcome == PictureLoad::kBadFile && !ContainsPath(failed_pictures_, result.path, SystemLeadBytes()))
         failed_pictures_.push_back(result.path);
     }
     const int image = AddCell(thumbnails_, result.cell);
@@ -205,7 +207,7 @@ std::vector<int> MainWindow::SelectedBrowserRows() const {
 }
 
 bool MainWindow::RefusedAsFailed(const std::string& path) {
-  if (!ContainsPath(failed_pictures_, path)) return false;
+  if (!ContainsPath(failed_pictures_, path, SystemLeadBytes())) return false;
   Say(path + "\nError File! Error Load!");
   return true;
 }

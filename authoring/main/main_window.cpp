@@ -273,7 +273,7 @@ void MainWindow::SaveSettingsAtExit() {
   IniFile ini;
   ini.Load(files_.Settings());
   StoreAuthoringSettings(s, &ini);
-  if (!ini.Save(files_.Settings())) Say("Cannot write " + files_.Settings());
+  if (!ini.Save(files_.Settings(), SystemLeadBytes())) Say("Cannot write " + files_.Settings());
 }
 
 bool MainWindow::IsLink(HWND window) const {

@@ -88,7 +88,7 @@ bool ReadTextLines(const std::string& path, std::vector<std::string>* lines) {
 }
 
 bool WriteText(const std::string& path, const std::string& text, std::string* error) {
-  return ReplaceWholeFile(path, std::vector<uint8_t>(text.begin(), text.end()), error);
+  return ReplaceWholeFile(path, std::vector<uint8_t>(text.begin(), text.end()), SystemLeadBytes(), error);
 }
 
 }  // namespace px

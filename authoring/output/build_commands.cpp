@@ -19,6 +19,7 @@
 #include "common/ini_file.h"
 #include "imaging/jpeg_codec.h"
 #include "win/file_dialogs.h"
+#include "win/system_code_page.h"
 
 namespace px {
 namespace {
@@ -72,7 +73,8 @@ bool MainWindow::StartBuild() {
     Say(kNoPictures);
     return false;
   }
-  ValidatePictureList(&list_, ReadFileHead, IsReadableJpeg, [this](const std::string& message) { Say(message); });
+  ValidatePictureList(&list_, SystemLeadBytes(), ReadFileHead, IsReadableJpeg,
+                      [this](const std::string& message) { Say(message); });
   RefreshList();
   UpdateAmountLabel();
   if (list_.Count() < 2) {
@@ -86,6 +88,7 @@ bool MainWindow::StartBuild() {
 // background of a self-background skin) never reaches the user's list.
 bool MainWindow::GatherRequest(OutputKind kind, BuildRequest* request) {
   request->kind = kind;
+  request->lead = SystemLeadBytes();
   std::vector<std::string> cut;
   const AuthoringOptions options = ReadOptions(&cut);
   for (const std::string& sentence : cut) Say(sentence);

@@ -8,6 +8,7 @@
 #include "imaging/picture_files.h"
 #include "player/dialogs/framed_dialog.h"
 #include "win/dib_draw.h"
+#include "win/system_code_page.h"
 
 namespace px {
 namespace {
@@ -34,7 +35,7 @@ void LoadPreview(HWND window, SkinChooser* s, int position, bool report) {
     if (!LoadCarriedResource(BuiltinPreviewResource(choice.builtin), &bytes) ||
         !DecodeJpeg(bytes.data(), bytes.size(), &s->preview, &error))
       problem = "Cannot show the preview of the skin " + choice.name;
-  } else if (LoadPictureFile(choice.preview_path, &s->preview).status != LoadStatus::kLoaded) {
+  } else if (LoadPictureFile(choice.preview_path, SystemLeadBytes(), &s->preview).status != LoadStatus::kLoaded) {
     s->preview = Bitmap24();
     problem = "Cannot load the preview picture " + choice.preview_path;
   }

@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   px::Bitmap24 picture;
-  const px::LoadResult result = px::LoadPictureFile(argv[1], &picture);
+  const px::LoadResult result = px::LoadPictureFile(argv[1], px::SingleByteCodePage(), &picture);
   switch (result.status) {
     case px::LoadStatus::kLoaded: break;
     case px::LoadStatus::kSignatureMismatch:

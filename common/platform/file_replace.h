@@ -1,13 +1,23 @@
 // Putting a finished file in its target's place in one step: the target is replaced
-// whole or not at all, and a read-only target is refused on every system.
+// whole or not at all, and a read-only target is refused on every system. The file is
+// written under a name that this writer alone created.
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 namespace px {
 
 enum class TargetKind { kMissing, kFile, kReadOnlyFile, kFolder };
 TargetKind KindOfTarget(const std::string& path);
+
+enum class CreateResult { kCreated, kNameTaken, kFailed };
+
+// Creates `path` as a new, empty file open for binary writing, only when nothing of that
+// name exists (the test and the creation are one step, so two writers never share a file).
+// kNameTaken when a file or folder holds the name; kFailed when the folder cannot take a
+// new file.
+CreateResult CreateNewFile(const std::string& path, std::FILE** file);
 
 enum class ReplaceResult { kReplaced, kReadOnly, kInUse, kFailed };
 

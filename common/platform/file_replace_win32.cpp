@@ -1,4 +1,10 @@
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
 #include <windows.h>
+
+#include <cerrno>
+#include <cstdio>
 
 #include "common/platform/file_replace.h"
 
@@ -9,6 +15,23 @@ TargetKind KindOfTarget(const std::string& path) {
   if (attributes == INVALID_FILE_ATTRIBUTES) return TargetKind::kMissing;
   if (attributes & FILE_ATTRIBUTE_DIRECTORY) return TargetKind::kFolder;
   return (attributes & FILE_ATTRIBUTE_READONLY) ? TargetKind::kReadOnlyFile : TargetKind::kFile;
+}
+
+CreateResult CreateNewFile(const std::string& path, std::FILE** file) {
+  *file = nullptr;
+  // The runtime's exclusive create is the system's CREATE_NEW; its descriptor gives the FILE.
+  const int fd = _open(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+  if (fd < 0) {
+    // A folder of that name, or a file that is being deleted, refuses access instead of
+    // saying that it exists: the name is taken all the same.
+    const bool taken = errno == EEXIST || GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+    return taken ? CreateResult::kNameTaken : CreateResult::kFailed;
+  }
+  *file = _fdopen(fd, "wb");
+  if (*file) return CreateResult::kCreated;
+  _close(fd);
+  DeleteFileA(path.c_str());
+  return CreateResult::kFailed;
 }
 
 ReplaceResult MoveOntoTarget(const std::string& from, const std::string& to) {

@@ -20,6 +20,7 @@
 #include "tests/e2e/player_fixtures.h"
 #include "tests/e2e/skin_fixtures.h"
 #include "tests/e2e/sound_fixtures.h"
+#include "win/system_code_page.h"
 
 namespace e2e {
 namespace {
@@ -41,7 +42,8 @@ std::string PictureFolder(const std::string& name) {
   for (int y = 0; y < 90; ++y)
     for (int x = 0; x < 120; ++x) green.SetPixel(x, y, kGreen);
   std::string error;
-  EXPECT_EQ(px::SavePictureAs(folder + "\\dunes.bmp", green, &error), px::SaveStatus::kWritten) << error;
+  EXPECT_EQ(px::SavePictureAs(folder + "\\dunes.bmp", green, px::SystemLeadBytes(), &error), px::SaveStatus::kWritten)
+      << error;
   return folder;
 }
 
@@ -200,7 +202,7 @@ TEST(AuthoringBuild, QpkOfThreeKindsOfPictureAsksBeforeReplacingAndOpensInTheVie
     EXPECT_TRUE(Near(sea.Pixel(80, 60), kRed)) << Describe(sea.Pixel(80, 60));
     // The PNG and the BMP are stored as JPEG re-encodings of what they show.
     px::Bitmap24 png;
-    ASSERT_EQ(px::LoadPictureFile(folder + "\\beach.png", &png).status, px::LoadStatus::kLoaded);
+    ASSERT_EQ(px::LoadPictureFile(folder + "\\beach.png", px::SystemLeadBytes(), &png).status, px::LoadStatus::kLoaded);
     px::Bitmap24 beach = ReadEntry(file, package, 2, &entry);
     EXPECT_EQ(beach.Width(), png.Width());
     EXPECT_EQ(beach.Height(), png.Height());

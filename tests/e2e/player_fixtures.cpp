@@ -6,6 +6,7 @@
 #include "imaging/picture_files.h"
 #include "tests/e2e/harness.h"
 #include "tests/e2e/skin_fixtures.h"
+#include "win/system_code_page.h"
 
 namespace e2e {
 
@@ -95,7 +96,7 @@ void ExpectWallpaperWritten(const WallpaperValues& want) {
   EXPECT_EQ(DesktopValue("WallpaperOriginX"), want.x);
   EXPECT_EQ(DesktopValue("WallpaperOriginY"), want.y);
   px::Bitmap24 written;
-  ASSERT_EQ(px::LoadPictureFile(WallpaperPath(), &written).status, px::LoadStatus::kLoaded);
+  ASSERT_EQ(px::LoadPictureFile(WallpaperPath(), px::SystemLeadBytes(), &written).status, px::LoadStatus::kLoaded);
   EXPECT_EQ(written.Width(), 120);
   EXPECT_EQ(written.Height(), 80);
 }

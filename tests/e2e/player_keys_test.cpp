@@ -6,6 +6,7 @@
 #include "imaging/jpeg_codec.h"
 #include "tests/e2e/harness.h"
 #include "tests/e2e/player_fixtures.h"
+#include "win/system_code_page.h"
 
 namespace e2e {
 namespace {
@@ -148,7 +149,9 @@ TEST_F(PlayerKeys, SaveAsWritesTheDisplayedPicture) {
   SetDlgItemTextA(dialog, 0x47C, path.c_str());  // the file name box
   PostMessageA(dialog, WM_COMMAND, IDOK, 0);
   px::Bitmap24 saved;  // once the file is written whole
-  ASSERT_TRUE(WaitUntil([&] { return px::LoadPictureFile(path, &saved).status == px::LoadStatus::kLoaded; }, 5000));
+  ASSERT_TRUE(WaitUntil(
+      [&] { return px::LoadPictureFile(path, px::SystemLeadBytes(), &saved).status == px::LoadStatus::kLoaded; },
+      5000));
   ASSERT_EQ(saved.Width(), 200);
   ASSERT_EQ(saved.Height(), 100);
   const int cw = area_.right - area_.left, ch = area_.bottom - area_.top;

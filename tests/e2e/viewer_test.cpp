@@ -7,6 +7,7 @@
 #include "imaging/picture_files.h"
 #include "tests/e2e/harness.h"
 #include "tests/e2e/player_fixtures.h"
+#include "win/system_code_page.h"
 
 namespace e2e {
 namespace {
@@ -202,7 +203,7 @@ TEST_P(PictureFormats, OpenFromTheCommandLine) {
   const std::string picture = folder + GetParam();
   ASSERT_TRUE(CopyFileA(source.c_str(), picture.c_str(), FALSE)) << source;
   px::Bitmap24 expected;
-  ASSERT_EQ(px::LoadPictureFile(picture, &expected).status, px::LoadStatus::kLoaded);
+  ASSERT_EQ(px::LoadPictureFile(picture, px::SystemLeadBytes(), &expected).status, px::LoadStatus::kLoaded);
   RunningViewer v;
   StartViewer(ViewerIn(folder), picture, &v);
   EXPECT_TRUE(WaitUntil([&] { return MismatchedPixels(v, expected) == 0; }, 5000))
@@ -230,7 +231,8 @@ std::vector<std::string> FolderFiles(const std::string& folder, bool browsable_o
   do {
     const std::string name = found.cFileName;
     if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
-    if (!browsable_only || px::IsBrowsableExtension(px::UpperExtension(name))) list.push_back(name);
+    if (!browsable_only || px::IsBrowsableExtension(px::UpperExtension(name, px::SystemLeadBytes())))
+      list.push_back(name);
   } while (FindNextFileA(find, &found));
   FindClose(find);
   return list;
@@ -244,7 +246,7 @@ TEST(Viewer, NextWalksThePictureFolderAndWraps) {
     px::Bitmap24 b(90, 70);
     b.Fill(f.second);
     std::vector<uint8_t> bytes;
-    if (px::UpperExtension(f.first) == ".BMP") px::EncodeBmp24(b, &bytes, nullptr);
+    if (px::UpperExtension(f.first, px::SystemLeadBytes()) == ".BMP") px::EncodeBmp24(b, &bytes, nullptr);
     else bytes = SolidJpeg(90, 70, f.second);
     WriteFileBytes(folder + f.first, bytes);
   }
@@ -287,7 +289,8 @@ TEST(Viewer, AJpegTheLibraryRefusesShowsNothingAndTheNextPictureFollows) {
   ASSERT_FALSE(damaged.empty());
   WriteFileBytes(folder + "damaged.jpg", damaged);
   px::Bitmap24 refused;
-  ASSERT_EQ(px::LoadPictureFile(folder + "damaged.jpg", &refused).status, px::LoadStatus::kFailed);
+  ASSERT_EQ(px::LoadPictureFile(folder + "damaged.jpg", px::SystemLeadBytes(), &refused).status,
+            px::LoadStatus::kFailed);
   WriteFileBytes(folder + "good.jpg", SolidJpeg(90, 70, kGreen));
   RunningViewer v;
   StartViewer(ViewerIn(folder), folder + "damaged.jpg", &v);
@@ -473,6 +476,29 @@ TEST(Viewer, SaveAsWritesJpegNamesAsJpegAndAddsTheFiltersExtensionToOtherNames) 
   }
 }
 
+// Save As writes through a temporary file of its own beside the target: a temporary name that
+// another writer holds (one that lets nobody read it) is passed over, never truncated or shared.
+TEST(Viewer, SaveAsPassesOverATemporaryFileAnotherWriterHolds) {
+  const std::string folder = FreshFolder("viewer_save_beside_writer");
+  const std::string package = folder + "show.qpk";
+  WriteFileBytes(package, SampleQpk());
+  const std::string other = folder + "~px0";
+  HANDLE hold = CreateFileA(other.c_str(), GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, CREATE_NEW, 0, nullptr);
+  ASSERT_NE(hold, INVALID_HANDLE_VALUE);
+  const std::string others_bytes = "another build";
+  DWORD put = 0;
+  ASSERT_TRUE(::WriteFile(hold, others_bytes.data(), DWORD(others_bytes.size()), &put, nullptr));
+  RunningViewer v;
+  StartViewer(ViewerIn(folder), package, &v);
+  ASSERT_TRUE(ShowsColour(v, kRed));
+  ASSERT_NO_FATAL_FAILURE(SaveThroughDialog(v, folder + "shot", 1));
+  const bool saved = WrittenAs(folder + "shot.jpg", px::PictureFormat::kJpeg);
+  CloseHandle(hold);
+  EXPECT_TRUE(saved);
+  EXPECT_EQ(ReadFileBytes(other), std::vector<uint8_t>(others_bytes.begin(), others_bytes.end()));
+  EXPECT_EQ(GetFileAttributesA((folder + "~px1").c_str()), INVALID_FILE_ATTRIBUTES);  // no leftover
+}
+
 // A file that cannot be written is reported, by Release Currently as by Save As.
 TEST(Viewer, ReleaseCurrentlySaysWhenTheFileCannotBeWritten) {
   const std::string folder = FreshFolder("viewer_release_locked");
@@ -577,7 +603,9 @@ TEST(Viewer, SaveAsJpegAddsTheFiltersExtensionAndHoldsTheShownSize) {
   PostMessageA(dialog, WM_COMMAND, IDOK, 0);
   const std::string saved_path = folder + "shot.jpg";
   px::Bitmap24 saved;  // once the file is written whole
-  ASSERT_TRUE(WaitUntil([&] { return px::LoadPictureFile(saved_path, &saved).status == px::LoadStatus::kLoaded; }, 5000));
+  ASSERT_TRUE(WaitUntil(
+      [&] { return px::LoadPictureFile(saved_path, px::SystemLeadBytes(), &saved).status == px::LoadStatus::kLoaded; },
+      5000));
   EXPECT_EQ(saved.Width(), 120);
   EXPECT_EQ(saved.Height(), 80);
   EXPECT_TRUE(Near(saved.Pixel(60, 40), kRed));

@@ -7,8 +7,8 @@
 
 namespace px {
 
-bool LoadBackgroundPicture(const std::string& path, Bitmap24* tile, std::string* message) {
-  const bool bmp = UpperExtension(path) == ".BMP";
+bool LoadBackgroundPicture(const std::string& path, const LeadByteTable& lead, Bitmap24* tile, std::string* message) {
+  const bool bmp = UpperExtension(path, lead) == ".BMP";
   const char* defective = bmp ? "Defective BMP file" : "Defective JPG file";
   std::vector<uint8_t> bytes;
   std::string why;

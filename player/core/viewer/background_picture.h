@@ -4,12 +4,13 @@
 
 #include <string>
 
+#include "common/text_limits.h"
 #include "imaging/bitmap24.h"
 
 namespace px {
 
 // True with the decoded tile; false with the message to show (a damaged or unsuitable
 // file, one too large to read, or too little memory), the tile left as it was.
-bool LoadBackgroundPicture(const std::string& path, Bitmap24* tile, std::string* message);
+bool LoadBackgroundPicture(const std::string& path, const LeadByteTable& lead, Bitmap24* tile, std::string* message);
 
 }  // namespace px

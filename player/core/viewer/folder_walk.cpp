@@ -5,16 +5,16 @@
 
 namespace px {
 
-int FolderIndexOf(const std::vector<std::string>& list, const std::string& path) {
+int FolderIndexOf(const std::vector<std::string>& list, const std::string& path, const LeadByteTable& lead) {
   for (size_t i = 0; i < list.size(); ++i)
-    if (SamePath(list[i], path)) return int(i);
+    if (SamePath(list[i], path, lead)) return int(i);
   return -1;
 }
 
-bool ListedInFolder(const std::string& path, const std::string& chosen) {
-  const std::string ext = UpperExtension(path);
+bool ListedInFolder(const std::string& path, const std::string& chosen, const LeadByteTable& lead) {
+  const std::string ext = UpperExtension(path, lead);
   if (IsBrowsableExtension(ext)) return true;
-  return SamePath(path, chosen) && FormatForExtension(ext) != PictureFormat::kNone;
+  return SamePath(path, chosen, lead) && FormatForExtension(ext) != PictureFormat::kNone;
 }
 
 int NextFolderIndex(int index, int count) {

@@ -6,16 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "common/text_limits.h"
+
 namespace px {
 
 // The position of path in the list, the whole path compared as Windows compares file
 // names (SamePath), or -1.
-int FolderIndexOf(const std::vector<std::string>& list, const std::string& path);
+int FolderIndexOf(const std::vector<std::string>& list, const std::string& path, const LeadByteTable& lead);
 
 // Whether the folder scan lists the file at path: a browsable picture, or the picture the
 // user chose when the viewer reads its type, so that it is shown and the walk goes on from
 // it to its neighbours in the folder.
-bool ListedInFolder(const std::string& path, const std::string& chosen);
+bool ListedInFolder(const std::string& path, const std::string& chosen, const LeadByteTable& lead);
 
 // The position to show next / before `index` (-1 = before the first) in a list of `count`
 // files; -1 when the list is empty.

@@ -54,7 +54,8 @@ TEST(FolderBrowserRules, ListsPlainPictureFilesOnly) {
       {{"notes.txt", 0}, false},
       {{"noextension", 0}, false},
   };
-  for (const auto& [entry, listed] : cases) EXPECT_EQ(IsBrowserCandidate(entry), listed) << entry.name;
+  for (const auto& [entry, listed] : cases)
+    EXPECT_EQ(IsBrowserCandidate(entry, SingleByteCodePage()), listed) << entry.name;
 }
 
 TEST(FolderBrowserRules, DropsBelowTheHeaderAndColumnFitting) {

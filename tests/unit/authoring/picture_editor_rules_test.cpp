@@ -10,11 +10,34 @@ namespace px {
 namespace {
 
 TEST(PictureEditorRules, ModeFollowsTheFileNameAndTheSelectedRow) {
-  EXPECT_EQ(EditorModeFor("C:\\P\\BackGround.JPG", 0), EditorMode::kBackgroundColour);
-  EXPECT_EQ(EditorModeFor("C:\\P\\background.jpg", 3), EditorMode::kBackgroundColour);
-  EXPECT_EQ(EditorModeFor("C:\\P\\Background\\sky.jpg", 0), EditorMode::kPlainView);
-  EXPECT_EQ(EditorModeFor("C:\\P\\a.jpg", 2), EditorMode::kEditor);
-  EXPECT_EQ(EditorModeFor("C:\\P\\a.jpg", -1), EditorMode::kEditor);  // the browser's view
+  const LeadByteTable single = SingleByteCodePage();
+  EXPECT_EQ(EditorModeFor("C:\\P\\BackGround.JPG", 0, single), EditorMode::kBackgroundColour);
+  EXPECT_EQ(EditorModeFor("C:\\P\\background.jpg", 3, single), EditorMode::kBackgroundColour);
+  EXPECT_EQ(EditorModeFor("C:\\P\\Background\\sky.jpg", 0, single), EditorMode::kPlainView);
+  EXPECT_EQ(EditorModeFor("C:\\P\\a.jpg", 2, single), EditorMode::kEditor);
+  EXPECT_EQ(EditorModeFor("C:\\P\\a.jpg", -1, single), EditorMode::kEditor);  // the browser's view
+}
+
+// The name is what follows the last separator by whole characters: in Shift-JIS "能" is
+// 94 5C, whose trail byte is no separator.
+TEST(PictureEditorRules, ModeJudgesTheNameByWholeCharacters) {
+  const unsigned char ranges[] = {0x81, 0x9F, 0xE0, 0xFC};
+  const LeadByteTable sjis = LeadBytesFromRanges(ranges, 2), single = SingleByteCodePage();
+#define NOU "\x94\x5C"
+  const struct {
+    const char* path;
+    int row;
+    const LeadByteTable* lead;
+    EditorMode mode;
+  } cases[] = {
+      {"C:\\P\\" NOU "background.jpg", 3, &sjis, EditorMode::kEditor},
+      {"C:\\P\\" NOU "background.jpg", 0, &sjis, EditorMode::kPlainView},
+      {NOU "BACKGROUND.JPG", 3, &sjis, EditorMode::kEditor},
+      {"C:\\" NOU "\\BackGround.JPG", 3, &sjis, EditorMode::kBackgroundColour},
+      {"C:\\P\\" NOU "background.jpg", 3, &single, EditorMode::kBackgroundColour},  // 5C separates here
+  };
+#undef NOU
+  for (const auto& c : cases) EXPECT_EQ(EditorModeFor(c.path, c.row, *c.lead), c.mode) << c.path;
 }
 
 TEST(PictureEditorRules, WindowSizeAndPlace) {

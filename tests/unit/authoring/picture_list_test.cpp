@@ -110,8 +110,8 @@ TEST(PictureList, EffectTextSelectsTheComboEntry) {
 }
 
 TEST(PictureList, ExtensionsAcceptedByScansAndDrops) {
-  EXPECT_EQ(UpperExtension("C:\\a.b\\pic.jPeg"), ".JPEG");
-  EXPECT_EQ(UpperExtension("C:\\a.b\\noext"), "");
+  EXPECT_EQ(UpperExtension("C:\\a.b\\pic.jPeg", SingleByteCodePage()), ".JPEG");
+  EXPECT_EQ(UpperExtension("C:\\a.b\\noext", SingleByteCodePage()), "");
   for (const char* e : {".BMP", ".JPG", ".JPEG", ".PNG", ".TIFF", ".TIF", ".TGA", ".PSD", ".PDD",
                         ".PCD", ".PCX", ".PSP"})
     EXPECT_TRUE(IsPictureExtension(e)) << e;
@@ -133,7 +133,7 @@ TEST(PictureList, SignatureChecks) {
       {"a.bmp", bmp, 3, SignatureResult::kValid},    {"a.bmp", short_bmp, 2, SignatureResult::kBadBitmap},
       {"a.bmp", jpeg, 3, SignatureResult::kBadBitmap}, {"a.png", bmp, 0, SignatureResult::kValid},
   };
-  for (const auto& c : cases) EXPECT_EQ(CheckSignature(c.path, c.head, c.n), c.result) << c.path;
+  for (const auto& c : cases) EXPECT_EQ(CheckSignature(c.path, SingleByteCodePage(), c.head, c.n), c.result) << c.path;
   EXPECT_EQ(SignatureMessage(SignatureResult::kBadJpeg, "p.jpg", SignatureContext::kBrowser),
             "File:p.jpg  error JPEG file");
   EXPECT_EQ(SignatureMessage(SignatureResult::kBadBitmap, "p.bmp", SignatureContext::kBrowser),
@@ -153,7 +153,7 @@ TEST(PictureList, ValidationRemovesFailingRowsAndKeepsOthers) {
     list.Add(p);
   std::vector<std::string> messages;
   size_t removed = ValidatePictureList(
-      &list,
+      &list, SingleByteCodePage(),
       [&](const std::string& path, uint8_t* head, size_t* n) {
         auto it = files.find(path);
         if (it == files.end()) return false;
@@ -201,6 +201,26 @@ TEST(PictureList, FolderScansGoDepthFirstThroughPlainFolders) {
   AddFolderPictures(&flat, "C:\\T\\", false, lister, SingleByteCodePage(), {}, report);
   EXPECT_EQ(Paths(flat), (std::vector<std::string>{"C:\\P\\Background.jpg", "C:\\T\\top.jpg",
                                                    "C:\\T\\secret.png", "C:\\T\\bad.tga"}));
+}
+
+// A failed picture is matched by whole characters: in Shift-JIS "\x83\x41" and "\x83\x61" are two
+// characters whose trail bytes differ only as 'A' and 'a' do, so the good one is not refused for
+// the bad one, while a single-byte name still matches in either case.
+TEST(PictureList, FailedPicturesMatchByWholeCharacters) {
+  const unsigned char ranges[] = {0x81, 0x9F, 0xE0, 0xFC};
+  const LeadByteTable sjis = LeadBytesFromRanges(ranges, 2);
+  auto lister = [](const std::string&) {
+    return std::vector<FolderEntry>{{"\x83\x61.jpg", 0}, {"Bad.jpg", 0}};
+  };
+  const std::vector<std::string> failed = {"C:\\T\\\x83\x41.jpg", "c:/t/BAD.JPG"};
+  std::vector<std::string> messages;
+  PictureList list = ListOf({});
+  AddFolderPictures(&list, "C:\\T", false, lister, sjis, failed,
+                    [&](const std::string& m) { messages.push_back(m); });
+  EXPECT_EQ(Paths(list), (std::vector<std::string>{"C:\\P\\Background.jpg", "C:\\T\\\x83\x61.jpg"}));
+  EXPECT_EQ(messages, std::vector<std::string>{"C:\\T\\Bad.jpg\nError File! Error Load!"});
+  EXPECT_TRUE(ContainsPath(failed, "C:\\T\\\x83\x41.JPG", sjis));
+  EXPECT_FALSE(ContainsPath(failed, "C:\\T\\\x83\x61.jpg", sjis));
 }
 
 }  // namespace

@@ -104,14 +104,14 @@ TEST(IniFile, SaveReplacesTheFileOrLeavesItWhole) {
   ASSERT_EQ(ini.Load(path), CappedRead::kRead);
   ini.SetString("Main", "Pos", "0B");
   std::string error;
-  ASSERT_TRUE(ini.Save(path, &error)) << error;
+  ASSERT_TRUE(ini.Save(path, SingleByteCodePage(), &error)) << error;
   const std::string saved = FileText(path);
   EXPECT_EQ(saved, "; placement\r\n[Main]\r\nPos=0B\r\n");
 
   fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                   fs::perm_options::remove);
   ini.SetString("Main", "Pos", "0C");
-  EXPECT_FALSE(ini.Save(path, &error));
+  EXPECT_FALSE(ini.Save(path, SingleByteCodePage(), &error));
   EXPECT_NE(error.find(path), std::string::npos) << error;
   EXPECT_EQ(FileText(path), saved);
   fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);

@@ -76,9 +76,10 @@ class PictureDecode : public testing::TestWithParam<DecodeCase> {};
 TEST_P(PictureDecode, MatchesReference) {
   const DecodeCase& c = GetParam();
   Bitmap24 picture, reference;
-  const LoadResult result = LoadPictureFile(test::FixturePath(c.file), &picture);
+  const LoadResult result = LoadPictureFile(test::FixturePath(c.file), SingleByteCodePage(), &picture);
   ASSERT_EQ(result.status, LoadStatus::kLoaded) << result.detail;
-  ASSERT_EQ(LoadPictureFile(test::FixturePath(c.reference), &reference).status, LoadStatus::kLoaded);
+  ASSERT_EQ(LoadPictureFile(test::FixturePath(c.reference), SingleByteCodePage(), &reference).status,
+            LoadStatus::kLoaded);
   const int diff = test::MaxChannelDifference(picture, reference);
   ASSERT_GE(diff, 0) << "size " << picture.Width() << "x" << picture.Height() << " instead of "
                      << reference.Width() << "x" << reference.Height();
@@ -95,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, PictureDecode, testing::ValuesIn(kCases),
 
 TEST(PictureDecodeGrey, GreyJpegComesOutGrey) {
   Bitmap24 picture;
-  ASSERT_EQ(LoadPictureFile(test::FixturePath("jpeg_grey.jpg"), &picture).status, LoadStatus::kLoaded);
+  ASSERT_EQ(LoadPictureFile(test::FixturePath("jpeg_grey.jpg"), SingleByteCodePage(), &picture).status,
+            LoadStatus::kLoaded);
   for (int y = 0; y < picture.Height(); ++y)
     for (int x = 0; x < picture.Width(); ++x) {
       const Rgb c = picture.Pixel(x, y);
@@ -106,7 +108,7 @@ TEST(PictureDecodeGrey, GreyJpegComesOutGrey) {
 // The bytes every file of a kind holds before its pixels: its fixed header (and the fixed
 // tables that follow it).
 size_t HeaderBytesOf(const std::string& file) {
-  const std::string ext = UpperExtension(file);
+  const std::string ext = UpperExtension(file, SingleByteCodePage());
   struct Row {
     const char* ext;
     size_t bytes;
@@ -128,7 +130,7 @@ TEST(TruncatedFiles, EveryFormatRefusesACutHeaderAndSurvivesAnyCut) {
   const std::vector<uint8_t> palette = test::ReadFixture("halo.pal");
   for (const DecodeCase& c : kCases) {
     const std::vector<uint8_t> whole = test::ReadFixture(c.file);
-    const PictureFormat format = FormatForExtension(UpperExtension(c.file));
+    const PictureFormat format = FormatForExtension(UpperExtension(c.file, SingleByteCodePage()));
     const size_t header = std::min(HeaderBytesOf(c.file), whole.size());
     const size_t stride = std::max<size_t>(1, whole.size() / 64);
     for (size_t n = 0; n < whole.size(); n += n < header ? 1 : stride) {

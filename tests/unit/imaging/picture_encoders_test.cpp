@@ -94,12 +94,12 @@ namespace {
 TEST(PictureConversion, AnyReadableFileBecomesThePackageJpeg) {
   std::vector<uint8_t> jpeg;
   std::string error;
-  ASSERT_TRUE(ConvertPictureFileToJpeg(test::FixturePath("tga_rle.tga"), &jpeg, &error)) << error;
+  ASSERT_TRUE(ConvertPictureFileToJpeg(test::FixturePath("tga_rle.tga"), SingleByteCodePage(), &jpeg, &error)) << error;
   Bitmap24 back;
   ASSERT_TRUE(DecodeJpeg(jpeg.data(), jpeg.size(), &back, &error)) << error;
   EXPECT_EQ(back.Width(), 37);
   EXPECT_EQ(back.Height(), 23);
-  EXPECT_FALSE(ConvertPictureFileToJpeg(test::FixturePath("halo.pal"), &jpeg, &error));
+  EXPECT_FALSE(ConvertPictureFileToJpeg(test::FixturePath("halo.pal"), SingleByteCodePage(), &jpeg, &error));
   EXPECT_FALSE(error.empty());
 }
 

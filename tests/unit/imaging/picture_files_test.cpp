@@ -20,10 +20,10 @@ std::string WriteTemp(const std::string& name, const std::vector<uint8_t>& bytes
 }
 
 TEST(PictureExtensions, TakenFromTheLastDotUpperCased) {
-  EXPECT_EQ(UpperExtension("C:\\Pictures\\holiday.final.JpEg"), ".JPEG");
-  EXPECT_EQ(UpperExtension("C:\\dir.d\\noext"), "");
-  EXPECT_EQ(UpperExtension("photo."), ".");
-  EXPECT_EQ(UpperExtension("x.rgba"), ".RGBA");
+  EXPECT_EQ(UpperExtension("C:\\Pictures\\holiday.final.JpEg", SingleByteCodePage()), ".JPEG");
+  EXPECT_EQ(UpperExtension("C:\\dir.d\\noext", SingleByteCodePage()), "");
+  EXPECT_EQ(UpperExtension("photo.", SingleByteCodePage()), ".");
+  EXPECT_EQ(UpperExtension("x.rgba", SingleByteCodePage()), ".RGBA");
 }
 
 TEST(PictureExtensions, ReaderTableAndBrowsableSet) {
@@ -67,33 +67,35 @@ TEST(PictureSignatures, WrongContentGivesTheFormatsMessage) {
   for (const Case& c : {Case{"png_inside.jpg", "Defective JPG file"}, Case{"png_inside.JPEG", "Defective JPG file"},
                         Case{"png_inside.bmp", "Defective BMP file"}, Case{"png_inside.gif", "Defective GIF file"}}) {
     Bitmap24 picture;
-    const LoadResult r = LoadPictureFile(WriteTemp(c.name, png), &picture);
+    const LoadResult r = LoadPictureFile(WriteTemp(c.name, png), SingleByteCodePage(), &picture);
     EXPECT_EQ(r.status, LoadStatus::kSignatureMismatch) << c.name;
     EXPECT_EQ(r.message, c.message) << c.name;
   }
   Bitmap24 picture;
-  const LoadResult missing = LoadPictureFile(TempPath("does_not_exist.jpg"), &picture);
+  const LoadResult missing = LoadPictureFile(TempPath("does_not_exist.jpg"), SingleByteCodePage(), &picture);
   EXPECT_EQ(missing.status, LoadStatus::kSignatureMismatch);
   EXPECT_EQ(missing.message, "Defective JPG file");
 }
 
 TEST(PictureSignatures, OtherReadersFailWithoutAMessage) {
   Bitmap24 picture;
-  LoadResult r = LoadPictureFile(WriteTemp("png_inside.tga", test::ReadFixture("png24.png")), &picture);
+  LoadResult r =
+      LoadPictureFile(WriteTemp("png_inside.tga", test::ReadFixture("png24.png")), SingleByteCodePage(), &picture);
   EXPECT_EQ(r.status, LoadStatus::kFailed);
   EXPECT_TRUE(r.message.empty());
-  r = LoadPictureFile(TempPath("does_not_exist.psd"), &picture);
+  r = LoadPictureFile(TempPath("does_not_exist.psd"), SingleByteCodePage(), &picture);
   EXPECT_EQ(r.status, LoadStatus::kFailed);
   EXPECT_TRUE(r.message.empty());
   // "BM" and then damage: past the signature test, refused by the reader.
   std::vector<uint8_t> bmp = test::ReadFixture("bmp24.bmp");
   bmp.resize(60);
-  r = LoadPictureFile(WriteTemp("damaged.bmp", bmp), &picture);
+  r = LoadPictureFile(WriteTemp("damaged.bmp", bmp), SingleByteCodePage(), &picture);
   EXPECT_EQ(r.status, LoadStatus::kFailed);
   EXPECT_TRUE(r.message.empty());
   EXPECT_FALSE(r.detail.empty());
-  EXPECT_EQ(LoadPictureFile(WriteTemp("notes.txt", bmp), &picture).status, LoadStatus::kNotReadable);
-  EXPECT_EQ(LoadPictureFile("", &picture).status, LoadStatus::kNotReadable);
+  EXPECT_EQ(LoadPictureFile(WriteTemp("notes.txt", bmp), SingleByteCodePage(), &picture).status,
+            LoadStatus::kNotReadable);
+  EXPECT_EQ(LoadPictureFile("", SingleByteCodePage(), &picture).status, LoadStatus::kNotReadable);
 }
 
 TEST(PictureSignatures, CompanionPaletteName) {
@@ -104,16 +106,17 @@ TEST(PictureSignatures, CompanionPaletteName) {
 class SavePicture : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(LoadPictureFile(test::FixturePath("source.ppm"), &picture_).status, LoadStatus::kLoaded);
+    ASSERT_EQ(LoadPictureFile(test::FixturePath("source.ppm"), SingleByteCodePage(), &picture_).status,
+              LoadStatus::kLoaded);
   }
   Bitmap24 picture_;
 };
 
 TEST_F(SavePicture, BmpRoundTripsExactly) {
   const std::string path = TempPath("saved.BMP");
-  ASSERT_EQ(SavePictureAs(path, picture_, nullptr), SaveStatus::kWritten);
+  ASSERT_EQ(SavePictureAs(path, picture_, SingleByteCodePage(), nullptr), SaveStatus::kWritten);
   Bitmap24 back;
-  ASSERT_EQ(LoadPictureFile(path, &back).status, LoadStatus::kLoaded);
+  ASSERT_EQ(LoadPictureFile(path, SingleByteCodePage(), &back).status, LoadStatus::kLoaded);
   EXPECT_EQ(back, picture_);
 }
 
@@ -123,7 +126,7 @@ TEST_F(SavePicture, JpgIsWrittenAndReadsBackClose) {
     for (int x = 0; x < 64; ++x) smooth.SetPixel(x, y, Rgb{uint8_t(x * 4), uint8_t(y * 5), uint8_t(128 + x - y)});
   for (const char* name : {"saved.jpg", "saved.JPEG", "saved.jpe"}) {
     const std::string path = TempPath(name);
-    ASSERT_EQ(SavePictureAs(path, smooth, nullptr), SaveStatus::kWritten) << name;
+    ASSERT_EQ(SavePictureAs(path, smooth, SingleByteCodePage(), nullptr), SaveStatus::kWritten) << name;
     std::vector<uint8_t> bytes;
     ASSERT_TRUE(ReadWholeFile(path, &bytes));
     ASSERT_GE(bytes.size(), 2u);
@@ -132,9 +135,9 @@ TEST_F(SavePicture, JpgIsWrittenAndReadsBackClose) {
     std::remove(path.c_str());
   }
   const std::string path = TempPath("saved.jpg");
-  ASSERT_EQ(SavePictureAs(path, smooth, nullptr), SaveStatus::kWritten);
+  ASSERT_EQ(SavePictureAs(path, smooth, SingleByteCodePage(), nullptr), SaveStatus::kWritten);
   Bitmap24 back;
-  ASSERT_EQ(LoadPictureFile(path, &back).status, LoadStatus::kLoaded);
+  ASSERT_EQ(LoadPictureFile(path, SingleByteCodePage(), &back).status, LoadStatus::kLoaded);
   const int diff = test::MaxChannelDifference(back, smooth);
   EXPECT_GE(diff, 0);
   EXPECT_LE(diff, 8);
@@ -144,7 +147,7 @@ TEST_F(SavePicture, OtherExtensionsWriteNothing) {
   for (const char* name : {"saved.png", "saved"}) {
     const std::string path = TempPath(name);
     std::remove(path.c_str());
-    EXPECT_EQ(SavePictureAs(path, picture_, nullptr), SaveStatus::kIgnored) << name;
+    EXPECT_EQ(SavePictureAs(path, picture_, SingleByteCodePage(), nullptr), SaveStatus::kIgnored) << name;
     std::vector<uint8_t> bytes;
     EXPECT_FALSE(ReadWholeFile(path, &bytes)) << name;
   }

@@ -50,7 +50,7 @@ TEST(AllocationFailure, PictureFilesAreRefused) {
     LoadResult r;
     {
       AllocationCeiling ceiling(kCeiling);
-      r = LoadPictureFile(path, &picture);
+      r = LoadPictureFile(path, SingleByteCodePage(), &picture);
     }
     EXPECT_EQ(r.status, LoadStatus::kFailed) << name;
     EXPECT_STREQ(r.detail.c_str(), kNotEnoughMemory) << name;
@@ -66,7 +66,7 @@ TEST(AllocationFailure, DecodingIsRefused) {
   LoadResult r;
   {
     AllocationCeiling ceiling(kCeiling);
-    r = LoadPictureFile(path, &picture);
+    r = LoadPictureFile(path, SingleByteCodePage(), &picture);
   }
   EXPECT_EQ(r.status, LoadStatus::kFailed);
   EXPECT_FALSE(r.detail.empty());
@@ -96,12 +96,13 @@ TEST(AllocationFailure, PicturesWithoutRoomAreALackOfMemory) {
     LoadResult r;
     {
       AllocationCeiling ceiling(kCeiling);
-      r = LoadPictureFile(path, &picture);
+      r = LoadPictureFile(path, SingleByteCodePage(), &picture);
     }
     EXPECT_EQ(r.status, LoadStatus::kFailed) << path;
     EXPECT_EQ(r.detail, kNotEnoughMemory) << path;
     EXPECT_TRUE(picture.Empty()) << path;
-    EXPECT_EQ(LoadPictureFile(path, &picture).status, LoadStatus::kLoaded) << path << " loads with room";
+    EXPECT_EQ(LoadPictureFile(path, SingleByteCodePage(), &picture).status, LoadStatus::kLoaded)
+        << path << " loads with room";
   }
 }
 
@@ -120,7 +121,7 @@ TEST(AllocationFailure, ThumbnailsTellALackOfMemoryApart) {
     PictureLoad got;
     {
       AllocationCeiling ceiling(kCeiling);
-      got = LoadThumbnailPicture(path, &picture);
+      got = LoadThumbnailPicture(path, SingleByteCodePage(), &picture);
     }
     EXPECT_EQ(got, expected) << path;
   }
@@ -141,7 +142,7 @@ TEST(AllocationFailure, ConversionForAPackageIsRefused) {
   bool converted = true;
   {
     AllocationCeiling ceiling(kCeiling);
-    converted = ConvertPictureFileToJpeg(path, &jpeg, &error);
+    converted = ConvertPictureFileToJpeg(path, SingleByteCodePage(), &jpeg, &error);
   }
   EXPECT_FALSE(converted);
   EXPECT_EQ(error, kNotEnoughMemory);
@@ -189,7 +190,7 @@ TEST(AllocationFailure, WritersSayTheFileDoesNotFit) {
     AllocationCeiling ceiling(64 << 10);  // below either file of this noise
     bmp_ok = EncodeBmp24(noise, &bmp, &bmp_error);
     jpeg_ok = EncodePackageJpeg(noise, &jpeg, &jpeg_error);
-    saved = SavePictureAs(path, noise, &save_error);
+    saved = SavePictureAs(path, noise, SingleByteCodePage(), &save_error);
   }
   EXPECT_FALSE(bmp_ok);
   EXPECT_EQ(bmp_error, kNotEnoughMemory);
@@ -230,8 +231,8 @@ TEST(AllocationFailure, BackgroundPictureIsRefusedWithAMessage) {
   bool large_loaded = true, huge_loaded = true;
   {
     AllocationCeiling ceiling(kCeiling);
-    large_loaded = LoadBackgroundPicture(large, &tile, &large_message);
-    huge_loaded = LoadBackgroundPicture(huge, &tile, &huge_message);
+    large_loaded = LoadBackgroundPicture(large, SingleByteCodePage(), &tile, &large_message);
+    huge_loaded = LoadBackgroundPicture(huge, SingleByteCodePage(), &tile, &huge_message);
   }
   EXPECT_FALSE(large_loaded);
   EXPECT_EQ(large_message, kNotEnoughMemory);
@@ -377,13 +378,13 @@ TEST(PictureFileSize, FilesOverTheLimitAreRefusedUnread) {
   LoadResult r;
   {
     AllocationCeiling ceiling(kCeiling);  // reading it would need far more
-    r = LoadPictureFile(path, &picture);
+    r = LoadPictureFile(path, SingleByteCodePage(), &picture);
   }
   EXPECT_EQ(r.status, LoadStatus::kFailed);
   EXPECT_EQ(r.detail, "The file is too large to be read as a picture.");
   std::vector<uint8_t> jpeg;
   std::string error;
-  EXPECT_FALSE(ConvertPictureFileToJpeg(path, &jpeg, &error));
+  EXPECT_FALSE(ConvertPictureFileToJpeg(path, SingleByteCodePage(), &jpeg, &error));
   EXPECT_EQ(error, "The file is too large to be read as a picture.");
   std::filesystem::remove(path);
 }

@@ -89,12 +89,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FolderWalk, FindsThePathAsWindowsComparesNames) {
+  const LeadByteTable single = SingleByteCodePage();
   std::vector<std::string> list{"C:\\a\\one.jpg", "C:\\a\\two.png"};
-  EXPECT_EQ(FolderIndexOf(list, "C:\\a\\two.png"), 1);
-  EXPECT_EQ(FolderIndexOf(list, "c:\\A\\TWO.PNG"), 1);
-  EXPECT_EQ(FolderIndexOf(list, "C:/a/one.jpg"), 0);
-  EXPECT_EQ(FolderIndexOf(list, "C:\\a\\two.pn"), -1);
-  EXPECT_EQ(FolderIndexOf({}, "x"), -1);
+  EXPECT_EQ(FolderIndexOf(list, "C:\\a\\two.png", single), 1);
+  EXPECT_EQ(FolderIndexOf(list, "c:\\A\\TWO.PNG", single), 1);
+  EXPECT_EQ(FolderIndexOf(list, "C:/a/one.jpg", single), 0);
+  EXPECT_EQ(FolderIndexOf(list, "C:\\a\\two.pn", single), -1);
+  EXPECT_EQ(FolderIndexOf({}, "x", single), -1);
 }
 
 TEST(FolderWalk, ListsBrowsablePicturesAndTheChosenReadableOne) {
@@ -109,7 +110,8 @@ TEST(FolderWalk, ListsBrowsablePicturesAndTheChosenReadableOne) {
       {"C:\\a\\notes.txt", "C:\\a\\notes.txt", false}, // a type the viewer cannot read
       {"C:\\a\\grey.pgm", "C:\\a\\other.pgm", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(ListedInFolder(c.path, c.chosen), c.listed) << c.path << " / " << c.chosen;
+  for (const auto& c : cases)
+    EXPECT_EQ(ListedInFolder(c.path, c.chosen, SingleByteCodePage()), c.listed) << c.path << " / " << c.chosen;
 }
 
 struct WalkCase {
@@ -283,7 +285,13 @@ TEST(SaveNames, KeepAWrittenExtensionElseAddTheChosenFilters) {
       {"C:\\my.jpg\\shot", 2, "C:\\my.jpg\\shot.jpg"},
       {"C:\\pics\\", 2, "C:\\pics\\"},
   };
-  for (const auto& c : cases) EXPECT_EQ(SaveAsPath(c.typed, c.filter), c.written) << c.typed;
+  for (const auto& c : cases) EXPECT_EQ(SaveAsPath(c.typed, c.filter, SingleByteCodePage()), c.written) << c.typed;
+
+  // Shift-JIS: a name ending in "能" (94 5C) is a file name, not a folder with its separator.
+  const unsigned char ranges[] = {0x81, 0x9F, 0xE0, 0xFC};
+  const LeadByteTable sjis = LeadBytesFromRanges(ranges, 2);
+  EXPECT_EQ(SaveAsPath("C:\\pics\\\x94\x5C", 2, sjis), "C:\\pics\\\x94\x5C.jpg");
+  EXPECT_EQ(SaveAsPath("C:\\\x94\x5C\\", 2, sjis), "C:\\\x94\x5C\\");
 }
 
 }  // namespace

@@ -67,7 +67,8 @@ bool MpegBitstream::NextHeaderAgrees(uint64_t frame_start, uint32_t word, bool f
 }
 
 bool MpegBitstream::FindFrameSync(bool first, uint32_t* header_word) {
-  for (;;) {
+  const uint64_t last_candidate = position_ + kMaxSyncSearchBytes;
+  while (position_ <= last_candidate) {
     uint8_t b[4];
     if (!ReadAt(position_, b, 4)) return false;
     const uint32_t word = BigEndian32(b);
@@ -87,6 +88,7 @@ bool MpegBitstream::FindFrameSync(bool first, uint32_t* header_word) {
     }
     ++position_;
   }
+  return false;
 }
 
 void MpegBitstream::SetSyncWord(uint32_t header_word) {

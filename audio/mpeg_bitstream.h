@@ -15,13 +15,21 @@ class MpegBitstream {
   // Largest body a supported header can ask for (Layer II, 384 kbit/s, 32 kHz, padded) is
   // 1725 bytes; the buffer has a little room beyond it so the bit reader may run over.
   static constexpr int kFrameBufferBytes = 1732;
+  // The longest stretch of bytes a search passes over before it gives up, as if the data had
+  // ended. Real files hold at most a few hundred KB of junk before or between frames (an
+  // unknown or damaged tag, a splice); ID3v2 tags, cover pictures and all, are skipped by
+  // their stated size before the first search. Without a limit a block of garbage would be
+  // walked a byte at a time to its end, gigabytes for a damaged package, before the music is
+  // found unplayable.
+  static constexpr uint64_t kMaxSyncSearchBytes = uint64_t{1} << 20;
 
   // Takes ownership of the source and rewinds to its start.
   explicit MpegBitstream(std::unique_ptr<ByteSource> source);
 
   // Searches the next header. With first set, a candidate is any 0xFFFx word that forms a
   // valid header and whose next frame starts with an agreeing header; otherwise it must
-  // repeat the stored sync pattern. Returns false at the end of the data.
+  // repeat the stored sync pattern. Returns false at the end of the data, or when no header
+  // starts within kMaxSyncSearchBytes of where the search began.
   bool FindFrameSync(bool first, uint32_t* header_word);
   void SetSyncWord(uint32_t header_word);
   // Reads the next n bytes into the frame buffer; true only if all n came.

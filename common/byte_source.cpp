@@ -61,12 +61,23 @@ BlockRead ReadBlock(ByteSource& file, uint64_t offset, uint64_t n, std::vector<u
   out->clear();
   if (!file.Contains(offset, n)) return BlockRead::kOutside;
   if (n > out->max_size()) return BlockRead::kNoMemory;
+  constexpr size_t kStretch = size_t{1} << 20;
+  const size_t size = size_t(n);
+  BlockRead result = BlockRead::kOutside;
   try {
-    return file.ReadVector(offset, size_t(n), out) ? BlockRead::kRead : BlockRead::kOutside;
+    out->reserve(size);
+    size_t done = 0;
+    for (size_t step; done < size; done += step) {
+      step = size - done < kStretch ? size - done : kStretch;
+      out->resize(done + step);
+      if (!file.ReadAt(offset + done, out->data() + done, step)) break;
+    }
+    if (done == size) return BlockRead::kRead;
   } catch (const std::bad_alloc&) {
-    std::vector<uint8_t>().swap(*out);
-    return BlockRead::kNoMemory;
+    result = BlockRead::kNoMemory;
   }
+  std::vector<uint8_t>().swap(*out);
+  return result;
 }
 
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* out) {

@@ -54,7 +54,9 @@ class FileByteSource : public ByteSource {
 };
 
 // Reads a block whose size a file gives, exactly n bytes at offset, as a whole: kNoMemory
-// (and *out empty) when it does not fit into memory, kOutside when it is not all there.
+// (and *out empty) when it does not fit into memory, kOutside when it is not all there. The
+// source is read a megabyte at a time, so that a large block gives other readers of a shared
+// file their turn, and a source that stops delivering ends the read at the next stretch.
 enum class BlockRead { kRead, kOutside, kNoMemory };
 BlockRead ReadBlock(ByteSource& file, uint64_t offset, uint64_t n, std::vector<uint8_t>* out);
 

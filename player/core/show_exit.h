@@ -11,7 +11,8 @@ constexpr unsigned kMusicStopMilliseconds = 3000;
 class ShowExit {
  public:
   virtual ~ShowExit() = default;
-  // The music loader thread, if it still runs (it holds the package stream).
+  // Ends the music loader thread if it still runs (it reads the package file), telling it
+  // to give up first, so that a loader busy with a large block does not hold up the end.
   virtual void EndMusicLoader() = 0;
   virtual void FreePictures() = 0;
   virtual void ShowCursorAgain() = 0;

@@ -61,7 +61,11 @@ void OnCreate(HWND window) {
 class WindowShowExit : public ShowExit {
  public:
   WindowShowExit(FullScreenShow& show, HWND window) : show_(show), window_(window) {}
-  void EndMusicLoader() override { show_.music.EndLoader(); }
+  void EndMusicLoader() override {
+    // A loader still reading or searching the music gives up rather than hold up the end.
+    show_.music.CancelLoader();
+    show_.music.EndLoader();
+  }
   void FreePictures() override {
     SlideState& s = show_.slides;
     s.decoded.Clear();

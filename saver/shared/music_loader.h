@@ -2,6 +2,7 @@
 // when the show starts, then played in a loop by the music player until the show ends.
 #pragma once
 
+#include <atomic>
 #include <memory>
 
 #include "audio/mpeg_audio_player.h"
@@ -22,23 +23,29 @@ class MusicLoader {
   // reads positionally, so the show may read its pictures from it meanwhile.
   void Start(ByteSource& file, const LocatedPackage& package, AudioPlatform& platform);
 
-  // Waits for the loader thread; it ends once the music plays (or proves unplayable).
+  // Tells a loader that still runs that the show is ending: it reads no further than the
+  // stretch of the music it is reading and starts no playback. Returns at once.
+  void CancelLoader();
+
+  // Waits for the loader thread; it ends once the music plays (or proves unplayable), and
+  // soon after CancelLoader.
   void EndLoader();
 
-  // Ends the loader, then stops and frees the player (and the music it holds) on a thread
-  // of its own, waiting at most `milliseconds` for it: the sound device gives its buffers
-  // back only once they have played, and one that never does must not hold up the end of
-  // the show. True when the music has stopped; when not, the stopping goes on until the
-  // process ends.
+  // Cancels and ends the loader, then stops and frees the player (and the music it holds)
+  // on a thread of its own, waiting at most `milliseconds` for it: the sound device gives its
+  // buffers back only once they have played, and one that never does must not hold up the
+  // end of the show. True when the music has stopped; when not, the stopping goes on until
+  // the process ends.
   bool StopMusic(unsigned milliseconds);
 
-  // Ends the loader, then stops and frees the player, however long that takes.
+  // Cancels and ends the loader, then stops and frees the player, however long that takes.
   void Finish();
 
  private:
   void Load(ByteSource& file, ByteRange music, AudioPlatform& platform);
 
   Thread thread_;
+  std::atomic<bool> cancelled_{false};
   // Written by the loader and used after it has ended; from StopMusic on, the stopper's.
   std::unique_ptr<MpegAudioPlayer> player_;
   Thread stopper_;

@@ -71,7 +71,8 @@ TEST(ScreensaverMusic, WithoutMusicTheShowIsSilent) {
 }
 
 // Music that says it is nearly 2 GB long (the file sparse, every other record valid) is not
-// played: the show runs silently and a key ends it.
+// played: the show runs silently and a key ends it within seconds, whether the music loader
+// is still reading the block (a 64-bit saver has room for it) or has given up on it.
 TEST(ScreensaverMusic, HugeMusicLeavesTheShowSilent) {
   AlsaConfig alsa;
   ASSERT_TRUE(alsa.Valid());
@@ -80,9 +81,7 @@ TEST(ScreensaverMusic, HugeMusicLeavesTheShowSilent) {
   const std::string path = WriteMusicSaver("huge_music", ReadFileBytes(TestPiecePath()));
   ASSERT_TRUE(px::WriteHugeBlockPackage(path, ReadFileBytes(path), px::PackageLayout::kWithMusic,
                                         px::HugeBlock::kMusic, 0x7FFF0000));
-  // A 64-bit saver has room for the block and ends once its music loader has searched all of
-  // it for a frame, which takes a while under wine.
-  ExpectSilentShowUntilAKey(path, sink, TestingI686() ? 1000 : 90000);
+  ExpectSilentShowUntilAKey(path, sink, 3000);
   DeleteFileA(path.c_str());
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "audio/frame_header.h"
+#include "audio/mpeg_bitstream.h"
 #include "audio/mpeg_frame_decoder.h"
 #include "common/byte_source.h"
 #include "tests/unit/audio/test_streams.h"
@@ -67,6 +68,81 @@ TEST(Robustness, GarbageBetweenFramesIsSkipped) {
     EXPECT_EQ(d.frames, reference.frames) << name;
     EXPECT_EQ(d.samples, reference.samples) << name;
   }
+}
+
+// Zero bytes (no header can start in them) inserted at `at`.
+std::vector<uint8_t> WithZeros(const std::vector<uint8_t>& clean, size_t at, size_t count) {
+  std::vector<uint8_t> bytes(clean.begin(), clean.begin() + at);
+  bytes.resize(bytes.size() + count, 0);
+  bytes.insert(bytes.end(), clean.begin() + at, clean.end());
+  return bytes;
+}
+
+// An ID3v2 tag of `size` bytes (cover pictures make them large) in front of the stream.
+std::vector<uint8_t> WithId3v2Tag(const std::vector<uint8_t>& clean, size_t size) {
+  std::vector<uint8_t> bytes = {'I', 'D', '3', 3, 0, 0, uint8_t(size >> 21 & 0x7F), uint8_t(size >> 14 & 0x7F),
+                                uint8_t(size >> 7 & 0x7F), uint8_t(size & 0x7F)};
+  bytes.resize(bytes.size() + size, 0);
+  bytes.insert(bytes.end(), clean.begin(), clean.end());
+  return bytes;
+}
+
+// The search for a header gives up after a bounded stretch, before the first frame as
+// between frames, so that garbage is found unplayable without being walked to its end. A
+// stretch up to the bound, or a tag of any size, leaves the decoding as it was.
+TEST(Robustness, FrameSearchGivesUpAfterItsLimit) {
+  const std::vector<uint8_t> clean = TestStream("l3_44_joint128.mp3");
+  const Decoded reference = DecodeAll(clean);
+  const std::vector<size_t> starts = FrameStarts(clean);
+  ASSERT_GT(starts.size(), 10u);
+  const size_t limit = MpegBitstream::kMaxSyncSearchBytes;
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    bool loaded;
+    int frames;  // -1: all of them
+  } cases[] = {
+      {"limit before the first frame", WithZeros(clean, starts[0], limit), true, -1},
+      {"one byte more", WithZeros(clean, starts[0], limit + 1), false, 0},
+      {"limit between frames", WithZeros(clean, starts[5], limit), true, -1},
+      {"one byte more between frames", WithZeros(clean, starts[5], limit + 1), true, 5},
+      {"ID3v2 tag three times the limit", WithId3v2Tag(clean, 3 * limit), true, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Decoded d = DecodeAll(c.bytes);
+    EXPECT_EQ(d.loaded, c.loaded);
+    if (c.frames < 0) {
+      EXPECT_EQ(d.frames, reference.frames);
+      EXPECT_EQ(d.samples, reference.samples);
+    } else {
+      EXPECT_EQ(d.frames, c.frames);
+    }
+  }
+}
+
+// A source that remembers how far into its bytes it was read.
+class ReachRecordingSource : public ByteSource {
+ public:
+  ReachRecordingSource(std::vector<uint8_t> bytes, uint64_t* reach) : bytes_(std::move(bytes)), reach_(*reach) {}
+  uint64_t Size() const override { return bytes_.Size(); }
+  bool ReadAt(uint64_t offset, void* dst, size_t n) override {
+    if (offset + n > reach_) reach_ = offset + n;
+    return bytes_.ReadAt(offset, dst, n);
+  }
+
+ private:
+  MemoryByteSource bytes_;
+  uint64_t& reach_;
+};
+
+TEST(Robustness, BlockOfZerosIsGivenUpWithoutReadingItAll) {
+  uint64_t reach = 0;
+  MpegFrameDecoder decoder;
+  EXPECT_FALSE(decoder.LoadFromStream(
+      std::make_unique<ReachRecordingSource>(std::vector<uint8_t>(8 * MpegBitstream::kMaxSyncSearchBytes, 0), &reach)));
+  EXPECT_GT(reach, MpegBitstream::kMaxSyncSearchBytes);
+  EXPECT_LE(reach, MpegBitstream::kMaxSyncSearchBytes + 4);
 }
 
 TEST(Robustness, TruncatedStreamEndsAfterTheLastWholeFrame) {

@@ -91,9 +91,17 @@ ReleaseResult ReleaseAll(SlideState& s, const std::string& folder) {
 
 std::string DescribeRelease(const ReleaseResult& r, const std::string& folder) {
   std::string text = std::to_string(r.written) + (r.written == 1 ? " picture" : " pictures") + " written to " + folder;
-  if (r.unreadable) text += "\r\n" + std::to_string(r.unreadable) + " damaged entries skipped";
-  if (r.too_large) text += "\r\n" + std::to_string(r.too_large) + " pictures too large for the memory available skipped";
-  if (r.failed) text += "\r\n" + std::to_string(r.failed) + " files could not be written";
+  // One line for each kind of entry left out, through one number conversion.
+  const struct {
+    int count;
+    const char* what;
+  } left_out[] = {
+      {r.unreadable, " damaged entries skipped"},
+      {r.too_large, " pictures too large for the memory available skipped"},
+      {r.failed, " files could not be written"},
+  };
+  for (const auto& line : left_out)
+    if (line.count) text += "\r\n" + std::to_string(line.count) + line.what;
   return text;
 }
 

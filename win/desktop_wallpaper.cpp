@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "player/core/dialogs/wallpaper_values.h"
+#include "win/path_characters.h"
 
 namespace px {
 namespace {
@@ -58,7 +59,7 @@ bool WallpaperBitmapPath(std::string* path) {
   char folder[MAX_PATH] = {};
   const UINT n = GetWindowsDirectoryA(folder, MAX_PATH);
   if (n == 0 || n >= MAX_PATH) return false;
-  return WallpaperFilePath(folder, path);
+  return WallpaperFilePath(folder, EndsInPathSeparator(folder), path);
 }
 
 }  // namespace px

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "win/path_characters.h"
+
 namespace px {
 namespace {
 
@@ -42,7 +44,7 @@ bool SelectFolder(HWND owner, const std::string& title, const std::string& start
                   std::string* chosen, bool show_status) {
   chosen->clear();
   std::string start_folder = start;
-  if (!start_folder.empty() && start_folder.back() == '\\') start_folder.pop_back();
+  if (EndsInPathSeparator(start_folder.c_str())) start_folder.pop_back();
 
   ComRef<IMalloc> allocator;
   if (FAILED(SHGetMalloc(allocator.Out()))) return false;

@@ -121,9 +121,8 @@ bool IsFixedDisk(const std::string& folder) {
 }
 
 void Browse(HWND dialog, Wizard& w) {
-  // The picker drops the last byte of its start folder when it has the backslash's code, which
-  // may be the second byte of the folder's last character: given with its backslash, the
-  // folder loses that one and keeps its name whole.
+  // The picker drops one separator at the end of its start folder: given with its backslash,
+  // the folder keeps its name whole whatever its last character.
   const std::string start = WithTrailingBackslash(w.browse_start, SystemLeadBytes());
   std::string chosen;
   if (!SelectFolder(dialog, "Select Directory", start, "", &chosen, true) || !IsFixedDisk(chosen)) return;

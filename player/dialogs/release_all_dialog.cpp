@@ -7,6 +7,7 @@
 #include "player/dialogs/dialog_ids.h"
 #include "player/dialogs/framed_dialog.h"
 #include "player/dialogs/player_dialogs.h"
+#include "win/path_characters.h"
 #include "win/select_folder.h"
 
 namespace px {
@@ -20,13 +21,15 @@ bool IsFolder(const std::string& path) {
   return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-// Creates the folder and any missing parents.
+// Creates the folder and any missing parents. Separators are found by whole characters: a
+// double-byte character may end in the backslash's code.
 bool MakeFolder(std::string path) {
-  while (!path.empty() && (path.back() == '\\' || path.back() == '/')) path.pop_back();
+  while (EndsInPathSeparator(path.c_str())) path.pop_back();
   if (path.empty() || IsFolder(path)) return !path.empty();
-  const size_t cut = path.find_last_of("\\/");
-  if (cut != std::string::npos && cut > 0 && path[cut - 1] != ':' && !MakeFolder(path.substr(0, cut))) return false;
-  if (cut != std::string::npos && cut > 0 && path[cut - 1] == ':' && !IsFolder(path.substr(0, cut + 1))) return false;
+  const char* separator = LastPathSeparator(path.c_str());
+  const size_t cut = separator ? size_t(separator - path.c_str()) : 0;  // 0: no parent to make
+  if (cut > 0 && path[cut - 1] != ':' && !MakeFolder(path.substr(0, cut))) return false;
+  if (cut > 0 && path[cut - 1] == ':' && !IsFolder(path.substr(0, cut + 1))) return false;
   return CreateDirectoryA(path.c_str(), nullptr) || IsFolder(path);
 }
 
@@ -59,6 +62,7 @@ struct ReleaseResult {
 };
 
 ReleaseResult ReleaseAll(SlideState& s, const std::string& folder) {
+  const bool ends_in_separator = EndsInPathSeparator(folder.c_str());
   ReleaseResult result;
   int k = 1;
   std::vector<uint8_t> data;
@@ -71,9 +75,9 @@ ReleaseResult ReleaseAll(SlideState& s, const std::string& folder) {
       continue;
     }
     for (;;) {
-      k = NextFreeExportNumber(folder, k, Exists);
+      k = NextFreeExportNumber(folder, ends_in_separator, k, Exists);
       std::string path;
-      if (k == 0 || !JoinExportPath(folder, ExportFileName(k), &path)) {
+      if (k == 0 || !JoinExportPath(folder, ends_in_separator, ExportFileName(k), &path)) {
         ++result.failed;
         return result;  // no name left: the path is too long for any number
       }
@@ -144,7 +148,7 @@ INT_PTR ReleaseAllPictures(HWND dialog, UINT message, WPARAM wparam, LPARAM, voi
       std::string chosen;
       // Owned by this dialog, so that it cannot be confirmed while the picker is open.
       if (SelectFolder(dialog, "Select Directory", "", "", &chosen, true)) {
-        if (chosen.empty() || chosen.back() != '\\') chosen += '\\';
+        if (!EndsInPathSeparator(chosen.c_str())) chosen += '\\';
         SetDlgItemTextA(dialog, IDC_RELEASE_FOLDER, chosen.c_str());
       }
       break;

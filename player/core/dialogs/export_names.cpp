@@ -6,18 +6,19 @@ namespace px {
 
 std::string ExportFileName(int k) { return "pic" + std::to_string(k) + ".jpg"; }
 
-int NextFreeExportNumber(const std::string& folder, int k, const std::function<bool(const std::string&)>& exists) {
+int NextFreeExportNumber(const std::string& folder, bool ends_in_separator, int k,
+                         const std::function<bool(const std::string&)>& exists) {
   for (; k > 0 && k < INT_MAX; ++k) {
     std::string path;
-    if (!JoinExportPath(folder, ExportFileName(k), &path)) return 0;
+    if (!JoinExportPath(folder, ends_in_separator, ExportFileName(k), &path)) return 0;
     if (!exists(path)) return k;
   }
   return 0;
 }
 
-bool JoinExportPath(const std::string& folder, const std::string& name, std::string* path) {
+bool JoinExportPath(const std::string& folder, bool ends_in_separator, const std::string& name, std::string* path) {
   std::string joined = folder;
-  if (!joined.empty() && joined.back() != '\\' && joined.back() != '/') joined += '\\';
+  if (!joined.empty() && !ends_in_separator) joined += '\\';
   joined += name;
   if (joined.size() > kMaxExportPath) return false;
   *path = joined;

@@ -15,14 +15,17 @@ std::string ExportFileName(int k);
 // JoinExportPath) says no; 0 when no such number below INT_MAX is left or the path would
 // not fit. A file created as new can still lose a race: the caller then asks again from
 // k' + 1.
-int NextFreeExportNumber(const std::string& folder, int k, const std::function<bool(const std::string&)>& exists);
+int NextFreeExportNumber(const std::string& folder, bool ends_in_separator, int k,
+                         const std::function<bool(const std::string&)>& exists);
 
 // Longest path a written picture may have (MAX_PATH less the terminating zero).
 constexpr size_t kMaxExportPath = 259;
 
-// folder + "\" (unless it already ends with one) + name; an empty folder gives the name
-// alone. False when the result would be longer than kMaxExportPath.
-bool JoinExportPath(const std::string& folder, const std::string& name, std::string* path);
+// folder + "\" (unless it ends in a separator) + name; an empty folder gives the name alone.
+// False when the result would be longer than kMaxExportPath. Whether the folder ends in a
+// separator is the caller's answer: only whole characters of the system code page tell, and
+// a double-byte character may end in the backslash's code.
+bool JoinExportPath(const std::string& folder, bool ends_in_separator, const std::string& name, std::string* path);
 
 // Whether an entry's data (offset relative to the package start `base`, and size, as the
 // entry record stores them) lies inside a file of file_size bytes.

@@ -14,10 +14,10 @@ std::vector<RegistryText> WallpaperRegistryValues(const std::string& path, int m
   };
 }
 
-bool WallpaperFilePath(const std::string& windows_folder, std::string* path) {
+bool WallpaperFilePath(const std::string& windows_folder, bool ends_in_separator, std::string* path) {
   if (windows_folder.empty()) return false;
   std::string joined = windows_folder;
-  if (joined.back() != '\\') joined += '\\';
+  if (!ends_in_separator) joined += '\\';
   joined += "Wallpaper.bmp";
   if (joined.size() > kMaxWallpaperPath) return false;
   *path = joined;

@@ -24,8 +24,10 @@ std::vector<RegistryText> WallpaperRegistryValues(const std::string& path, int m
 // Longest path the wallpaper file may have (MAX_PATH less the terminating zero).
 constexpr size_t kMaxWallpaperPath = 259;
 
-// The Windows folder joined with "Wallpaper.bmp" by one backslash. False (and no path) when
-// the folder is empty or the path would be longer than kMaxWallpaperPath.
-bool WallpaperFilePath(const std::string& windows_folder, std::string* path);
+// The Windows folder joined with "Wallpaper.bmp" by one backslash (none is added when the
+// caller says the folder ends in a separator, which only whole characters of the system code
+// page tell). False (and no path) when the folder is empty or the path would be longer than
+// kMaxWallpaperPath.
+bool WallpaperFilePath(const std::string& windows_folder, bool ends_in_separator, std::string* path);
 
 }  // namespace px

@@ -37,18 +37,28 @@ TEST(WallpaperValues, TablePerMode) {
   EXPECT_TRUE(WallpaperRegistryValues("x", -1, 0, 0).empty());
 }
 
+// Shift-JIS folders whose last character ends in the backslash's code: "表" is 95 5C, "ソ" 83 5C.
+const char kHyouFolder[] = "C:\\rel\\\x95\x5C", kSoFolder[] = "C:\\rel\\\x83\x5C";
+
 TEST(WallpaperValues, FilePathIsBounded) {
+  struct Case { std::string folder; bool ends_in_separator; std::string path; };
+  const Case cases[] = {
+      {"C:\\WINDOWS", false, "C:\\WINDOWS\\Wallpaper.bmp"},
+      {"D:\\", true, "D:\\Wallpaper.bmp"},
+      {kHyouFolder, false, std::string(kHyouFolder) + "\\Wallpaper.bmp"},
+      {std::string(kHyouFolder) + "\\", true, std::string(kHyouFolder) + "\\Wallpaper.bmp"},
+  };
   std::string path;
-  ASSERT_TRUE(WallpaperFilePath("C:\\WINDOWS", &path));
-  EXPECT_EQ(path, "C:\\WINDOWS\\Wallpaper.bmp");
-  ASSERT_TRUE(WallpaperFilePath("D:\\", &path));
-  EXPECT_EQ(path, "D:\\Wallpaper.bmp");
+  for (const Case& c : cases) {
+    ASSERT_TRUE(WallpaperFilePath(c.folder, c.ends_in_separator, &path)) << c.folder;
+    EXPECT_EQ(path, c.path);
+  }
   const std::string longest(kMaxWallpaperPath - 14, 'w');  // + "\Wallpaper.bmp" fits exactly
-  ASSERT_TRUE(WallpaperFilePath(longest, &path));
+  ASSERT_TRUE(WallpaperFilePath(longest, false, &path));
   EXPECT_EQ(path.size(), kMaxWallpaperPath);
   path = "kept";
-  EXPECT_FALSE(WallpaperFilePath(longest + "w", &path));
-  EXPECT_FALSE(WallpaperFilePath("", &path));
+  EXPECT_FALSE(WallpaperFilePath(longest + "w", false, &path));
+  EXPECT_FALSE(WallpaperFilePath("", false, &path));
   EXPECT_EQ(path, "kept");
 }
 
@@ -84,29 +94,42 @@ TEST(ExportNames, NextFreeNumberFillsGaps) {
   std::vector<int> written;
   int k = 1;
   for (int entry = 0; entry < 3; ++entry) {
-    k = NextFreeExportNumber("C:\\out\\", k, exists);
+    k = NextFreeExportNumber("C:\\out\\", true, k, exists);
     written.push_back(k);
     ++k;
   }
   EXPECT_EQ(written, (std::vector<int>{2, 4, 5}));
   EXPECT_EQ(asked.front(), "C:\\out\\pic1.jpg");
-  EXPECT_EQ(NextFreeExportNumber("", 7, [](const std::string& p) { return p != "pic9.jpg"; }), 9);
+  EXPECT_EQ(NextFreeExportNumber("", false, 7, [](const std::string& p) { return p != "pic9.jpg"; }), 9);
+  // A folder whose last character ends in the backslash's code is asked about inside it.
+  EXPECT_EQ(NextFreeExportNumber(kHyouFolder, false, 1, [](const std::string& p) {
+              return p == std::string(kHyouFolder) + "\\pic1.jpg";
+            }), 2);
   // Nothing fits: a folder so long that no name can follow it.
-  EXPECT_EQ(NextFreeExportNumber(std::string(kMaxExportPath - 8, 'f'), 1, exists), 0);
+  EXPECT_EQ(NextFreeExportNumber(std::string(kMaxExportPath - 8, 'f'), false, 1, exists), 0);
 }
 
 TEST(ExportNames, JoinedPaths) {
+  struct Case { std::string folder; bool ends_in_separator; std::string path; };
+  const Case cases[] = {
+      {"C:\\TEMP", false, "C:\\TEMP\\pic1.jpg"},
+      {"C:\\TEMP\\", true, "C:\\TEMP\\pic1.jpg"},
+      {"C:\\TEMP/", true, "C:\\TEMP/pic1.jpg"},
+      {"", false, "pic1.jpg"},
+      // The last byte has the backslash's code but ends a character: the separator is added.
+      {kHyouFolder, false, std::string(kHyouFolder) + "\\pic1.jpg"},
+      {kSoFolder, false, std::string(kSoFolder) + "\\pic1.jpg"},
+      {std::string(kSoFolder) + "\\", true, std::string(kSoFolder) + "\\pic1.jpg"},
+  };
   std::string path;
-  ASSERT_TRUE(JoinExportPath("C:\\TEMP", "pic1.jpg", &path));
-  EXPECT_EQ(path, "C:\\TEMP\\pic1.jpg");
-  ASSERT_TRUE(JoinExportPath("C:\\TEMP\\", "pic1.jpg", &path));
-  EXPECT_EQ(path, "C:\\TEMP\\pic1.jpg");
-  ASSERT_TRUE(JoinExportPath("", "pic1.jpg", &path));
-  EXPECT_EQ(path, "pic1.jpg");
+  for (const Case& c : cases) {
+    ASSERT_TRUE(JoinExportPath(c.folder, c.ends_in_separator, "pic1.jpg", &path)) << c.folder;
+    EXPECT_EQ(path, c.path);
+  }
   EXPECT_EQ(ExportFileName(12), "pic12.jpg");
   const std::string folder(kMaxExportPath - 9, 'f');  // folder + "\" + "pic1.jpg" = the limit
-  EXPECT_TRUE(JoinExportPath(folder, "pic1.jpg", &path));
-  EXPECT_FALSE(JoinExportPath(folder, "pic10.jpg", &path));
+  EXPECT_TRUE(JoinExportPath(folder, false, "pic1.jpg", &path));
+  EXPECT_FALSE(JoinExportPath(folder, false, "pic10.jpg", &path));
 }
 
 TEST(ExportNames, EntryDataMustLieInTheFile) {

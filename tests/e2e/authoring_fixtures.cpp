@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "authoring/main/authoring_ids.h"
+#include "tests/e2e/locale_start.h"
+#include "tests/e2e/wide_names.h"
 
 namespace e2e {
 namespace ids = px::authoring_ids;
@@ -90,6 +92,12 @@ AuthoringRun::~AuthoringRun() {
 
 bool AuthoringRun::Start() {
   return process_.Start(Path("Pixolune.exe")) && WaitReady();
+}
+
+bool AuthoringRun::StartUnderLocale(const std::string& locale) {
+  return StartUnderLocaleForWindow(locale, L"\"" + Wide(Path("Pixolune.exe")) + L"\"", ids::kMainWindowClass,
+                                   &process_, 60000) &&
+         WaitReady();
 }
 
 bool AuthoringRun::WaitReady() {
@@ -372,54 +380,78 @@ void AuthoringRun::AnswerHint(const std::string& text, int button) {
   PressAndExpectClosed(box, button);
 }
 
-void AuthoringRun::AddThroughFolderDialog(unsigned command, const std::string& folder) {
+void AuthoringRun::AddThroughFolderDialog(unsigned command, const std::string& folder, const std::string& leaf) {
   PostMessageA(main_, WM_COMMAND, command, 0);
   HWND dialog = WaitForDialog(process_.Id());
   ASSERT_TRUE(dialog) << "no folder dialog";
-  HWND tree = FindChild(dialog, "SysTreeView32");
+  ChooseInFolderPicker(process_.Id(), dialog, folder,
+                       leaf.empty() ? folder.substr(folder.find_last_of('\\') + 1) : leaf);
+}
+
+namespace {
+
+// The text of the item selected in a tree of another process, read through `remote` from
+// `offset` on (room for an item record and 260 characters).
+std::string SelectedTreeText(HANDLE process, HWND tree, const RemoteBuffer& remote, size_t offset) {
+  char* text_at = static_cast<char*>(remote.Address()) + offset + sizeof(TVITEMA);
+  const LRESULT caret = SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CARET, 0);
+  if (IsThirtyTwoBit(process)) {
+    TreeItem32 item{};
+    item.mask = TVIF_TEXT;
+    item.hItem = uint32_t(caret);
+    item.pszText = uint32_t(reinterpret_cast<uintptr_t>(text_at));
+    item.cchTextMax = 260;
+    remote.Write(&item, sizeof item, offset);
+  } else {
+    TVITEMA item{};
+    item.mask = TVIF_TEXT;
+    item.hItem = reinterpret_cast<HTREEITEM>(caret);
+    item.pszText = text_at;
+    item.cchTextMax = 260;
+    remote.Write(&item, sizeof item, offset);
+  }
+  SendMessageA(tree, TVM_GETITEMA, 0, LPARAM(static_cast<char*>(remote.Address()) + offset));
+  char text[260] = {};
+  remote.Read(text, sizeof text, offset + sizeof(TVITEMA));
+  return text;
+}
+
+}  // namespace
+
+void ChooseInFolderPicker(DWORD process_id, HWND picker, const std::string& folder, const std::string& leaf) {
+  HWND tree = FindChild(picker, "SysTreeView32");
   ASSERT_TRUE(tree);
-  // The dialog selects its start folder once it is ready; select ours until the tree shows
-  // it selected on two looks in a row, so that the dialog's own selection cannot follow ours.
-  const std::string leaf = folder.substr(folder.find_last_of('\\') + 1);
+  // The picker selects its start folder once it is ready; select ours until the tree shows
+  // it selected on two looks in a row, so that the picker's own selection cannot follow ours.
   bool selected = false;
   {
-    const OpenedProcess process(process_.Id());
+    const OpenedProcess process(process_id);
     const RemoteBuffer remote(process.Get(), folder.size() + 1 + sizeof(TVITEMA) + 260);
     remote.Write(folder.c_str(), folder.size() + 1);
-    char* text_at = static_cast<char*>(remote.Address()) + folder.size() + 1 + sizeof(TVITEMA);
-    auto selected_text = [&]() -> std::string {
-      const LRESULT caret = SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CARET, 0);
-      if (IsThirtyTwoBit(process.Get())) {
-        TreeItem32 item{};
-        item.mask = TVIF_TEXT;
-        item.hItem = uint32_t(caret);
-        item.pszText = uint32_t(reinterpret_cast<uintptr_t>(text_at));
-        item.cchTextMax = 260;
-        remote.Write(&item, sizeof item, folder.size() + 1);
-      } else {
-        TVITEMA item{};
-        item.mask = TVIF_TEXT;
-        item.hItem = reinterpret_cast<HTREEITEM>(caret);
-        item.pszText = text_at;
-        item.cchTextMax = 260;
-        remote.Write(&item, sizeof item, folder.size() + 1);
-      }
-      SendMessageA(tree, TVM_GETITEMA, 0, LPARAM(static_cast<char*>(remote.Address()) + folder.size() + 1));
-      char text[260] = {};
-      remote.Read(text, sizeof text, folder.size() + 1 + sizeof(TVITEMA));
-      return text;
-    };
     int looks_in_a_row = 0;
     selected = WaitUntil([&] {
-      if (selected_text() == leaf) return ++looks_in_a_row >= 2;
+      if (SelectedTreeText(process.Get(), tree, remote, folder.size() + 1) == leaf) return ++looks_in_a_row >= 2;
       looks_in_a_row = 0;
-      SendMessageA(dialog, BFFM_SETSELECTIONA, TRUE, LPARAM(remote.Address()));
+      SendMessageA(picker, BFFM_SETSELECTIONA, TRUE, LPARAM(remote.Address()));
       return false;
     }, 30000);
   }
   ASSERT_TRUE(selected) << "the folder dialog did not select " << folder;
-  PostMessageA(dialog, WM_COMMAND, IDOK, 0);
-  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, 10000)) << "folder dialog stayed";
+  PostMessageA(picker, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(picker); }, 10000)) << "folder dialog stayed";
+}
+
+bool WaitForPickerSelection(DWORD process_id, HWND picker, const std::string& leaf, int timeout_ms) {
+  HWND tree = FindChild(picker, "SysTreeView32");
+  if (!tree) return false;
+  const OpenedProcess process(process_id);
+  const RemoteBuffer remote(process.Get(), sizeof(TVITEMA) + 260);
+  int looks_in_a_row = 0;
+  return WaitUntil([&] {
+    if (SelectedTreeText(process.Get(), tree, remote, 0) != leaf) looks_in_a_row = 0;
+    else ++looks_in_a_row;
+    return looks_in_a_row >= 2;
+  }, timeout_ms);
 }
 
 RECT ToolbarItemRect(DWORD process_id, HWND toolbar, int index) {

@@ -29,6 +29,8 @@ class AuthoringRun {
 
   // Starts the program and waits for its main window.
   bool Start();
+  // The same under a Linux locale (see locale_start.h): the program runs with its code pages.
+  bool StartUnderLocale(const std::string& locale);
   // Waits for the main window of the started program and its first list row.
   bool WaitReady();
   HWND Main() const { return main_; }
@@ -62,8 +64,9 @@ class AuthoringRun {
   void AddThroughOpenDialog(const std::string& folder, const std::vector<std::string>& names);
   // Chooses a file in an open dialog of the program that `command` shows.
   void ChooseInOpenDialog(unsigned command, const std::string& path);
-  // Adds a folder through the folder chooser.
-  void AddThroughFolderDialog(unsigned command, const std::string& folder);
+  // Adds a folder through the folder chooser; `leaf` is the folder's last level as the
+  // chooser names it (by default what follows the last backslash).
+  void AddThroughFolderDialog(unsigned command, const std::string& folder, const std::string& leaf = "");
   // Answers a save or open dialog titled `title` that the program shows with a full path.
   void AnswerFileDialog(const std::string& title, const std::string& path);
   // Expects a message box captioned "Hint" saying `text` and presses `button` on it.
@@ -101,6 +104,13 @@ class RemoteBuffer {
   HANDLE process_;
   void* address_ = nullptr;
 };
+
+// Selects `folder` in the folder picker `picker` of another process and confirms it. The
+// folder is a full path in that process's code page; `leaf` its last level as the picker's
+// tree shows it.
+void ChooseInFolderPicker(DWORD process_id, HWND picker, const std::string& folder, const std::string& leaf);
+// Waits, selecting nothing, until the picker's tree shows `leaf` selected on two looks in a row.
+bool WaitForPickerSelection(DWORD process_id, HWND picker, const std::string& leaf, int timeout_ms);
 
 // The rectangle of a toolbar's button `index` (in the toolbar's client area) in another
 // process.

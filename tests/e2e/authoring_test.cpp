@@ -13,7 +13,9 @@
 #include "player/core/skin/frame_geometry.h"
 #include "player/core/skin/loaded_skin.h"
 #include "tests/e2e/authoring_fixtures.h"
+#include "tests/e2e/locale_start.h"
 #include "tests/e2e/skin_fixtures.h"
+#include "tests/e2e/wide_names.h"
 
 namespace e2e {
 namespace {
@@ -313,6 +315,29 @@ TEST(AuthoringList, FolderScanAddsThePicturesOfTheFolder) {
   ASSERT_TRUE(WaitUntil([&] { return run.Rows().size() == 6; }, 5000)) << run.Rows().size();
   EXPECT_EQ(run.Paths()[3], folder + "\\inner\\deep.jpg");  // sub-folders first
   EXPECT_EQ(run.Text(ids::kAmountLabel), "Picture files amount:5");
+  ASSERT_TRUE(run.Close());
+}
+
+// Under code page 932 a folder's last character may end in the backslash's code ("表" is
+// 95 5C): the next Add Folder still starts the chooser in the folder added last.
+TEST(AuthoringList, FolderChooserStartsInTheLastFolderNamedInDoubleByteCharacters) {
+  ASSERT_NO_FATAL_FAILURE(RequireJapaneseCodePages());
+  AuthoringRun run("folder_start_932");
+  const std::wstring parent = Wide(WorkPath("folder_start_932_pictures")), folder = parent + L"\\" + kHyou;
+  ASSERT_NO_FATAL_FAILURE(RemoveWideFolder(parent));
+  ASSERT_TRUE(CreateDirectoryW(parent.c_str(), nullptr));
+  ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+  const std::vector<uint8_t> jpeg = SolidJpeg(32, 24, px::Rgb{40, 80, 160});
+  ASSERT_NO_FATAL_FAILURE(WriteWideFile(folder + L"\\one.jpg", std::string(jpeg.begin(), jpeg.end())));
+  ASSERT_TRUE(run.StartUnderLocale(kJapaneseLocale));
+  run.AddThroughFolderDialog(ids::kAddFolderFlat, ShiftJis(folder), ShiftJis(kHyou));
+  ASSERT_TRUE(WaitUntil([&] { return run.Rows().size() == 2; }, 5000)) << run.Rows().size();
+
+  PostMessageA(run.Main(), WM_COMMAND, ids::kAddFolderFlat, 0);
+  HWND picker = WaitForDialog(run.Program().Id());
+  ASSERT_TRUE(picker) << "no folder dialog";
+  EXPECT_TRUE(WaitForPickerSelection(run.Program().Id(), picker, ShiftJis(kHyou), 10000));
+  PressAndExpectClosed(picker, IDCANCEL);
   ASSERT_TRUE(run.Close());
 }
 

@@ -22,6 +22,7 @@
 #include "installer/core/uninstall_list.h"
 #include "installer/setup/installer_ids.h"
 #include "tests/e2e/locale_start.h"
+#include "tests/e2e/wide_names.h"
 #include "win/system_code_page.h"
 
 namespace e2e {
@@ -591,59 +592,10 @@ TEST(Installer, DamagedSetupFilesStopBeforeWritingAnything) {
   EXPECT_FALSE(Exists(ProgramFiles() + "\\Pixolune3"));
 }
 
-// Names in Shift-JIS, the system code page under the Japanese locale, where the second byte
-// of "表" (95 5C) and "ソ" (83 5C) is the backslash's code. The test program keeps its own code
-// page, so it handles these names in their wide form.
-constexpr wchar_t kHyou[] = L"\u8868", kSo[] = L"\u30BD";
-
-std::string ShiftJis(const std::wstring& name) {
-  char bytes[MAX_PATH] = "";
-  BOOL lossy = FALSE;
-  WideCharToMultiByte(932, 0, name.c_str(), -1, bytes, MAX_PATH, nullptr, &lossy);
-  EXPECT_FALSE(lossy) << "code page 932 has no place for a name of the test";
-  return bytes;
-}
-
-std::string Utf8(const std::wstring& text) {
-  char bytes[4 * MAX_PATH] = "";
-  WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, bytes, sizeof bytes, nullptr, nullptr);
-  return bytes;
-}
-
-std::wstring Wide(const std::string& text) {
-  wchar_t wide[MAX_PATH] = L"";
-  MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, wide, MAX_PATH);
-  return wide;
-}
-
 std::wstring WideSpecialFolder(int csidl) {
   wchar_t path[MAX_PATH] = L"";
   SHGetSpecialFolderPathW(nullptr, path, csidl, FALSE);
   return path;
-}
-
-bool WideExists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
-void WriteWideFile(const std::wstring& path, const std::string& bytes) {
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  ASSERT_NE(file, INVALID_HANDLE_VALUE) << Utf8(path);
-  DWORD written = 0;
-  EXPECT_TRUE(WriteFile(file, bytes.data(), DWORD(bytes.size()), &written, nullptr) && written == bytes.size());
-  CloseHandle(file);
-}
-
-// Removes a folder with everything in it, when it is there.
-void RemoveWideFolder(const std::wstring& folder) {
-  if (!WideExists(folder)) return;
-  std::wstring from = folder;
-  while (!from.empty() && from.back() == L'\\') from.pop_back();
-  from.push_back(L'\0');  // the list of names ends with an empty one
-  SHFILEOPSTRUCTW operation{};
-  operation.wFunc = FO_DELETE;
-  operation.pFrom = from.c_str();
-  operation.fFlags = FOF_NOCONFIRMATION | FOF_NOERRORUI | FOF_SILENT;
-  SHFileOperationW(&operation);
-  EXPECT_FALSE(WideExists(folder)) << Utf8(folder);
 }
 
 // Install folders whose names end in such characters, beside a plain one, and a list that

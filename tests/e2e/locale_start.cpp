@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 namespace e2e {
@@ -14,6 +15,27 @@ std::wstring Widened(const std::string& text) {
 }
 
 std::wstring Quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
+
+struct ClassSearch {
+  const char* window_class;
+  std::set<HWND> windows;
+  bool visible_only;
+};
+
+BOOL CALLBACK CollectWindow(HWND window, LPARAM param) {
+  auto* search = reinterpret_cast<ClassSearch*>(param);
+  char cls[64] = {};
+  GetClassNameA(window, cls, sizeof cls);
+  if (lstrcmpiA(cls, search->window_class) == 0 && (!search->visible_only || IsWindowVisible(window)))
+    search->windows.insert(window);
+  return TRUE;
+}
+
+std::set<HWND> WindowsOfClass(const char* window_class, bool visible_only) {
+  ClassSearch search{window_class, {}, visible_only};
+  EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&search));
+  return search.windows;
+}
 
 // The wine loader this program runs under, as a Linux path.
 std::wstring WineLoader() {
@@ -87,6 +109,21 @@ HWND StartUnderLocaleForDialog(const std::string& locale, const std::wstring& co
   DWORD id = 0;
   if (dialog) GetWindowThreadProcessId(dialog, &id);
   return dialog && process->Attach(id) ? dialog : nullptr;
+}
+
+HWND StartUnderLocaleForWindow(const std::string& locale, const std::wstring& command_line, const char* window_class,
+                               Process* process, int timeout_ms) {
+  const std::set<HWND> before = WindowsOfClass(window_class, false);
+  if (!StartUnderLocale(locale, command_line)) return nullptr;
+  HWND window = nullptr;
+  WaitUntil([&] {
+    for (HWND w : WindowsOfClass(window_class, true))
+      if (!before.count(w)) window = w;
+    return window != nullptr;
+  }, timeout_ms);
+  DWORD id = 0;
+  if (window) GetWindowThreadProcessId(window, &id);
+  return window && process->Attach(id) ? window : nullptr;
 }
 
 void RequireJapaneseCodePages() {

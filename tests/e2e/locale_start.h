@@ -26,6 +26,12 @@ bool StartUnderLocale(const std::string& locale, const std::wstring& command_lin
 HWND StartUnderLocaleForDialog(const std::string& locale, const std::wstring& command_line, Process* process,
                                int timeout_ms);
 
+// Starts it and waits for a visible top-level window of the class that was not there before,
+// then attaches `process` to the program that shows it. The window, or nullptr when none
+// showed.
+HWND StartUnderLocaleForWindow(const std::string& locale, const std::wstring& command_line, const char* window_class,
+                               Process* process, int timeout_ms);
+
 // Fails the test unless programs started under the Japanese locale run with code page 932,
 // saying that the locale is missing and how the machine gets it.
 void RequireJapaneseCodePages();

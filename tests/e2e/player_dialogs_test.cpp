@@ -11,9 +11,12 @@
 #include "common/package_file.h"
 #include "player/core/skin/dialog_frame_geometry.h"
 #include "player/core/skin/loaded_skin.h"
+#include "tests/e2e/authoring_fixtures.h"
 #include "tests/e2e/harness.h"
+#include "tests/e2e/locale_start.h"
 #include "tests/e2e/player_fixtures.h"
 #include "tests/e2e/skin_fixtures.h"
+#include "tests/e2e/wide_names.h"
 
 namespace e2e {
 namespace {
@@ -287,6 +290,62 @@ TEST(PlayerDialogsReleaseAll, DamagedEntryIsSkipped) {
   EXPECT_EQ(ReadFileBytes(folder + "\\pic1.jpg"), pictures[0].jpeg);
   EXPECT_EQ(ReadFileBytes(folder + "\\pic2.jpg"), pictures[1].jpeg);
   EXPECT_EQ(GetFileAttributesA((folder + "\\pic3.jpg").c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+// Under code page 932 a folder's last character may end in the backslash's code ("表" is
+// 95 5C, "ソ" 83 5C): the pictures go into the folder named, typed without a backslash or
+// chosen in the picker, existing or made, and nothing lands beside it.
+TEST(PlayerDialogsReleaseAll, WritesIntoFoldersNamedInDoubleByteCharacters) {
+  ASSERT_NO_FATAL_FAILURE(RequireJapaneseCodePages());
+  const std::vector<px::PackagePicture> pictures = SamplePictures();
+  RunningPlayer player;
+  ASSERT_NO_FATAL_FAILURE(StartPlayerUnderLocale(
+      kJapaneseLocale, WriteGazletQ3("release_932.exe", SampleOptions(), pictures), &player));
+  ASSERT_TRUE(WaitUntil([&] { return Near(CentreColour(player.area), kRed); }, 10000));
+  const DWORD pid = player.process.Id();
+  const std::wstring root = Wide(WorkPath("released_932"));
+  ASSERT_NO_FATAL_FAILURE(RemoveWideFolder(root));
+  ASSERT_TRUE(CreateDirectoryW(root.c_str(), nullptr));
+  const struct {
+    const wchar_t* parent;
+    std::wstring leaf;
+    bool exists, picked;
+  } cases[] = {
+      {L"plain", L"plain", true, false},
+      {L"typed", kHyou, true, false},
+      {L"made", kSo, false, false},
+      {L"picked", kHyou, true, true},
+  };
+  for (const auto& c : cases) {
+    const std::wstring parent = root + L"\\" + c.parent, folder = parent + L"\\" + c.leaf;
+    SCOPED_TRACE(Utf8(folder));
+    ASSERT_TRUE(CreateDirectoryW(parent.c_str(), nullptr));
+    if (c.exists) ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+    PostMessageA(player.draw, WM_KEYDOWN, 'A', 0);
+    HWND dialog = WaitForDialogTitled(pid, "Release file  ");
+    ASSERT_TRUE(dialog);
+    std::wstring named = folder;
+    if (c.picked) {
+      PostMessageA(dialog, WM_COMMAND, 1001, 0);
+      HWND picker = WaitForOtherDialog(pid, dialog);
+      ASSERT_TRUE(picker);
+      ASSERT_NO_FATAL_FAILURE(ChooseInFolderPicker(pid, picker, ShiftJis(folder), ShiftJis(c.leaf)));
+      named += L"\\";  // the field shows the chosen folder with its backslash
+      EXPECT_EQ(Utf8(WideDialogItemText(dialog, 1000)), Utf8(named));
+    } else {
+      SetWideDialogItemText(dialog, 1000, folder);
+    }
+    PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+    HWND box = WaitForOtherDialog(pid, dialog);
+    ASSERT_TRUE(box);
+    const std::wstring said = WideDialogItemText(box, 0xFFFF);
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, 5000)) << Utf8(said);
+    EXPECT_EQ(Utf8(said), Utf8(L"3 pictures written to " + named));
+    for (size_t i = 0; i < pictures.size(); ++i)
+      EXPECT_EQ(ReadWideFile(folder + L"\\pic" + std::to_wstring(i + 1) + L".jpg"), pictures[i].jpeg) << i;
+    EXPECT_EQ(WideFolderNames(parent), std::vector<std::string>{Utf8(c.leaf)});
+  }
 }
 
 TEST_F(PlayerDialogs, RotateTurnsThePictureAndKeepsIt) {

@@ -5,7 +5,9 @@
 #include "imaging/picture_encoders.h"
 #include "imaging/picture_files.h"
 #include "tests/e2e/harness.h"
+#include "tests/e2e/locale_start.h"
 #include "tests/e2e/skin_fixtures.h"
+#include "tests/e2e/wide_names.h"
 #include "win/system_code_page.h"
 
 namespace e2e {
@@ -64,13 +66,26 @@ std::vector<uint8_t> PlayerIconFile() {
   return ReadFileBytes(DistPath("..\\..\\player\\styles\\res\\mainicon.ico"));
 }
 
-void StartPlayer(const std::string& path, RunningPlayer* player) {
-  ASSERT_TRUE(player->process.Start(path)) << path;
-  player->frame = WaitForWindow(player->process.Id(), "MXS");
+namespace {
+
+void FindPlayerWindows(RunningPlayer* player) {
   ASSERT_TRUE(player->frame) << "no frame window";
   player->draw = FindChild(player->frame, "Draw");
   ASSERT_TRUE(player->draw) << "no picture window";
   player->area = ClientRectOnScreen(player->draw);
+}
+
+}  // namespace
+
+void StartPlayer(const std::string& path, RunningPlayer* player) {
+  ASSERT_TRUE(player->process.Start(path)) << path;
+  player->frame = WaitForWindow(player->process.Id(), "MXS");
+  FindPlayerWindows(player);
+}
+
+void StartPlayerUnderLocale(const std::string& locale, const std::string& path, RunningPlayer* player) {
+  player->frame = StartUnderLocaleForWindow(locale, L"\"" + Wide(path) + L"\"", "MXS", &player->process, 60000);
+  FindPlayerWindows(player);
 }
 
 std::set<std::string> ChildClasses(HWND parent) {

@@ -44,6 +44,8 @@ struct RunningPlayer {
 
 // Starts the program and finds its windows; a test failure when they do not appear.
 void StartPlayer(const std::string& path, RunningPlayer* player);
+// The same under a Linux locale (see locale_start.h): the program runs with its code pages.
+void StartPlayerUnderLocale(const std::string& locale, const std::string& path, RunningPlayer* player);
 
 // The desktop values a wallpaper dialog writes ("TileWallpaper", "WallpaperStyle",
 // "WallpaperOriginX", "WallpaperOriginY").

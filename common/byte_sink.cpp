@@ -43,7 +43,12 @@ bool ReplacingFile::Open(const std::string& target, const LeadByteTable& lead, s
                (kind == TargetKind::kFolder ? "it is a folder." : "the file is read-only.");
     return false;
   }
+  const auto cannot_create = [&] {
+    if (error) *error = "Cannot create a file in the folder of \"" + target + "\".";
+    return false;
+  };
   const std::string folder = FolderOfPath(target, lead);
+  bool refused = false;
   for (int n = 0; n < kTemporaryNames; ++n) {
     const std::string candidate = folder + "~px" + std::to_string(n);
     if (candidate.size() > kMaxPathLength) return too_long();
@@ -54,11 +59,12 @@ bool ReplacingFile::Open(const std::string& target, const LeadByteTable& lead, s
         failed_ = false;
         return true;
       case CreateResult::kNameTaken: break;
-      case CreateResult::kFailed:
-        if (error) *error = "Cannot create a file in the folder of \"" + target + "\".";
-        return false;
+      case CreateResult::kNameRefused: refused = true; break;
+      case CreateResult::kFailed: return cannot_create();
     }
   }
+  // Names refused for a reason the system did not tell need not all have been taken.
+  if (refused) return cannot_create();
   if (error)
     *error = "Cannot create a temporary file in the folder of \"" + target + "\": the names ~px0 to ~px" +
              std::to_string(kTemporaryNames - 1) + " are all taken.";

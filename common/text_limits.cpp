@@ -28,6 +28,19 @@ std::string CutToByteLimit(const std::string& text, size_t max_bytes, const Lead
   return text.substr(0, end);
 }
 
+bool SameTextIgnoringCase(const std::string& a, const std::string& b, const LeadByteTable& lead) {
+  if (a.size() != b.size()) return false;
+  const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (lead[static_cast<unsigned char>(a[i])]) {
+      if (a[i] != b[i] || (++i < a.size() && a[i] != b[i])) return false;
+    } else if (upper(a[i]) != upper(b[i])) {
+      return false;
+    }
+  }
+  return true;
+}
+
 size_t CountCharacters(const std::string& text, const LeadByteTable& lead) {
   size_t n = 0;
   for (size_t i = 0; i < text.size(); ++n)

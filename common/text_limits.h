@@ -20,6 +20,10 @@ LeadByteTable LeadBytesFromRanges(const unsigned char* ranges, size_t pair_count
 // boundary. A lead byte at the very end of the text (a broken character) is dropped too.
 std::string CutToByteLimit(const std::string& text, size_t max_bytes, const LeadByteTable& lead);
 
+// Whether two texts are equal with single-byte letters in either case; a double-byte
+// character equals only itself (its trail byte may have a letter's code).
+bool SameTextIgnoringCase(const std::string& a, const std::string& b, const LeadByteTable& lead);
+
 // Number of characters: a double-byte character counts once, every other byte once
 // (so a CR LF line break counts as two).
 size_t CountCharacters(const std::string& text, const LeadByteTable& lead);

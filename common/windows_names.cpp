@@ -15,17 +15,18 @@ bool EqualsUpper(const std::string& stem, const char* device) {
 
 }  // namespace
 
-bool IsReservedDeviceName(const std::string& name) {
+SuperscriptDigitBytes WesternSuperscriptDigits() { return {"\xB9\xB2\xB3"}; }
+
+bool IsReservedDeviceName(const std::string& name, const SuperscriptDigitBytes& superscripts) {
   // Windows looks at the text before the first dot, with trailing blanks ignored.
   std::string stem = name.substr(0, name.find('.'));
   while (!stem.empty() && stem.back() == ' ') stem.pop_back();
   for (const char* device : {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"}) {
     if (EqualsUpper(stem, device)) return true;
   }
-  // After COM and LPT, Windows also reserves the code-page-1252 superscript digits
-  // ¹ ² ³ (bytes B9, B2, B3) beside 1-9.
-  const auto digit = static_cast<unsigned char>(stem.size() == 4 ? stem[3] : 0);
-  if ((digit >= '1' && digit <= '9') || digit == 0xB9 || digit == 0xB2 || digit == 0xB3) {
+  // After COM and LPT, Windows also reserves the superscript digits beside 1-9.
+  const char digit = stem.size() == 4 ? stem[3] : '\0';
+  if ((digit >= '1' && digit <= '9') || (digit != '\0' && superscripts.bytes.find(digit) != std::string::npos)) {
     const std::string prefix = stem.substr(0, 3);
     return EqualsUpper(prefix, "COM") || EqualsUpper(prefix, "LPT");
   }

@@ -79,41 +79,43 @@ void AttachChunkSource(jpeg_decompress_struct& info, ChunkSource& src, ByteSourc
   info.src = &src.base;
 }
 
+// How a run of the library ended. Between setjmp and the library's destroy call nothing
+// throws: the reason is kept as a value, and the text for the caller is built after the
+// library's memory is released.
+enum class JpegEnd { kLibraryError, kDone, kTooLarge, kNoRoom };
+
 // Reads the header up to the frame and refuses a picture beyond the decoder's limits
 // before the library allocates its whole-picture buffers.
-bool ReadHeader(jpeg_decompress_struct& info, std::string* error) {
+bool ReadHeader(jpeg_decompress_struct& info) {
   jpeg_read_header(&info, TRUE);
-  if (info.image_width > JDIMENSION(Bitmap24::kMaxSide) || info.image_height > JDIMENSION(Bitmap24::kMaxSide) ||
-      int64_t(info.image_width) * info.image_height > Bitmap24::kMaxPixels) {
-    *error = "The picture is too large.";
-    return false;
-  }
-  return true;
+  return info.image_width <= JDIMENSION(Bitmap24::kMaxSide) && info.image_height <= JDIMENSION(Bitmap24::kMaxSide) &&
+         int64_t(info.image_width) * info.image_height <= Bitmap24::kMaxPixels;
 }
 
-bool Decode(Bitmap24* out, std::string* error, jpeg_decompress_struct& info, std::vector<uint8_t>& cmyk_row) {
-  if (!ReadHeader(info, error)) return false;
+JpegEnd Decode(Bitmap24* out, jpeg_decompress_struct& info) {
+  if (!ReadHeader(info)) return JpegEnd::kTooLarge;
   const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
   info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGR;
   jpeg_start_decompress(&info);
   const int w = int(info.output_width), h = int(info.output_height);
-  if (!out->CreateForOverwrite(w, h)) {
-    *error = kNotEnoughMemory;  // the size passed ReadHeader
-    return false;
-  }
-  if (cmyk) cmyk_row.resize(size_t(w) * 4);
+  if (!out->CreateForOverwrite(w, h)) return JpegEnd::kNoRoom;  // the size passed ReadHeader
+  // The CMYK row comes from the library's own pool: released with it, and a lack of memory
+  // for it is reported as the library's.
+  JSAMPROW cmyk_row =
+      cmyk ? (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, JDIMENSION(w) * 4, 1)[0]
+           : nullptr;
   while (info.output_scanline < info.output_height) {
     int y = int(info.output_scanline);
-    JSAMPROW row = cmyk ? cmyk_row.data() : out->Row(y);
+    JSAMPROW row = cmyk ? cmyk_row : out->Row(y);
     if (jpeg_read_scanlines(&info, &row, 1) != 1) {
       // No more data: the rest of the picture stays black rather than undefined.
       for (int rest = y; rest < h; ++rest) std::memset(out->Row(rest), 0, out->Stride());
       break;
     }
-    if (cmyk) CmykRowToBgr(cmyk_row.data(), out->Row(y), w);
+    if (cmyk) CmykRowToBgr(cmyk_row, out->Row(y), w);
   }
   jpeg_finish_decompress(&info);
-  return true;
+  return JpegEnd::kDone;
 }
 
 bool LooksLikeJpeg(const uint8_t* head, size_t size, std::string* error) {
@@ -126,32 +128,36 @@ bool LooksLikeJpeg(const uint8_t* head, size_t size, std::string* error) {
 // picture into *out, or only the header into *size when out is null.
 bool DecodeJpegInto(const uint8_t* memory, size_t memory_size, ByteSource* file, Bitmap24* out, JpegSize* size,
                     std::string* const error) {
+  std::unique_ptr<ChunkSource> chunks;
+  if (!memory) chunks.reset(new ChunkSource);
   jpeg_decompress_struct info;
+  info.mem = nullptr;  // destroying is safe even if creating fails
   JpegErrors err;
   InitJpegErrors(err);
   info.err = &err.base;
-  std::vector<uint8_t> cmyk_row;
-  std::unique_ptr<ChunkSource> chunks;
-  if (!memory) chunks.reset(new ChunkSource);
-  // Objects touched after the jump live outside this frame's registers.
-  volatile bool ok = false;
+  // Set inside the jump region and read after a jump: kept out of registers.
+  volatile JpegEnd end = JpegEnd::kLibraryError;
   if (setjmp(err.jump) == 0) {
     jpeg_create_decompress(&info);
     if (memory) jpeg_mem_src(&info, const_cast<unsigned char*>(memory), static_cast<unsigned long>(memory_size));
     else AttachChunkSource(info, *chunks, *file);
     if (out) {
-      ok = Decode(out, error, info, cmyk_row);
-    } else if (ReadHeader(info, error)) {
+      end = Decode(out, info);
+    } else if (ReadHeader(info)) {
       size->width = int(info.image_width);
       size->height = int(info.image_height);
-      ok = true;
+      end = JpegEnd::kDone;
+    } else {
+      end = JpegEnd::kTooLarge;
     }
-  } else {
-    *error = std::string("JPEG error: ") + err.message;
-    if (out) out->Clear();
   }
   jpeg_destroy_decompress(&info);
-  return ok;
+  if (end == JpegEnd::kLibraryError && out) out->Clear();
+  if (end == JpegEnd::kDone) return true;
+  *error = end == JpegEnd::kTooLarge ? "The picture is too large."
+           : end == JpegEnd::kNoRoom ? kNotEnoughMemory
+                                     : DescribeJpegError(err);
+  return false;
 }
 
 bool ReadHead(ByteSource& file, uint8_t* head, size_t* size) {

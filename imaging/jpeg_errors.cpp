@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#include <jerror.h>  // the message codes; included again below for their texts
+
+#include "imaging/bitmap24.h"
+
 namespace px {
 namespace {
 
@@ -22,7 +26,9 @@ const char* const kMessages[] = {
 
 void OnError(j_common_ptr info) {
   auto* err = reinterpret_cast<JpegErrors*>(info->err);
-  FormatJpegMessage(*info->err, err->message, sizeof err->message);
+  constexpr size_t kPrefixLength = sizeof JpegErrors::kPrefix - 1;
+  std::memcpy(err->message, JpegErrors::kPrefix, kPrefixLength);
+  FormatJpegMessage(*info->err, err->message + kPrefixLength, sizeof err->message - kPrefixLength);
   std::longjmp(err->jump, 1);
 }
 
@@ -95,6 +101,10 @@ void FormatJpegMessage(const jpeg_error_mgr& err, char* out, size_t out_size) {
     }
   }
   *at = 0;
+}
+
+const char* DescribeJpegError(const JpegErrors& err) {
+  return err.base.msg_code == JERR_OUT_OF_MEMORY ? kNotEnoughMemory : err.message;
 }
 
 void InitJpegErrors(JpegErrors& err) {

@@ -12,9 +12,10 @@
 namespace px {
 
 struct JpegErrors {
+  static constexpr char kPrefix[] = "JPEG error: ";
   jpeg_error_mgr base;
   std::jmp_buf jump;
-  char message[JMSG_LENGTH_MAX];
+  char message[sizeof kPrefix - 1 + JMSG_LENGTH_MAX];  // kPrefix and the library's message
 };
 
 // Fills the error manager: the library's message table, our handlers, no message yet.
@@ -23,5 +24,10 @@ void InitJpegErrors(JpegErrors& err);
 // The library's message for the code and parameters in err, as its own formatter would
 // write it (kept here so that no printf family comes with the library).
 void FormatJpegMessage(const jpeg_error_mgr& err, char* out, size_t out_size);
+
+// Why the library gave up, as our callers are told: its own lack of memory is ours
+// (kNotEnoughMemory), anything else is the JPEG error's message. Copied into a string only
+// once the library's object is destroyed: that copy may itself run out of memory.
+const char* DescribeJpegError(const JpegErrors& err);
 
 }  // namespace px

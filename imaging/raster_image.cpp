@@ -5,16 +5,17 @@
 
 namespace px {
 
+const char* PictureSizeProblem(int64_t width, int64_t height) {
+  if (width < 1 || height < 1) return "The picture has no pixels.";
+  if (width > Bitmap24::kMaxSide || height > Bitmap24::kMaxSide || width * height > Bitmap24::kMaxPixels)
+    return "The picture is too large.";
+  return nullptr;
+}
+
 bool CheckPictureSize(int64_t width, int64_t height, std::string* error) {
-  if (width < 1 || height < 1) {
-    *error = "The picture has no pixels.";
-    return false;
-  }
-  if (width > Bitmap24::kMaxSide || height > Bitmap24::kMaxSide || width * height > Bitmap24::kMaxPixels) {
-    *error = "The picture is too large.";
-    return false;
-  }
-  return true;
+  const char* why = PictureSizeProblem(width, height);
+  if (why) *error = why;
+  return !why;
 }
 
 bool RasterImage::CreateIndexed(int width, int height) {

@@ -54,6 +54,8 @@ void ConvertTo24(RasterImage&& image, Bitmap24* out);
 
 // The sizes every reader accepts (those of Bitmap24); error says why not.
 bool CheckPictureSize(int64_t width, int64_t height, std::string* error);
+// The same without allocating, for code that must not throw: null, or why not.
+const char* PictureSizeProblem(int64_t width, int64_t height);
 
 // Sample scaling shared by the readers (rounded to nearest).
 inline uint8_t Scale16To8(uint32_t v) { return uint8_t((v + 128) / 257); }

@@ -18,12 +18,22 @@ export WINEPREFIX="$root/build/wineprefix" WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 wine=/usr/lib/wine/wine64
 cd "$out"
+# Wine sets up a new prefix before its first program runs, which can take longer than the
+# program is given below: the set-up runs first, on the same display, and is finished once
+# the wine server has ended.
+prepare_prefix='
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    echo "run: setting up the wine prefix $WINEPREFIX"
+    "$1" wineboot -i >/dev/null 2>&1
+    /usr/lib/wine/wineserver -w
+  fi'
 if [ -n "${DISPLAY:-}" ]; then
+  bash -c "$prepare_prefix" run "$wine"
   exec "$wine" Pixolune.exe
 fi
 echo "run: no display; starting the authoring program for 15 seconds in a virtual X server"
 rm -f screenshot.png
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+xvfb-run -a -s "-screen 0 1024x768x24" bash -c "$prepare_prefix"'
   "$1" Pixolune.exe & sleep 15
   import -window root screenshot.png 2>/dev/null || true
   /usr/lib/wine/wineserver -k

@@ -107,7 +107,7 @@ int Check(const std::string& path) {
   px::SetupPayload payload;
   std::string error;
   if (!source.Open(path)) error = "it cannot be opened";
-  else if (!px::ReadSetupPayload(&source, px::SingleByteCodePage(), &payload, &error)) {}
+  else if (!px::ReadSetupPayload(&source, {px::SingleByteCodePage(), px::WesternSuperscriptDigits()}, &payload, &error)) {}
   if (!error.empty()) {
     std::printf("[  FAILED  ] %s: %s\n0 passed, 1 failed\n", path.c_str(), error.c_str());
     return 1;
@@ -143,8 +143,9 @@ int main(int argc, char** argv) {
   if (!ok) return 1;
   const std::string list = UninstallListFor(archives, trailer.group);
   archives[kArchives - 1].push_back({"uninst.dat", "", std::vector<uint8_t>(list.begin(), list.end())});
-  // The stage's names are checked byte by byte, as a single-byte code page reads them.
-  const px::LeadByteTable single_byte = px::SingleByteCodePage();
+  // The stage's names are checked byte by byte, as a single-byte code page reads them, with
+  // the device names of the Western one.
+  const px::NameCodePage single_byte{px::SingleByteCodePage(), px::WesternSuperscriptDigits()};
   for (const auto& archive : archives)
     for (const PayloadFile& f : archive)
       if (!px::IsSafeFileName(f.name, single_byte) ||

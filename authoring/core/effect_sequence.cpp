@@ -1,5 +1,7 @@
 #include "authoring/core/effect_sequence.h"
 
+#include <string_view>
+
 #include "builder/option_fields.h"
 #include "common/byte_source.h"
 #include "common/windows_names.h"
@@ -26,6 +28,18 @@ std::string VisibleText(const std::string& text, const LeadByteTable& lead) {
     }
   }
   return cut.size() < text.size() ? out + "..." : out;
+}
+
+// Whether a single-byte character of the name is one of \ / : * ? " < > |.
+bool HoldsSignNoFileNameHolds(const std::string& name, const LeadByteTable& lead) {
+  constexpr std::string_view kSigns = "\\/:*?\"<>|";
+  for (size_t i = 0; i < name.size(); ++i) {
+    if (lead[static_cast<unsigned char>(name[i])])
+      ++i;  // the trail byte is part of the character, whatever its value
+    else if (kSigns.find(name[i]) != std::string_view::npos)
+      return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -103,20 +117,20 @@ std::string DescribeUnknownEffects(const std::string& sequence_name, const std::
          listed + "\nThe pictures that get them are packaged without an effect.";
 }
 
-std::string SequenceNameRefusal(const std::string& name) {
-  if (name.find_first_of("\\/:*?\"<>|") != std::string::npos || name == "." || name == "..")
+std::string SequenceNameRefusal(const std::string& name, const NameCodePage& code_page) {
+  if (HoldsSignNoFileNameHolds(name, code_page.lead) || name == "." || name == "..")
     return "\"" + name + "\" cannot be a file name: a sequence name holds none of \\ / : * ? \" < > |";
   // The file name is what Windows judges: "NUL" and "nul.old" both give a device's name.
-  if (!IsOrdinaryWindowsName(SequenceFileName(name)))
+  if (!IsOrdinaryWindowsName(SequenceFileName(name), code_page.superscripts))
     return "\"" + name + "\" cannot be a sequence name: Windows keeps that name for a device.";
   return {};
 }
 
 std::string SequenceFileName(const std::string& name) { return name + ".tx"; }
 
-bool AddSequenceName(std::vector<std::string>* names, const std::string& name) {
+bool AddSequenceName(std::vector<std::string>* names, const std::string& name, const LeadByteTable& lead) {
   for (const std::string& n : *names)
-    if (SameTextIgnoringCase(n, name)) return false;
+    if (SameTextIgnoringCase(n, name, lead)) return false;
   names->push_back(name);
   return true;
 }

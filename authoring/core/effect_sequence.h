@@ -9,6 +9,7 @@
 
 #include "authoring/core/picture_list.h"
 #include "common/text_limits.h"
+#include "common/windows_names.h"
 
 namespace px {
 
@@ -49,12 +50,15 @@ std::string DescribeUnknownEffects(const std::string& sequence_name, const std::
                                    const LeadByteTable& lead);
 
 // Why a typed name cannot name a sequence file (characters a file name cannot hold, or a
-// device name such as NUL that would write to the device); empty when it can.
-std::string SequenceNameRefusal(const std::string& name);
+// device name such as NUL that would write to the device); empty when it can. The name is
+// read by whole characters of `code_page`: a double-byte character whose second byte is the
+// code of "\" or "|" is no such sign.
+std::string SequenceNameRefusal(const std::string& name, const NameCodePage& code_page);
 
-// "Spring" -> "Spring.tx"; names compare without regard to letter case.
+// "Spring" -> "Spring.tx"; names compare as Windows compares file names.
 std::string SequenceFileName(const std::string& name);
-// Adds a name unless the list holds it already (in any letter case); true when added.
-bool AddSequenceName(std::vector<std::string>* names, const std::string& name);
+// Adds a name unless the list holds it already (single-byte letters in either case, as
+// SameTextIgnoringCase compares); true when added.
+bool AddSequenceName(std::vector<std::string>* names, const std::string& name, const LeadByteTable& lead);
 
 }  // namespace px

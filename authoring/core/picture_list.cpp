@@ -1,6 +1,5 @@
 #include "authoring/core/picture_list.h"
 
-#include <cctype>
 #include <utility>
 
 #include "builder/option_fields.h"  // ParseDecimalInt, as the builder reads the same text
@@ -141,14 +140,6 @@ size_t ValidatePictureList(PictureList* list, const LeadByteTable& lead, const H
     ++removed;
   }
   return removed;
-}
-
-bool SameTextIgnoringCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
 }
 
 bool ContainsPath(const std::vector<std::string>& paths, const std::string& path, const LeadByteTable& lead) {

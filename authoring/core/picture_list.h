@@ -116,7 +116,6 @@ void AddFolderPictures(PictureList* list, const std::string& folder, bool recurs
                        const FolderLister& lister, const LeadByteTable& lead, const std::vector<std::string>& failed,
                        const std::function<void(const std::string&)>& report);
 
-bool SameTextIgnoringCase(const std::string& a, const std::string& b);
 // Whether `paths` holds `path` by SamePath: whole characters of the code page, letters in
 // either case.
 bool ContainsPath(const std::vector<std::string>& paths, const std::string& path, const LeadByteTable& lead);

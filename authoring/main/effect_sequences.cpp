@@ -6,6 +6,7 @@
 #include "authoring/main/main_window.h"
 #include "authoring/dialogs/sequence_dialog.h"
 #include "common/byte_source.h"
+#include "win/system_code_page.h"
 
 namespace px {
 namespace {
@@ -74,11 +75,11 @@ void MainWindow::SaveEffectSequence() {
     Say(kNoPictures);
   } else {
     const std::string name = AskSequenceName(hwnd_, DialogSkin(), SequenceChooseMode::kSave, sequence_names_);
-    const std::string refusal = name.empty() ? std::string() : SequenceNameRefusal(name);
+    const std::string refusal = name.empty() ? std::string() : SequenceNameRefusal(name, SystemNameCodePage());
     if (!refusal.empty()) {
       Say(refusal);
     } else if (!name.empty()) {
-      AddSequenceName(&sequence_names_, name);
+      AddSequenceName(&sequence_names_, name, SystemLeadBytes());
       const std::string path = SequencePath(name);
       std::string error;
       if (!WriteText(path, SequenceFileText(list_), &error))

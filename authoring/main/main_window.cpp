@@ -240,7 +240,8 @@ void MainWindow::SaveSettingsAtExit() {
   if (saved_at_exit_) return;
   saved_at_exit_ = true;
   const std::string about = ui::TextOf(about_edit_);
-  if (about_file_exact_ || about != about_loaded_) WriteText(files_.Path("explain.txt"), about);
+  const std::string about_path = files_.Path("explain.txt");
+  if ((about_file_exact_ || about != about_loaded_) && !WriteText(about_path, about)) Say("Cannot write " + about_path);
   if (settings_file_kept_) return;
   AuthoringSettings s = settings_;
   // The normal place, also when the window ends minimised or maximised.

@@ -11,12 +11,14 @@ namespace px {
 enum class TargetKind { kMissing, kFile, kReadOnlyFile, kFolder };
 TargetKind KindOfTarget(const std::string& path);
 
-enum class CreateResult { kCreated, kNameTaken, kFailed };
+enum class CreateResult { kCreated, kNameTaken, kNameRefused, kFailed };
 
 // Creates `path` as a new, empty file open for binary writing, only when nothing of that
 // name exists (the test and the creation are one step, so two writers never share a file).
-// kNameTaken when a file or folder holds the name; kFailed when the folder cannot take a
-// new file.
+// kNameTaken when a file or folder holds the name; kNameRefused when the system refuses
+// this name without saying whether anything holds it (on Windows, a file being deleted
+// while another program still has it open), so another name may still be made; kFailed
+// when the folder cannot take a new file.
 CreateResult CreateNewFile(const std::string& path, std::FILE** file);
 
 enum class ReplaceResult { kReplaced, kReadOnly, kInUse, kFailed };

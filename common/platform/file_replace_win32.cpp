@@ -22,10 +22,15 @@ CreateResult CreateNewFile(const std::string& path, std::FILE** file) {
   // The runtime's exclusive create is the system's CREATE_NEW; its descriptor gives the FILE.
   const int fd = _open(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
   if (fd < 0) {
-    // A folder of that name, or a file that is being deleted, refuses access instead of
-    // saying that it exists: the name is taken all the same.
-    const bool taken = errno == EEXIST || GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-    return taken ? CreateResult::kNameTaken : CreateResult::kFailed;
+    const int reason = errno;
+    if (reason == EEXIST) return CreateResult::kNameTaken;
+    // A folder of that name refuses access instead of saying that it exists, and so does a
+    // file that is being deleted while another program holds it, whose attributes cannot be
+    // read either. Only a name known to be free puts the refusal on the folder.
+    if (GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES) return CreateResult::kNameTaken;
+    const DWORD lookup = GetLastError();
+    const bool name_free = lookup == ERROR_FILE_NOT_FOUND || lookup == ERROR_PATH_NOT_FOUND;
+    return reason == EACCES && !name_free ? CreateResult::kNameRefused : CreateResult::kFailed;
   }
   *file = _fdopen(fd, "wb");
   if (*file) return CreateResult::kCreated;

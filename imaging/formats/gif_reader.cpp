@@ -40,6 +40,11 @@ bool Fail(std::string* error, const char* why) {
   return false;
 }
 
+// A call that giflib refused: for want of memory of its own, or for the file's data.
+bool GiflibFailed(std::string* error, const GifFileType* gif) {
+  return Fail(error, gif->Error == D_GIF_ERR_NOT_ENOUGH_MEM ? kNotEnoughMemory : "The GIF file is damaged.");
+}
+
 Rgb ColourOf(const ColorMapObject* map, int index) {
   if (!map || index < 0 || index >= map->ColorCount) return Rgb{};
   const GifColorType& c = map->Colors[index];
@@ -53,22 +58,22 @@ bool DecodeGifFile(const uint8_t* data, size_t size, RasterImage* image, std::st
   int code = 0;
   GifCloser file{DGifOpen(&input, ReadFromMemory, &code)};
   GifFileType* gif = file.gif;
-  if (!gif) return Fail(error, "Not a GIF file.");
+  if (!gif) return Fail(error, code == D_GIF_ERR_NOT_ENOUGH_MEM ? kNotEnoughMemory : "Not a GIF file.");
   for (;;) {
     GifRecordType record;
-    if (DGifGetRecordType(gif, &record) == GIF_ERROR) return Fail(error, "The GIF file is damaged.");
+    if (DGifGetRecordType(gif, &record) == GIF_ERROR) return GiflibFailed(error, gif);
     if (record == TERMINATE_RECORD_TYPE) return Fail(error, "The GIF file holds no picture.");
     if (record == EXTENSION_RECORD_TYPE) {
       int ext_code = 0;
       GifByteType* ext = nullptr;
-      if (DGifGetExtension(gif, &ext_code, &ext) == GIF_ERROR) return Fail(error, "The GIF file is damaged.");
+      if (DGifGetExtension(gif, &ext_code, &ext) == GIF_ERROR) return GiflibFailed(error, gif);
       while (ext) {
-        if (DGifGetExtensionNext(gif, &ext) == GIF_ERROR) return Fail(error, "The GIF file is damaged.");
+        if (DGifGetExtensionNext(gif, &ext) == GIF_ERROR) return GiflibFailed(error, gif);
       }
       continue;
     }
     if (record != IMAGE_DESC_RECORD_TYPE) continue;
-    if (DGifGetImageDesc(gif) == GIF_ERROR) return Fail(error, "The GIF file is damaged.");
+    if (DGifGetImageDesc(gif) == GIF_ERROR) return GiflibFailed(error, gif);
     const GifImageDesc& desc = gif->Image;
     const int64_t right = int64_t(desc.Left) + desc.Width, bottom = int64_t(desc.Top) + desc.Height;
     if (desc.Width <= 0 || desc.Height <= 0 || desc.Left < 0 || desc.Top < 0)
@@ -84,11 +89,11 @@ bool DecodeGifFile(const uint8_t* data, size_t size, RasterImage* image, std::st
       for (int pass = 0; pass < 4; ++pass)
         for (int y = kStart[pass]; y < desc.Height; y += kStep[pass])
           if (DGifGetLine(gif, &pixels[size_t(y) * size_t(desc.Width)], desc.Width) == GIF_ERROR)
-            return Fail(error, "The GIF file is damaged.");
+            return GiflibFailed(error, gif);
     } else {
       for (int y = 0; y < desc.Height; ++y)
         if (DGifGetLine(gif, &pixels[size_t(y) * size_t(desc.Width)], desc.Width) == GIF_ERROR)
-          return Fail(error, "The GIF file is damaged.");
+          return GiflibFailed(error, gif);
     }
     if (!image->CreateBgr(int(w), int(h))) return Fail(error, kNotEnoughMemory);
     Bitmap24& out = image->Bgr();

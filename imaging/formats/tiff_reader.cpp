@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "imaging/formats/library_memory_text.h"
 #include "imaging/formats/readers.h"
 
 namespace px {
@@ -17,7 +18,8 @@ struct MemoryFile {
   const uint8_t* data;
   size_t size;
   uint64_t pos;
-  char message[160];
+  char message[160];  // the first error libtiff reported
+  bool out_of_memory;  // that error says one of its allocations failed
 };
 
 tmsize_t ReadProc(thandle_t h, void* dst, tmsize_t n) {
@@ -50,6 +52,7 @@ int OnTiffError(TIFF*, void* user, const char* module, const char* fmt, va_list 
   if (!f->message[0]) {
     int n = std::snprintf(f->message, sizeof f->message, "TIFF error: ");
     std::vsnprintf(f->message + n, sizeof f->message - size_t(n), fmt, ap);
+    f->out_of_memory = SaysOutOfMemory(f->message + n);
   }
   return 1;
 }
@@ -63,7 +66,7 @@ struct TiffCloser {
 };
 
 bool Fail(std::string* error, const MemoryFile& f, const char* why) {
-  *error = f.message[0] ? f.message : why;
+  *error = f.out_of_memory ? kNotEnoughMemory : f.message[0] ? f.message : why;
   return false;
 }
 
@@ -104,8 +107,9 @@ bool ReadThroughRgba(TIFF* tif, int w, int h, RasterImage* image) {
 }  // namespace
 
 bool DecodeTiffFile(const uint8_t* data, size_t size, RasterImage* image, std::string* error) {
-  MemoryFile file{data, size, 0, {}};
+  MemoryFile file{data, size, 0, {}, false};
   TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
+  if (!options) return Fail(error, file, kNotEnoughMemory);
   TIFFOpenOptionsSetErrorHandlerExtR(options, OnTiffError, &file);
   TIFFOpenOptionsSetWarningHandlerExtR(options, OnTiffWarning, &file);
   TIFFOpenOptionsSetMaxSingleMemAlloc(options, tmsize_t(Bitmap24::kMaxPixels) * 4);

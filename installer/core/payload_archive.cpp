@@ -35,7 +35,7 @@ std::vector<uint8_t> EncodePayloadArchive(const std::vector<PayloadFile>& files)
   return out;
 }
 
-bool ReadArchiveEntries(PayloadInflater* archive, uint64_t max_files, const LeadByteTable& lead,
+bool ReadArchiveEntries(PayloadInflater* archive, uint64_t max_files, const NameCodePage& code_page,
                         std::vector<ArchiveEntry>* entries, std::string* error) {
   entries->clear();
   const uint64_t size = archive->Declared();
@@ -56,7 +56,7 @@ bool ReadArchiveEntries(PayloadInflater* archive, uint64_t max_files, const Lead
     e.sub_folder = ReadShortText(field + kSubFolder, kNameCapacity);
     e.offset = GetU32(field + kOffset);
     e.size = GetU32(field + kSize);
-    if (!IsSafeFileName(e.name, lead) || (!e.sub_folder.empty() && !IsSafeRelativePath(e.sub_folder, lead)))
+    if (!IsSafeFileName(e.name, code_page) || (!e.sub_folder.empty() && !IsSafeRelativePath(e.sub_folder, code_page)))
       return Fail(error, "the entry \"" + PayloadRelativePath(e) + "\" is not a name inside the install folder");
     if (e.offset > data_size || e.size > data_size - e.offset)
       return Fail(error, "the bytes of \"" + PayloadRelativePath(e) + "\" lie outside their archive");

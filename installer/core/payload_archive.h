@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/text_limits.h"
+#include "common/windows_names.h"
 #include "installer/core/zlib_stream.h"
 
 namespace px {
@@ -35,10 +35,10 @@ std::vector<uint8_t> EncodePayloadArchive(const std::vector<PayloadFile>& files)
 // Reads the entry count and table at the start of an archive and checks every entry: the
 // count against the archive's size and against max_files, each file's bytes within the data
 // area and apart from every other file's, each name a plain file name and each sub-folder a
-// relative path below the install folder (names in the code page whose lead bytes `lead`
-// gives). The entries come back in the order of their bytes, so that the data area can be
-// read front to back. *error says what is wrong.
-bool ReadArchiveEntries(PayloadInflater* archive, uint64_t max_files, const LeadByteTable& lead,
+// relative path below the install folder (names in `code_page`). The entries come back in
+// the order of their bytes, so that the data area can be read front to back. *error says
+// what is wrong.
+bool ReadArchiveEntries(PayloadInflater* archive, uint64_t max_files, const NameCodePage& code_page,
                         std::vector<ArchiveEntry>* entries, std::string* error);
 
 // Receives the files of an archive, each as Begin, its bytes in pieces, End.

@@ -38,7 +38,7 @@ bool ReadTable(ByteSource* source, const SetupTrailer& t, std::vector<ArchiveStr
 
 // The trailer's names become the install folder's name, Start-menu and desktop entries,
 // the uninstall key and paths of programs: each must be a plain name.
-bool CheckTrailerNames(const SetupTrailer& t, const LeadByteTable& lead, std::string* error) {
+bool CheckTrailerNames(const SetupTrailer& t, const NameCodePage& code_page, std::string* error) {
   const std::pair<const char*, const std::string*> names[] = {
       {"folder", &t.default_folder},       {"readme", &t.readme},         {"group", &t.group},
       {"program", &t.main_program},        {"shortcut", &t.main_shortcut}, {"program", &t.second_program},
@@ -46,7 +46,7 @@ bool CheckTrailerNames(const SetupTrailer& t, const LeadByteTable& lead, std::st
   };
   for (const auto& n : names) {
     const bool may_be_empty = n.second != &t.default_folder && n.second != &t.group && n.second != &t.main_program;
-    if ((n.second->empty() && may_be_empty) || IsSafeFileName(*n.second, lead)) continue;
+    if ((n.second->empty() && may_be_empty) || IsSafeFileName(*n.second, code_page)) continue;
     return Damaged(error, std::string("its ") + n.first + " name \"" + *n.second + "\" is not a plain name");
   }
   return true;
@@ -121,7 +121,7 @@ bool WriteSetupFile(const std::vector<uint8_t>& program, SetupTrailer trailer,
   return ok;
 }
 
-bool ReadSetupTrailer(ByteSource* source, const LeadByteTable& lead, SetupTrailer* trailer, std::string* error) {
+bool ReadSetupTrailer(ByteSource* source, const NameCodePage& code_page, SetupTrailer* trailer, std::string* error) {
   const uint64_t size = source->Size();
   if (size < kSetupTrailerSize) return Damaged(error, "it is too short to hold its trailer");
   std::vector<uint8_t> bytes;
@@ -134,15 +134,15 @@ bool ReadSetupTrailer(ByteSource* source, const LeadByteTable& lead, SetupTraile
   if (trailer->table_offset > streams_end ||
       kTableEntrySize * trailer->archive_count > streams_end - trailer->table_offset)
     return Damaged(error, "its payload table lies outside the file");
-  return CheckTrailerNames(*trailer, lead, error);
+  return CheckTrailerNames(*trailer, code_page, error);
 }
 
-bool ReadSetupPayload(ByteSource* source, const LeadByteTable& lead, SetupPayload* payload, std::string* error,
+bool ReadSetupPayload(ByteSource* source, const NameCodePage& code_page, SetupPayload* payload, std::string* error,
                       const PayloadLimits& limits) {
   *payload = SetupPayload();
   SetupPayload read;
   try {
-    if (!ReadSetupTrailer(source, lead, &read.trailer, error) || !ReadTable(source, read.trailer, &read.streams, error))
+    if (!ReadSetupTrailer(source, code_page, &read.trailer, error) || !ReadTable(source, read.trailer, &read.streams, error))
       return false;
     uint64_t total = 0;
     for (size_t i = 0; i < read.streams.size(); ++i) {
@@ -162,7 +162,7 @@ bool ReadSetupPayload(ByteSource* source, const LeadByteTable& lead, SetupPayloa
       DiscardingSink discard;
       std::string why;
       if (!archive.Open(source, read.streams[i].start, read.streams[i].size, &why) ||
-          !ReadArchiveEntries(&archive, limits.files - files, lead, &entries, &why) ||
+          !ReadArchiveEntries(&archive, limits.files - files, code_page, &entries, &why) ||
           !UnpackArchiveData(&archive, entries, &discard, &why))
         return Damaged(error, ArchiveName(i) + ": " + why);
       files += entries.size();
@@ -176,7 +176,7 @@ bool ReadSetupPayload(ByteSource* source, const LeadByteTable& lead, SetupPayloa
   return true;
 }
 
-bool UnpackSetupArchive(ByteSource* source, const SetupPayload& payload, size_t index, const LeadByteTable& lead,
+bool UnpackSetupArchive(ByteSource* source, const SetupPayload& payload, size_t index, const NameCodePage& code_page,
                         ArchiveFileSink* sink, std::string* error) {
   if (index >= payload.streams.size()) return Damaged(error, ArchiveName(index) + " is not there");
   WatchedSink watched(sink);
@@ -186,7 +186,7 @@ bool UnpackSetupArchive(ByteSource* source, const SetupPayload& payload, size_t 
     PayloadInflater archive;
     std::vector<ArchiveEntry> entries;
     ok = archive.Open(source, payload.streams[index].start, payload.streams[index].size, &why) &&
-         ReadArchiveEntries(&archive, payload.archives[index].size(), lead, &entries, &why) &&
+         ReadArchiveEntries(&archive, payload.archives[index].size(), code_page, &entries, &why) &&
          UnpackArchiveData(&archive, entries, &watched, &why);
   } catch (const std::bad_alloc&) {
     *error = "There is not enough memory to unpack the setup file.";

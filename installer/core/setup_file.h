@@ -43,21 +43,21 @@ struct SetupPayload {
   std::vector<std::vector<ArchiveEntry>> archives;  // each archive's files in the order of their bytes
 };
 
-// The names a setup file holds are checked as names in the code page whose lead bytes
-// `lead` gives: the system's, in which the installer makes its files.
+// The names a setup file holds are checked as names in `code_page`: the system's, in which
+// the installer makes its files.
 
 // Reads and checks the trailer and the table of a setup file (the whole file in `source`).
-bool ReadSetupTrailer(ByteSource* source, const LeadByteTable& lead, SetupTrailer* trailer, std::string* error);
+bool ReadSetupTrailer(ByteSource* source, const NameCodePage& code_page, SetupTrailer* trailer, std::string* error);
 // Reads and checks the trailer, the table and every archive (inflated piece by piece and
 // let go), and the archives' sizes and file counts together against `limits`. Fails with
 // *error (a sentence for the user) at the first damage found; nothing is returned from a
 // damaged file.
-bool ReadSetupPayload(ByteSource* source, const LeadByteTable& lead, SetupPayload* payload, std::string* error,
+bool ReadSetupPayload(ByteSource* source, const NameCodePage& code_page, SetupPayload* payload, std::string* error,
                       const PayloadLimits& limits = PayloadLimits());
 // Unpacks archive `index` of a payload ReadSetupPayload accepted into `sink`, checking it
 // again on the way. *error is the sink's own when the sink failed, else a sentence saying
 // what is damaged.
-bool UnpackSetupArchive(ByteSource* source, const SetupPayload& payload, size_t index, const LeadByteTable& lead,
+bool UnpackSetupArchive(ByteSource* source, const SetupPayload& payload, size_t index, const NameCodePage& code_page,
                         ArchiveFileSink* sink, std::string* error);
 
 }  // namespace px

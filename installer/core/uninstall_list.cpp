@@ -6,15 +6,15 @@
 namespace px {
 namespace {
 
-bool ReadName(const IniFile& ini, const char* section, const char* key, const LeadByteTable& lead, std::string* out,
+bool ReadName(const IniFile& ini, const char* section, const char* key, const NameCodePage& code_page, std::string* out,
               std::string* error) {
   *out = ini.GetString(section, key, "");
-  if (out->empty() || IsSafeFileName(*out, lead)) return true;
+  if (out->empty() || IsSafeFileName(*out, code_page)) return true;
   *error = std::string("[") + section + "] " + key + "=" + *out + " is not a plain name";
   return false;
 }
 
-bool ReadPaths(const IniFile& ini, const char* section, const char* prefix, const LeadByteTable& lead,
+bool ReadPaths(const IniFile& ini, const char* section, const char* prefix, const NameCodePage& code_page,
                std::vector<std::string>* out, std::string* error) {
   const int count = ini.GetInt(section, "Count", 0);
   if (count < 0 || count > kMaxUninstallEntries) {
@@ -26,7 +26,7 @@ bool ReadPaths(const IniFile& ini, const char* section, const char* prefix, cons
     const std::string key = prefix + std::to_string(i);
     const std::string path = ini.GetString(section, key, "");
     if (path.empty()) continue;  // a missing entry names nothing
-    if (!IsSafeRelativePath(path, lead)) {
+    if (!IsSafeRelativePath(path, code_page)) {
       *error = std::string("[") + section + "] " + key + "=" + path + " is not a path inside the install folder";
       return false;
     }
@@ -37,15 +37,15 @@ bool ReadPaths(const IniFile& ini, const char* section, const char* prefix, cons
 
 }  // namespace
 
-bool ParseUninstallList(const std::string& text, const LeadByteTable& lead, UninstallList* list, std::string* error) {
+bool ParseUninstallList(const std::string& text, const NameCodePage& code_page, UninstallList* list, std::string* error) {
   IniFile ini;
   ini.Parse(text);
   *list = UninstallList();
-  return ReadName(ini, "Regedit", "RegName", lead, &list->reg_name, error) &&
-         ReadName(ini, "Desktop", "Lnk", lead, &list->desktop_link, error) &&
-         ReadName(ini, "Menu", "Group", lead, &list->group, error) &&
-         ReadPaths(ini, "Directory", "Dir", lead, &list->dirs, error) &&
-         ReadPaths(ini, "Files", "File", lead, &list->files, error);
+  return ReadName(ini, "Regedit", "RegName", code_page, &list->reg_name, error) &&
+         ReadName(ini, "Desktop", "Lnk", code_page, &list->desktop_link, error) &&
+         ReadName(ini, "Menu", "Group", code_page, &list->group, error) &&
+         ReadPaths(ini, "Directory", "Dir", code_page, &list->dirs, error) &&
+         ReadPaths(ini, "Files", "File", code_page, &list->files, error);
 }
 
 std::string UninstallListText(const UninstallList& list) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/text_limits.h"
+#include "common/windows_names.h"
 
 namespace px {
 
@@ -21,10 +21,10 @@ struct UninstallList {
 constexpr int kMaxUninstallEntries = 10000;
 
 // Reads the list. Key, shortcut and group must be plain names (or empty), every folder and
-// file a relative path below the install folder, as names in the code page whose lead bytes
-// `lead` gives; one bad entry refuses the whole list, with *error naming it. Missing keys
-// read as empty, missing counts as 0.
-bool ParseUninstallList(const std::string& text, const LeadByteTable& lead, UninstallList* list, std::string* error);
+// file a relative path below the install folder, as names in `code_page`; one bad entry
+// refuses the whole list, with *error naming it. Missing keys read as empty, missing counts
+// as 0.
+bool ParseUninstallList(const std::string& text, const NameCodePage& code_page, UninstallList* list, std::string* error);
 std::string UninstallListText(const UninstallList& list);
 
 }  // namespace px

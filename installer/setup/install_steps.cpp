@@ -62,7 +62,7 @@ bool InstallFiles(ByteSource* setup, const SetupPayload& payload, const std::str
   try {
     ok = files.CreateInstallFolder(error);
     for (int i = 0; ok && i < count; ++i) {
-      ok = UnpackSetupArchive(setup, payload, size_t(i), SystemLeadBytes(), &files, error);
+      ok = UnpackSetupArchive(setup, payload, size_t(i), SystemNameCodePage(), &files, error);
       SendMessageA(progress, PBM_SETPOS, i + 2, 0);
       UpdateWindow(progress);
     }

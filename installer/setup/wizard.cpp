@@ -272,7 +272,7 @@ bool ReadOwnPayload(Wizard& w, std::string* error) {
     return false;
   }
   w.file_length = w.own.Size();
-  return ReadSetupPayload(&w.own, SystemLeadBytes(), &w.payload, error);
+  return ReadSetupPayload(&w.own, SystemNameCodePage(), &w.payload, error);
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ int RunUninstaller() {
   std::string error;
   if (read == CappedRead::kTooLarge) error = "it is far larger than any list the installer writes";
   if (!error.empty() ||
-      !ParseUninstallList(std::string(bytes.begin(), bytes.end()), SystemLeadBytes(), &list, &error)) {
+      !ParseUninstallList(std::string(bytes.begin(), bytes.end()), SystemNameCodePage(), &list, &error)) {
     const std::string text = "The list " + list_path + " is damaged: " + error + ".\r\nNothing has been removed.";
     MessageBoxA(nullptr, text.c_str(), kErrorCaption, MB_OK | MB_ICONERROR);
     return 1;

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 
 #include "authoring/main/authoring_ids.h"
 #include "authoring/dialogs/window_dialog_ids.h"
 #include "common/shell_page_keys.h"
 #include "tests/e2e/authoring_fixtures.h"
+#include "tests/e2e/locale_start.h"
 #include "tests/e2e/skin_fixtures.h"
 
 namespace e2e {
@@ -95,6 +97,40 @@ TEST(AuthoringSequences, SaveWritesTheEffectsAndAClickAppliesThemRepeated) {
   EXPECT_EQ(DialogItemText(dialog, IDC_SEQUENCE_PROMPT), "Already Choose Item");
   PressAndExpectClosed(dialog, IDC_SEQUENCE_CANCEL);
   EXPECT_EQ(Effects(run), (std::vector<std::string>{"5", "7", "9", "5"}));
+  ASSERT_TRUE(run.Close());
+}
+
+// Under the Japanese code page (932) a sequence name is read by whole characters: "ソフト"
+// (83 5C ...) holds no backslash, "LPTｲ" names no device (B2 is a half-width katakana there,
+// no superscript two), and "ア" and "ヂ" (83 41 and 83 61) are two names. The test program
+// keeps its own code page, so it hands the names over in their wide form.
+TEST(AuthoringSequences, DoubleByteNamesAreSavedUnderTheJapaneseCodePage) {
+  ASSERT_NO_FATAL_FAILURE(RequireJapaneseCodePages());
+  AuthoringRun run("sequences_932");
+  CreateDirectoryA(run.Path("Effect").c_str(), nullptr);
+  WriteTextFile(run.Path("Effect\\Spring.tx"), "5\r\n");
+  const std::string pictures = PicturesFolder("sequences_932_pictures", 2);
+  ASSERT_TRUE(run.StartUnderLocale(kJapaneseLocale));
+  run.AddThroughFolderDialog(ids::kAddFolderFlat, pictures);
+  ASSERT_TRUE(WaitUntil([&] { return run.Rows().size() == 3; }, 5000));
+
+  wchar_t effect_folder[MAX_PATH] = L"";
+  MultiByteToWideChar(CP_ACP, 0, run.Path("Effect\\").c_str(), -1, effect_folder, MAX_PATH);
+  const wchar_t* const names[] = {L"\u30BD\u30D5\u30C8", L"LPT\uFF72", L"\u30A2", L"\u30C2"};
+  for (size_t i = 0; i < std::size(names); ++i) {
+    SCOPED_TRACE("name " + std::to_string(i + 1));
+    PostMessageA(run.Main(), WM_COMMAND, ids::kSaveSequence, 0);
+    HWND dialog = WaitForDialogTitled(run.Program().Id(), "Effect Sequence", 10000);
+    ASSERT_TRUE(dialog);
+    SetDlgItemTextW(dialog, IDC_SEQUENCE_NAME, names[i]);
+    PressAndExpectClosed(dialog, IDOK);
+    const std::wstring file = std::wstring(effect_folder) + names[i] + L".tx";
+    ASSERT_TRUE(WaitUntil([&] { return GetFileAttributesW(file.c_str()) != INVALID_FILE_ATTRIBUTES; }, 5000))
+        << "the sequence was not saved";
+    ASSERT_TRUE(WaitUntil([&] { return SendMessageW(run.Control(ids::kSequenceList), LB_GETCOUNT, 0, 0) == LRESULT(i + 2); },
+                          5000))
+        << "the sequence is not listed";
+  }
   ASSERT_TRUE(run.Close());
 }
 

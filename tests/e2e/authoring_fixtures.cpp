@@ -7,7 +7,6 @@
 
 #include "authoring/main/authoring_ids.h"
 #include "tests/e2e/locale_start.h"
-#include "tests/e2e/wide_names.h"
 
 namespace e2e {
 namespace ids = px::authoring_ids;
@@ -95,9 +94,14 @@ bool AuthoringRun::Start() {
 }
 
 bool AuthoringRun::StartUnderLocale(const std::string& locale) {
-  return StartUnderLocaleForWindow(locale, L"\"" + Wide(Path("Pixolune.exe")) + L"\"", ids::kMainWindowClass,
-                                   &process_, 60000) &&
-         WaitReady();
+  wchar_t program[MAX_PATH] = L"";
+  MultiByteToWideChar(CP_ACP, 0, Path("Pixolune.exe").c_str(), -1, program, MAX_PATH);
+  if (!e2e::StartUnderLocale(locale, L"\"" + std::wstring(program) + L"\"")) return false;
+  // No child of this program: found by its main window, the only one of its class.
+  HWND main = nullptr;
+  WaitUntil([&] { return (main = FindWindowA(ids::kMainWindowClass, nullptr)) != nullptr; }, 60000);
+  DWORD id = 0;
+  return main && GetWindowThreadProcessId(main, &id) && process_.Attach(id) && WaitReady();
 }
 
 bool AuthoringRun::WaitReady() {

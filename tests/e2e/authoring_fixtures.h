@@ -29,7 +29,7 @@ class AuthoringRun {
 
   // Starts the program and waits for its main window.
   bool Start();
-  // The same under a Linux locale (see locale_start.h): the program runs with its code pages.
+  // Starts it under a Linux locale (see locale_start.h) and takes it over by its main window.
   bool StartUnderLocale(const std::string& locale);
   // Waits for the main window of the started program and its first list row.
   bool WaitReady();

@@ -1,7 +1,7 @@
 // The authoring window keeps what the user typed and where the window stood: Esc and Enter
-// in the multi-line editors, logoff, settings and About files it cannot hold, settings it
-// cannot write, a saved place off the screen, number boxes, the bars' widths and the
-// painting at several sizes, and the actions' images on the toolbar and in the menus.
+// in the multi-line editors, logoff, settings and About files it cannot hold or cannot
+// write, a saved place off the screen, number boxes, the bars' widths and the painting at
+// several sizes, and the actions' images on the toolbar and in the menus.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -98,27 +98,33 @@ TEST(AuthoringWindow, OversizedSettingsFileIsNotReadNorWritten) {
   EXPECT_EQ(ReadFileBytes(run.Path("Pixolune.ini")).size(), text.size());
 }
 
-// A settings file that cannot be written (read-only) is said once at exit, even when a
-// second close arrives while the box stands, and the old file keeps every byte.
-TEST(AuthoringWindow, SettingsThatCannotBeWrittenAreReportedOnceAndKept) {
-  AuthoringRun run("read_only_settings");
-  const std::string path = run.Path("Pixolune.ini");
-  SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);  // left by an earlier run
-  const std::string text = "; mine\r\n[USE]\r\nTxStep=7\r\n";
-  WriteTextFile(path, text);
-  ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
-  ASSERT_TRUE(run.Start());
-  PostMessageA(run.Main(), WM_CLOSE, 0, 0);
-  HWND box = WaitForDialogTitled(run.Program().Id(), "Hint", 20000);
-  ASSERT_TRUE(box) << "no message box";
-  PostMessageA(run.Main(), WM_CLOSE, 0, 0);
-  const std::string said = AnswerMessageBox(box);
-  EXPECT_EQ(said, "Cannot write " + path);
-  DWORD code = 1;
-  EXPECT_TRUE(run.Program().WaitExit(20000, &code)) << "a second message box?";
-  EXPECT_EQ(code, 0u);
-  EXPECT_EQ(ReadFileBytes(path).size(), text.size());
-  SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+// A settings or About file that cannot be written (read-only) is said once at exit, even
+// when a second close arrives while the box stands, and the old file keeps every byte.
+TEST(AuthoringWindow, FilesThatCannotBeWrittenAreReportedOnceAndKept) {
+  const struct {
+    const char* name;
+    std::string text;
+  } files[] = {{"Pixolune.ini", "; mine\r\n[USE]\r\nTxStep=7\r\n"}, {"explain.txt", "Old about text"}};
+  for (const auto& file : files) {
+    AuthoringRun run(std::string("read_only_") + file.name);
+    const std::string path = run.Path(file.name);
+    SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);  // left by an earlier run
+    WriteTextFile(path, file.text);
+    ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
+    ASSERT_TRUE(run.Start());
+    SendMessageA(run.Control(ids::kAboutEdit), WM_SETTEXT, 0, LPARAM("Changed about text"));
+    PostMessageA(run.Main(), WM_CLOSE, 0, 0);
+    HWND box = WaitForDialogTitled(run.Program().Id(), "Hint", 20000);
+    ASSERT_TRUE(box) << file.name << ": no message box";
+    PostMessageA(run.Main(), WM_CLOSE, 0, 0);
+    const std::string said = AnswerMessageBox(box);
+    EXPECT_EQ(said, "Cannot write " + path);
+    DWORD code = 1;
+    EXPECT_TRUE(run.Program().WaitExit(20000, &code)) << file.name << ": a second message box?";
+    EXPECT_EQ(code, 0u);
+    EXPECT_EQ(ReadFileBytes(path), std::vector<uint8_t>(file.text.begin(), file.text.end())) << file.name;
+    SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+  }
 }
 
 TEST(AuthoringWindow, PlaceOffTheScreenComesBackAndAMinimisedWindowKeepsItsPlace) {

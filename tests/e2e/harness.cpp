@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "common/byte_source.h"
 #include "imaging/jpeg_codec.h"
@@ -31,6 +32,13 @@ BOOL CALLBACK MatchWindow(HWND window, LPARAM param) {
   if (lstrcmpiA(cls, search->window_class) != 0) return TRUE;
   search->found = window;
   return FALSE;
+}
+
+// A visible top-level window of the process with this class, or nullptr.
+HWND WindowOf(DWORD process_id, const char* window_class) {
+  WindowSearch search{process_id, window_class, nullptr};
+  EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
+  return search.found;
 }
 
 }  // namespace
@@ -85,12 +93,9 @@ void Process::Kill() {
 }
 
 HWND WaitForWindow(DWORD process_id, const char* window_class, int timeout_ms) {
-  WindowSearch search{process_id, window_class, nullptr};
-  WaitUntil([&] {
-    EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
-    return search.found != nullptr;
-  }, timeout_ms);
-  return search.found;
+  HWND found = nullptr;
+  WaitUntil([&] { return (found = WindowOf(process_id, window_class)) != nullptr; }, timeout_ms);
+  return found;
 }
 
 bool WaitUntilPlaced(HWND window, int timeout_ms) {
@@ -160,8 +165,14 @@ HWND FindChild(HWND parent, const char* window_class, int timeout_ms) {
 }
 
 void ExpectMessageThenExit(Process& process, const std::string& fragment, int timeout_ms) {
-  HWND box = WaitForDialog(process.Id(), timeout_ms);
-  ASSERT_TRUE(box) << "no message box";
+  HWND box = nullptr;
+  // A program that has ended shows no box any more: fail at once instead of at the timeout.
+  WaitUntil([&] { return (box = WindowOf(process.Id(), "#32770")) != nullptr || !process.Running(); }, timeout_ms);
+  if (!box) {
+    DWORD code = 0;
+    const bool ended = process.WaitExit(0, &code);
+    FAIL() << "no message box" << (ended ? "; the program ended with code " + std::to_string(code) : "");
+  }
   const std::string text = MessageBoxText(box);
   EXPECT_NE(text.find(fragment), std::string::npos) << text;
   PostMessageA(box, WM_COMMAND, IDOK, 0);

@@ -117,7 +117,7 @@ px::SetupPayload ReadPayload(const std::string& path) {
   px::FileByteSource source;
   px::SetupPayload payload;
   std::string error;
-  EXPECT_TRUE(source.Open(path) && px::ReadSetupPayload(&source, px::SystemLeadBytes(), &payload, &error)) << error;
+  EXPECT_TRUE(source.Open(path) && px::ReadSetupPayload(&source, px::SystemNameCodePage(), &payload, &error)) << error;
   return payload;
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "common/byte_source.h"
+#include "tests/unit/common/code_pages.h"
 
 namespace px {
 namespace {
@@ -143,17 +144,43 @@ TEST(EffectSequence, DeviceNamesAndPathCharactersAreRefused) {
       {"lpt9", false},  {"CONIN$", false}, {"PRN ", false}, {"a\\b", false},   {"a/b", false},
       {"x:y", false},   {"what?", false}, {".", false},     {"..", false},
   };
-  for (const auto& [name, usable] : cases) EXPECT_EQ(SequenceNameRefusal(name).empty(), usable) << name;
-  EXPECT_NE(SequenceNameRefusal("NUL").find("device"), std::string::npos);
+  for (const auto& [name, usable] : cases)
+    EXPECT_EQ(SequenceNameRefusal(name, WesternNames()).empty(), usable) << name;
+  EXPECT_NE(SequenceNameRefusal("NUL", WesternNames()).find("device"), std::string::npos);
+}
+
+// In Shift-JIS the second byte of a character may be the code of "\" or "|" (ソ 83 5C, 表 95 5C,
+// ポ 83 7C): names with them are names, and the signs themselves are still refused. B2 is a
+// half-width katakana there, no superscript digit, so "LPT" and it name no device.
+TEST(EffectSequence, NamesAreReadByWholeCharactersOfTheCodePage) {
+  const std::pair<const char*, bool> cases[] = {
+      {"\x83\x5C\x83\x74\x83\x67", true},  // ソフト
+      {"\x95\x5C\x8E\xA6", true},          // 表示
+      {"\x83\x7C\x83\x62\x83\x76", true},  // ポップ
+      {"LPT\xB2", true},                     // LPTｲ
+      {"\x95\x5C\\x", false},               {"\x83\x7C|", false},
+      {"a:b", false},                        {"COM1", false},
+  };
+  for (const auto& [name, usable] : cases)
+    EXPECT_EQ(SequenceNameRefusal(name, ShiftJisNames()).empty(), usable) << name;
+  EXPECT_NE(SequenceNameRefusal("LPT\xB2", WesternNames()).find("device"), std::string::npos);
 }
 
 TEST(EffectSequence, NamesAreKeptOnceWhateverTheirCase) {
+  const LeadByteTable single = SingleByteCodePage();
   Lines names{"Spring"};
-  EXPECT_FALSE(AddSequenceName(&names, "Spring"));
-  EXPECT_FALSE(AddSequenceName(&names, "SPRING"));
-  EXPECT_TRUE(AddSequenceName(&names, "Autumn"));
+  EXPECT_FALSE(AddSequenceName(&names, "Spring", single));
+  EXPECT_FALSE(AddSequenceName(&names, "SPRING", single));
+  EXPECT_TRUE(AddSequenceName(&names, "Autumn", single));
   EXPECT_EQ(names, (Lines{"Spring", "Autumn"}));
   EXPECT_EQ(SequenceFileName("Spring"), "Spring.tx");
+
+  // ア (83 41) and ヂ (83 61) differ in a trail byte that is the code of "A" and "a": two names.
+  const LeadByteTable sjis = ShiftJisLeadBytes();
+  Lines kana{"\x83\x41x"};
+  EXPECT_TRUE(AddSequenceName(&kana, "\x83\x61x", sjis));
+  EXPECT_FALSE(AddSequenceName(&kana, "\x83\x61X", sjis));
+  EXPECT_EQ(kana, (Lines{"\x83\x41x", "\x83\x61x"}));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/unit/installer/shift_jis.h"
+#include "tests/unit/common/code_pages.h"
 
 namespace px {
 namespace {

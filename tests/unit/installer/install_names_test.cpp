@@ -7,7 +7,7 @@
 #include "common/byte_source.h"
 #include "installer/core/setup_file.h"
 #include "installer/core/uninstall_list.h"
-#include "tests/unit/installer/shift_jis.h"
+#include "tests/unit/common/code_pages.h"
 
 namespace px {
 namespace {
@@ -46,8 +46,8 @@ TEST(InstallNames, FileNamesAndRelativePaths) {
       {"tab\there", false, false},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(IsSafeFileName(c.text, SingleByteCodePage()), c.file_name) << c.text;
-    EXPECT_EQ(IsSafeRelativePath(c.text, SingleByteCodePage()), c.relative_path) << c.text;
+    EXPECT_EQ(IsSafeFileName(c.text, WesternNames()), c.file_name) << c.text;
+    EXPECT_EQ(IsSafeRelativePath(c.text, WesternNames()), c.relative_path) << c.text;
   }
 }
 
@@ -55,7 +55,7 @@ TEST(InstallNames, FileNamesAndRelativePaths) {
 // one plain name, in the setup file and in the uninstaller's list alike. Read byte by byte,
 // the same bytes hold a separator or a forbidden sign.
 TEST(InstallNames, DoubleByteCharactersEndingInASignsCode) {
-  const LeadByteTable sjis = ShiftJisLeadBytes();
+  const NameCodePage sjis = ShiftJisNames();
   struct Case {
     const char* text;
     bool file_name, relative_path;
@@ -78,8 +78,8 @@ TEST(InstallNames, DoubleByteCharactersEndingInASignsCode) {
     EXPECT_EQ(IsSafeRelativePath(c.text, sjis), c.relative_path) << c.text;
   }
   for (const char* text : {SJIS_HYOU, SJIS_PO ".txt"}) {
-    EXPECT_FALSE(IsSafeFileName(text, SingleByteCodePage())) << text;
-    EXPECT_FALSE(IsSafeRelativePath(text, SingleByteCodePage())) << text;
+    EXPECT_FALSE(IsSafeFileName(text, WesternNames())) << text;
+    EXPECT_FALSE(IsSafeRelativePath(text, WesternNames())) << text;
   }
 
   SetupTrailer trailer;
@@ -123,7 +123,7 @@ TEST(InstallNames, WindowsSpecialNamesAreRefusedEverywhere) {
     EXPECT_TRUE(WriteSetupFile(std::vector<uint8_t>(100, 0), trailer, {files}, &sink, &error)) << error;
     MemoryByteSource source(sink.Take());
     SetupPayload payload;
-    return !ReadSetupPayload(&source, SingleByteCodePage(), &payload, &error) && !error.empty();
+    return !ReadSetupPayload(&source, WesternNames(), &payload, &error) && !error.empty();
   };
   SetupTrailer trailer;
   trailer.default_folder = trailer.group = "Pixolune";
@@ -132,9 +132,9 @@ TEST(InstallNames, WindowsSpecialNamesAreRefusedEverywhere) {
   ASSERT_FALSE(setup_refuses({plain}, trailer));
   for (const char* name : special) {
     SCOPED_TRACE(std::string("\"") + name + "\"");
-    EXPECT_FALSE(IsSafeFileName(name, SingleByteCodePage()));
+    EXPECT_FALSE(IsSafeFileName(name, WesternNames()));
     for (const std::string& path : {std::string(name), "Skins\\" + std::string(name), std::string(name) + "\\x.txt"})
-      EXPECT_FALSE(IsSafeRelativePath(path, SingleByteCodePage())) << path;
+      EXPECT_FALSE(IsSafeRelativePath(path, WesternNames())) << path;
     EXPECT_TRUE(setup_refuses({plain, {name, "", {'x'}}}, trailer));
     EXPECT_TRUE(setup_refuses({plain, {"x.txt", std::string("Skins\\") + name, {'x'}}}, trailer));
     for (std::string SetupTrailer::*field : {&SetupTrailer::group, &SetupTrailer::default_folder,
@@ -150,13 +150,24 @@ TEST(InstallNames, WindowsSpecialNamesAreRefusedEverywhere) {
                                     "[Directory]\r\nCount=1\r\nDir1=Skins\\" + std::string(name)}) {
       UninstallList parsed;
       std::string error;
-      EXPECT_FALSE(ParseUninstallList(list, SingleByteCodePage(), &parsed, &error)) << list;
+      EXPECT_FALSE(ParseUninstallList(list, WesternNames(), &parsed, &error)) << list;
     }
+  }
+  // Superscript digits exist only where the code page has them: not in Shift-JIS, whose B2
+  // is a half-width katakana.
+  for (const char* name : {"COM\xB9", "lpt\xB2.txt"}) {
+    EXPECT_FALSE(IsSafeFileName(name, WesternNames())) << name;
+    EXPECT_TRUE(IsSafeFileName(name, ShiftJisNames())) << name;
+    UninstallList parsed;
+    std::string error;
+    EXPECT_TRUE(ParseUninstallList("[Files]\r\nCount=1\r\nFile1=Skins\\" + std::string(name), ShiftJisNames(),
+                                   &parsed, &error))
+        << error;
   }
   for (const char* ordinary : {"COM10", "LPT0.txt", "CONSOLE", "Nully.txt", "auxiliary", "com1x.ini", ".hidden",
                                " leading.txt", "a.b c"}) {
-    EXPECT_TRUE(IsSafeFileName(ordinary, SingleByteCodePage())) << ordinary;
-    EXPECT_TRUE(IsSafeRelativePath(std::string("Skins\\") + ordinary, SingleByteCodePage())) << ordinary;
+    EXPECT_TRUE(IsSafeFileName(ordinary, WesternNames())) << ordinary;
+    EXPECT_TRUE(IsSafeRelativePath(std::string("Skins\\") + ordinary, WesternNames())) << ordinary;
   }
 }
 

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "tests/unit/installer/shift_jis.h"
+#include "tests/unit/common/code_pages.h"
 
 namespace px {
 namespace {

@@ -7,6 +7,7 @@
 
 #include "common/byte_order.h"
 #include "installer/core/zlib_stream.h"
+#include "tests/unit/common/code_pages.h"
 
 namespace px {
 namespace {
@@ -63,7 +64,7 @@ std::vector<uint8_t> StreamDeclaring(uint32_t declared, const std::vector<uint8_
 bool Read(const std::vector<uint8_t>& file, SetupPayload* payload, std::string* error,
           const PayloadLimits& limits = PayloadLimits()) {
   MemoryByteSource source(file);
-  return ReadSetupPayload(&source, SingleByteCodePage(), payload, error, limits);
+  return ReadSetupPayload(&source, WesternNames(), payload, error, limits);
 }
 
 std::string Refusal(const std::vector<uint8_t>& file, const PayloadLimits& limits = PayloadLimits()) {
@@ -104,10 +105,10 @@ std::vector<std::vector<PayloadFile>> Unpack(const std::vector<uint8_t>& file) {
   SetupPayload payload;
   std::string error;
   std::vector<std::vector<PayloadFile>> archives;
-  EXPECT_TRUE(ReadSetupPayload(&source, SingleByteCodePage(), &payload, &error)) << error;
+  EXPECT_TRUE(ReadSetupPayload(&source, WesternNames(), &payload, &error)) << error;
   for (size_t i = 0; i < payload.archives.size(); ++i) {
     CollectingSink sink;
-    EXPECT_TRUE(UnpackSetupArchive(&source, payload, i, SingleByteCodePage(), &sink, &error)) << error;
+    EXPECT_TRUE(UnpackSetupArchive(&source, payload, i, WesternNames(), &sink, &error)) << error;
     archives.push_back(sink.files);
   }
   return archives;
@@ -334,18 +335,18 @@ TEST(SetupFile, UnpackingReportsWhoFailed) {
   MemoryByteSource source(file);
   SetupPayload payload;
   std::string error;
-  ASSERT_TRUE(ReadSetupPayload(&source, SingleByteCodePage(), &payload, &error)) << error;
+  ASSERT_TRUE(ReadSetupPayload(&source, WesternNames(), &payload, &error)) << error;
   for (int fail_at : {0, 1, 2, 3, 5}) {
     CollectingSink sink;
     sink.fail_at = fail_at;
-    EXPECT_FALSE(UnpackSetupArchive(&source, payload, 0, SingleByteCodePage(), &sink, &error));
+    EXPECT_FALSE(UnpackSetupArchive(&source, payload, 0, WesternNames(), &sink, &error));
     EXPECT_EQ(error, "the disk is full") << fail_at;
   }
   std::vector<uint8_t> changed = file;
   changed[payload.streams[0].start + 10] ^= 0xFF;
   MemoryByteSource changed_source(changed);
   CollectingSink sink;
-  EXPECT_FALSE(UnpackSetupArchive(&changed_source, payload, 0, SingleByteCodePage(), &sink, &error));
+  EXPECT_FALSE(UnpackSetupArchive(&changed_source, payload, 0, WesternNames(), &sink, &error));
   EXPECT_NE(error.find("The setup file is damaged: archive 1"), std::string::npos) << error;
 }
 

@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "common/byte_source.h"
+#include "tests/unit/common/code_pages.h"
 
 namespace px {
 namespace {
@@ -19,7 +20,7 @@ TEST(UninstallList, ReadsWhatItWrites) {
   list.files = {"Pixolune.exe", "Help\\help.chm"};
   UninstallList back;
   std::string error;
-  ASSERT_TRUE(ParseUninstallList(UninstallListText(list), SingleByteCodePage(), &back, &error)) << error;
+  ASSERT_TRUE(ParseUninstallList(UninstallListText(list), WesternNames(), &back, &error)) << error;
   EXPECT_EQ(back.reg_name, "Pixolune");
   EXPECT_EQ(back.desktop_link, "Pixolune");
   EXPECT_EQ(back.group, "Pixolune");
@@ -30,7 +31,7 @@ TEST(UninstallList, ReadsWhatItWrites) {
 TEST(UninstallList, MissingKeysNameNothing) {
   UninstallList list;
   std::string error;
-  ASSERT_TRUE(ParseUninstallList("[Files]\r\nCount=2\r\nFile2=a.txt\r\n", SingleByteCodePage(), &list, &error))
+  ASSERT_TRUE(ParseUninstallList("[Files]\r\nCount=2\r\nFile2=a.txt\r\n", WesternNames(), &list, &error))
       << error;
   EXPECT_EQ(list.reg_name, "");
   EXPECT_EQ(list.group, "");
@@ -57,7 +58,7 @@ TEST(UninstallList, OneBadEntryRefusesTheWholeList) {
   for (const char* text : bad) {
     UninstallList list;
     std::string error;
-    EXPECT_FALSE(ParseUninstallList(text, SingleByteCodePage(), &list, &error)) << text;
+    EXPECT_FALSE(ParseUninstallList(text, WesternNames(), &list, &error)) << text;
     EXPECT_FALSE(error.empty()) << text;
   }
 }
@@ -82,7 +83,7 @@ TEST(UninstallList, ReadingGrowsInProportionToTheList) {
       UninstallList list;
       std::string error;
       const auto start = std::chrono::steady_clock::now();
-      EXPECT_TRUE(ParseUninstallList(text, SingleByteCodePage(), &list, &error)) << error;
+      EXPECT_TRUE(ParseUninstallList(text, WesternNames(), &list, &error)) << error;
       best = std::min(best, std::chrono::steady_clock::now() - start);
     }
     return std::max<double>(1.0, double(std::chrono::duration_cast<std::chrono::nanoseconds>(best).count()));

@@ -4,12 +4,6 @@
 
 namespace px {
 
-namespace {
-
-char UpperSingleByte(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
-
-}  // namespace
-
 size_t LastSeparator(const std::string& path, const LeadByteTable& lead) {
   size_t last = std::string::npos;
   for (size_t i = 0; i < path.size(); ++i) {
@@ -85,17 +79,7 @@ std::string WithoutTrailingSeparators(const std::string& path, const LeadByteTab
 }
 
 bool SamePath(const std::string& a, const std::string& b, const LeadByteTable& lead) {
-  if (a.size() != b.size()) return false;
-  const auto fold = [](char c) { return c == '/' ? '\\' : UpperSingleByte(c); };
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (lead[static_cast<unsigned char>(a[i])]) {
-      // A double-byte character equals only itself: its trail byte is no letter or separator.
-      if (a[i] != b[i] || (++i < a.size() && a[i] != b[i])) return false;
-    } else if (fold(a[i]) != fold(b[i])) {
-      return false;
-    }
-  }
-  return true;
+  return SameCharactersFolded(a, b, lead, [](char c) { return c == '/' ? '\\' : UpperSingleByte(c); });
 }
 
 }  // namespace px

@@ -28,17 +28,23 @@ std::string CutToByteLimit(const std::string& text, size_t max_bytes, const Lead
   return text.substr(0, end);
 }
 
-bool SameTextIgnoringCase(const std::string& a, const std::string& b, const LeadByteTable& lead) {
+char UpperSingleByte(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
+
+bool SameCharactersFolded(const std::string& a, const std::string& b, const LeadByteTable& lead,
+                          char (*fold)(char)) {
   if (a.size() != b.size()) return false;
-  const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
   for (size_t i = 0; i < a.size(); ++i) {
     if (lead[static_cast<unsigned char>(a[i])]) {
       if (a[i] != b[i] || (++i < a.size() && a[i] != b[i])) return false;
-    } else if (upper(a[i]) != upper(b[i])) {
+    } else if (fold(a[i]) != fold(b[i])) {
       return false;
     }
   }
   return true;
+}
+
+bool SameTextIgnoringCase(const std::string& a, const std::string& b, const LeadByteTable& lead) {
+  return SameCharactersFolded(a, b, lead, UpperSingleByte);
 }
 
 size_t CountCharacters(const std::string& text, const LeadByteTable& lead) {

@@ -20,8 +20,16 @@ LeadByteTable LeadBytesFromRanges(const unsigned char* ranges, size_t pair_count
 // boundary. A lead byte at the very end of the text (a broken character) is dropped too.
 std::string CutToByteLimit(const std::string& text, size_t max_bytes, const LeadByteTable& lead);
 
-// Whether two texts are equal with single-byte letters in either case; a double-byte
-// character equals only itself (its trail byte may have a letter's code).
+// An ASCII letter in upper case; every other byte as it is.
+char UpperSingleByte(char c);
+
+// Whether two texts are equal character by character: single-byte characters once passed
+// through `fold`, a double-byte character only to itself (its trail byte may have a letter's
+// or a separator's code).
+bool SameCharactersFolded(const std::string& a, const std::string& b, const LeadByteTable& lead,
+                          char (*fold)(char));
+
+// Whether two texts are equal with single-byte letters in either case.
 bool SameTextIgnoringCase(const std::string& a, const std::string& b, const LeadByteTable& lead);
 
 // Number of characters: a double-byte character counts once, every other byte once

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "common/byte_source.h"
-#include "common/path_names.h"
 #include "installer/core/destination.h"
 #include "installer/core/install_registry.h"
 #include "installer/core/setup_file.h"
@@ -121,11 +120,8 @@ bool IsFixedDisk(const std::string& folder) {
 }
 
 void Browse(HWND dialog, Wizard& w) {
-  // The picker drops one separator at the end of its start folder: given with its backslash,
-  // the folder keeps its name whole whatever its last character.
-  const std::string start = WithTrailingBackslash(w.browse_start, SystemLeadBytes());
   std::string chosen;
-  if (!SelectFolder(dialog, "Select Directory", start, "", &chosen, true) || !IsFixedDisk(chosen)) return;
+  if (!SelectFolder(dialog, "Select Directory", w.browse_start, "", &chosen, true) || !IsFixedDisk(chosen)) return;
   w.browse_start = chosen;
   w.destination = DestinationBelow(chosen, w.payload.trailer.default_folder, SystemLeadBytes());
   ShowDestination(w);

@@ -13,6 +13,7 @@
 #include "common/shell_page_keys.h"
 #include "tests/e2e/authoring_fixtures.h"
 #include "tests/e2e/locale_start.h"
+#include "tests/e2e/wide_names.h"
 #include "tests/e2e/skin_fixtures.h"
 
 namespace e2e {
@@ -114,8 +115,7 @@ TEST(AuthoringSequences, DoubleByteNamesAreSavedUnderTheJapaneseCodePage) {
   run.AddThroughFolderDialog(ids::kAddFolderFlat, pictures);
   ASSERT_TRUE(WaitUntil([&] { return run.Rows().size() == 3; }, 5000));
 
-  wchar_t effect_folder[MAX_PATH] = L"";
-  MultiByteToWideChar(CP_ACP, 0, run.Path("Effect\\").c_str(), -1, effect_folder, MAX_PATH);
+  const std::wstring effect_folder = Wide(run.Path("Effect\\"));
   const wchar_t* const names[] = {L"\u30BD\u30D5\u30C8", L"LPT\uFF72", L"\u30A2", L"\u30C2"};
   for (size_t i = 0; i < std::size(names); ++i) {
     SCOPED_TRACE("name " + std::to_string(i + 1));
@@ -124,7 +124,7 @@ TEST(AuthoringSequences, DoubleByteNamesAreSavedUnderTheJapaneseCodePage) {
     ASSERT_TRUE(dialog);
     SetDlgItemTextW(dialog, IDC_SEQUENCE_NAME, names[i]);
     PressAndExpectClosed(dialog, IDOK);
-    const std::wstring file = std::wstring(effect_folder) + names[i] + L".tx";
+    const std::wstring file = effect_folder + names[i] + L".tx";
     ASSERT_TRUE(WaitUntil([&] { return GetFileAttributesW(file.c_str()) != INVALID_FILE_ATTRIBUTES; }, 5000))
         << "the sequence was not saved";
     ASSERT_TRUE(WaitUntil([&] { return SendMessageW(run.Control(ids::kSequenceList), LB_GETCOUNT, 0, 0) == LRESULT(i + 2); },

@@ -7,6 +7,7 @@
 
 #include "authoring/main/authoring_ids.h"
 #include "tests/e2e/locale_start.h"
+#include "tests/e2e/wide_names.h"
 
 namespace e2e {
 namespace ids = px::authoring_ids;
@@ -94,9 +95,7 @@ bool AuthoringRun::Start() {
 }
 
 bool AuthoringRun::StartUnderLocale(const std::string& locale) {
-  wchar_t program[MAX_PATH] = L"";
-  MultiByteToWideChar(CP_ACP, 0, Path("Pixolune.exe").c_str(), -1, program, MAX_PATH);
-  if (!e2e::StartUnderLocale(locale, L"\"" + std::wstring(program) + L"\"")) return false;
+  if (!e2e::StartUnderLocale(locale, L"\"" + Wide(Path("Pixolune.exe")) + L"\"")) return false;
   // No child of this program: found by its main window, the only one of its class.
   HWND main = nullptr;
   WaitUntil([&] { return (main = FindWindowA(ids::kMainWindowClass, nullptr)) != nullptr; }, 60000);

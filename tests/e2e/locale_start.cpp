@@ -5,14 +5,10 @@
 #include <set>
 #include <vector>
 
+#include "tests/e2e/wide_names.h"
+
 namespace e2e {
 namespace {
-
-std::wstring Widened(const std::string& text) {
-  std::vector<wchar_t> wide(text.size() + 1);
-  MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, wide.data(), int(wide.size()));
-  return wide.data();
-}
 
 std::wstring Quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
 
@@ -65,8 +61,8 @@ std::vector<wchar_t> EnvironmentWithLocale(const std::string& locale) {
     if (text.compare(0, 5, L"LANG=") != 0 && text.compare(0, 7, L"LC_ALL=") != 0) add(text);
   }
   if (strings) FreeEnvironmentStringsW(strings);
-  add(L"LANG=" + Widened(locale));
-  add(L"LC_ALL=" + Widened(locale));
+  add(L"LANG=" + Wide(locale));
+  add(L"LC_ALL=" + Wide(locale));
   block.push_back(L'\0');
   return block;
 }
@@ -129,8 +125,8 @@ HWND StartUnderLocaleForWindow(const std::string& locale, const std::wstring& co
 void RequireJapaneseCodePages() {
   const std::string report = WorkPath("code pages under the Japanese locale.txt");
   DeleteFileA(report.c_str());
-  ASSERT_TRUE(StartUnderLocale(kJapaneseLocale, Quoted(Widened(ProbePath("code_page_probe.exe"))) + L" " +
-                                                    Quoted(Widened(report))))
+  ASSERT_TRUE(StartUnderLocale(kJapaneseLocale, Quoted(Wide(ProbePath("code_page_probe.exe"))) + L" " +
+                                                    Quoted(Wide(report))))
       << "the wine loader could not be started";
   WaitUntil([&] { return GetFileAttributesA(report.c_str()) != INVALID_FILE_ATTRIBUTES; }, 60000);
   const std::vector<uint8_t> bytes = ReadFileBytes(report);

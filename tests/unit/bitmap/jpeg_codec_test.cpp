@@ -8,35 +8,10 @@
 
 #include "imaging/jpeg_codec.h"
 #include "imaging/jpeg_errors.h"
+#include "tests/shared/libjpeg_files.h"
 
 namespace px {
 namespace {
-
-std::vector<uint8_t> GreyJpeg(int w, int h, uint8_t level) {
-  jpeg_compress_struct info;
-  jpeg_error_mgr err;
-  info.err = jpeg_std_error(&err);
-  jpeg_create_compress(&info);
-  unsigned char* buffer = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &buffer, &size);
-  info.image_width = w;
-  info.image_height = h;
-  info.input_components = 1;
-  info.in_color_space = JCS_GRAYSCALE;
-  jpeg_set_defaults(&info);
-  jpeg_start_compress(&info, TRUE);
-  std::vector<uint8_t> row(w, level);
-  while (info.next_scanline < info.image_height) {
-    JSAMPROW r = row.data();
-    jpeg_write_scanlines(&info, &r, 1);
-  }
-  jpeg_finish_compress(&info);
-  std::vector<uint8_t> out(buffer, buffer + size);
-  jpeg_destroy_compress(&info);
-  free(buffer);
-  return out;
-}
 
 TEST(JpegCodec, RoundTripKeepsSizeAndColour) {
   Bitmap24 b(33, 17);
@@ -55,7 +30,7 @@ TEST(JpegCodec, RoundTripKeepsSizeAndColour) {
 }
 
 TEST(JpegCodec, GreyscaleBecomes24Bit) {
-  auto jpeg = GreyJpeg(10, 6, 77);
+  auto jpeg = FlatLibjpegFile(10, 6, 1, false, 77);
   Bitmap24 b;
   ASSERT_TRUE(DecodeJpeg(jpeg.data(), jpeg.size(), &b, nullptr));
   Rgb c = b.Pixel(5, 3);

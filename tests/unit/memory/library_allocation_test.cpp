@@ -17,6 +17,7 @@
 #include "common/byte_source.h"
 #include "imaging/jpeg_codec.h"
 #include "imaging/picture_files.h"
+#include "tests/shared/libjpeg_files.h"
 #include "tests/unit/memory/allocation_ceiling.h"
 
 namespace px {
@@ -30,35 +31,6 @@ std::string WriteTemp(const std::string& name, const std::vector<uint8_t>& bytes
   const std::string path = TempPath(name);
   EXPECT_TRUE(WriteWholeFile(path, bytes));
   return path;
-}
-
-// A flat picture written by libjpeg itself: grey (1 component) or CMYK (4), baseline or
-// progressive (our encoder writes baseline colour only).
-std::vector<uint8_t> LibjpegFile(int width, int height, int components, bool progressive) {
-  jpeg_compress_struct info;
-  jpeg_error_mgr err;
-  info.err = jpeg_std_error(&err);
-  jpeg_create_compress(&info);
-  unsigned char* buffer = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &buffer, &size);
-  info.image_width = JDIMENSION(width);
-  info.image_height = JDIMENSION(height);
-  info.input_components = components;
-  info.in_color_space = components == 4 ? JCS_CMYK : JCS_GRAYSCALE;
-  jpeg_set_defaults(&info);
-  if (progressive) jpeg_simple_progression(&info);
-  jpeg_start_compress(&info, TRUE);
-  std::vector<uint8_t> row(size_t(width) * size_t(components), 100);
-  while (info.next_scanline < info.image_height) {
-    JSAMPROW r = row.data();
-    jpeg_write_scanlines(&info, &r, 1);
-  }
-  jpeg_finish_compress(&info);
-  std::vector<uint8_t> out(buffer, buffer + size);
-  jpeg_destroy_compress(&info);
-  std::free(buffer);
-  return out;
 }
 
 void PutBigEndian32(std::vector<uint8_t>* out, uint32_t v) {
@@ -104,7 +76,7 @@ TEST(LibraryMemory, ShortageInALibraryIsALackOfMemory) {
   if (!kMallocCeilingWorks) GTEST_SKIP() << "AddressSanitizer owns malloc here";
   const ShortCase cases[] = {
       // 1024 x 1000 grey: its coefficients, 2 MB, are allocated before the picture.
-      {WriteTemp("progressive.jpg", LibjpegFile(1024, 1000, 1, true)), 1 << 20, "libjpeg's coefficient buffer"},
+      {WriteTemp("progressive.jpg", FlatLibjpegFile(1024, 1000, 1, true, 100)), 1 << 20, "libjpeg's coefficient buffer"},
       // 10000 x 1 at 16 bits of RGBA: a row is 80,000 bytes, the picture 30,000.
       {WriteTemp("wide.png", PngFile(10000, 1, true)), 64 << 10, "libpng's row buffers"},
       // 37 x 23 in LZW strips: the code table takes 40 KB (80 KB at 64 bits).
@@ -175,7 +147,7 @@ TEST(LibraryMemory, CleanUpRunsWhenOurAllocationsFail) {
       // The message of a damaged file (45 bytes) does not fit; ours (35 bytes) does.
       {"a JPEG error's text", {0xFF, 0xD8, 0xFF, 0xD9}, PictureFormat::kJpeg, 40, LoadStatus::kFailed},
       // 1000 x 1 CMYK: the picture takes 3,000 bytes, the row libjpeg writes into 4,000.
-      {"a CMYK row", LibjpegFile(1000, 1, 4, false), PictureFormat::kJpeg, 5000, LoadStatus::kLoaded},
+      {"a CMYK row", FlatLibjpegFile(1000, 1, 4, false, 100), PictureFormat::kJpeg, 5000, LoadStatus::kLoaded},
       // 1 x 10000 grey: the picture takes 40,000 bytes, a table of its rows as much or more.
       {"a PNG row table", PngFile(1, 10000, false), PictureFormat::kPng, 60000, LoadStatus::kLoaded},
   };
